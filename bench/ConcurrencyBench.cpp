@@ -154,45 +154,69 @@ bool everyShownRowHasItsPicture(pf::TableView& table) {
     return true;
 }
 
+// One round of the list: shown afresh with new addresses, scrolled to its end at once, until every
+// row shown has its picture (30 s at most).
+struct ListRound {
+    double seconds = 0;  // wall
+    int threads = 0;     // the most alive at once beyond those before the scroll
+    size_t asked = 0;    // pictures asked for
+    bool complete = false;
+    std::string prefix;
+};
+
+ListRound scrollOnce(pf::ScreenDriver& driver, harness::FakeService& service, const std::shared_ptr<PictureList>& list) {
+    static int round = 0;
+    ListRound r;
+    r.prefix = list->prefix = "/pic/" + std::to_string(round++) + "/";
+    scriptPictures(service, list->prefix);
+    pf::ImageLoader::shared().clearMemory();
+    driver.showScreen(list, false);
+    driver.pump(0);
+    const int baseline = threadsAlive();
+    auto start = std::chrono::steady_clock::now();
+    {
+        ThreadSampler sampler;
+        const double end = kPictureRows * kPictureRowHeight - list->table->bounds().size.height;
+        for (double y = 0;; y = std::min(end, y + list->table->bounds().size.height / 2)) {
+            list->table->setContentOffset(pf::Point(0, y));
+            pf::Window::layoutAll();
+            if (y >= end) break;
+        }
+        pf::RunLoop::main().runUntil([&] { return everyShownRowHasItsPicture(*list->table); }, 30);
+        r.threads = sampler.most() - baseline;
+    }
+    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    r.asked = picturesAsked(service, list->prefix);
+    r.complete = everyShownRowHasItsPicture(*list->table);
+    if (!r.complete) {
+        std::fprintf(stderr, "pictures: the rows shown at the end lack theirs (%zu arrived, %zu asked)\n",
+                     pf::ImageLoader::shared().memoryCacheCount(), r.asked);
+    }
+    gPicturesAsked = std::max(gPicturesAsked, r.asked);
+    return r;
+}
+
+std::shared_ptr<PictureList> pictureList(harness::FakeService& service) {
+    auto list = std::make_shared<PictureList>();
+    list->service = &service;
+    return list;
+}
+
 void picturesThroughTheList(benchmark::State& state) {
     pf::ScreenDriver::Options options;
     options.virtualClock = false;
     pf::ScreenDriver driver(options);
     harness::FakeService& service = pictureService();
-    auto list = std::make_shared<PictureList>();
-    list->service = &service;
-    static int round = 0;
+    auto list = pictureList(service);
     int most = 0;
     double connections = 0;
     static std::set<int> seen;
     for (auto _ : state) {
-        list->prefix = "/pic/" + std::to_string(round++) + "/";
-        scriptPictures(service, list->prefix);
-        pf::ImageLoader::shared().clearMemory();
-        driver.showScreen(list, false);
-        driver.pump(0);
-        const int baseline = threadsAlive();
-        auto start = std::chrono::steady_clock::now();
-        {
-            ThreadSampler sampler;
-            const double end = kPictureRows * kPictureRowHeight - list->table->bounds().size.height;
-            for (double y = 0;; y = std::min(end, y + list->table->bounds().size.height / 2)) {
-                list->table->setContentOffset(pf::Point(0, y));
-                pf::Window::layoutAll();
-                if (y >= end) break;
-            }
-            pf::RunLoop::main().runUntil([&] { return everyShownRowHasItsPicture(*list->table); }, 30);
-            most = std::max(most, sampler.most() - baseline);
-        }
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        const size_t asked = picturesAsked(service, list->prefix);
-        if (!everyShownRowHasItsPicture(*list->table)) {
-            std::fprintf(stderr, "pictures: the rows shown at the end lack theirs (%zu arrived, %zu asked)\n",
-                         pf::ImageLoader::shared().memoryCacheCount(), asked);
-            state.SkipWithError("pictures missing");
-        }
-        gPicturesAsked = std::max(gPicturesAsked, asked);
-        connections = double(connectionsOpened(service, list->prefix, seen));
+        const ListRound round = scrollOnce(driver, service, list);
+        state.SetIterationTime(round.seconds);
+        if (!round.complete) state.SkipWithError("pictures missing");
+        most = std::max(most, round.threads);
+        connections = double(connectionsOpened(service, round.prefix, seen));
     }
     state.counters["threads"] = most;
     state.counters["connections"] = connections;
@@ -214,12 +238,19 @@ void picturesOnOneMultiHandle(benchmark::State& state) {
     static int floorRound = 0;
     double connections = 0;
     static std::set<int> floorSeen;
+    // The floor fetches as many pictures as the list asks for: when the list's case has not run
+    // yet (the repetitions are interleaved at random), a round of the list, not timed, says how
+    // many (without it the floor fetched all 200 rows' pictures against the list's sixteen).
+    if (gPicturesAsked == 0) {
+        scrollOnce(driver, service, pictureList(service));
+        letConnectionsClose();
+    }
     for (auto _ : state) {
         std::string prefix = "/floor/" + std::to_string(floorRound++) + "/";
         scriptPictures(service, prefix);
         auto start = std::chrono::steady_clock::now();
         std::vector<CURL*> handles;
-        const int pictures = gPicturesAsked ? int(gPicturesAsked) : kPictureRows;
+        const int pictures = int(gPicturesAsked);
         for (int i = 0; i < pictures; ++i) {
             CURL* easy = curl_easy_init();
             curl_easy_setopt(easy, CURLOPT_URL, service.url(prefix + std::to_string(i) + ".png").c_str());

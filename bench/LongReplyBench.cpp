@@ -11,9 +11,15 @@
 // One list is also fed the barest elements a list holds ("{}"), to hold the records' budget.
 //
 // The winners ticker's figure is its own: the treasure hall opened with a winners reply of
-// 250,000 short rows (about 6.7 MB), the peak beyond the program before the hall opened (the
+// 250,000 short rows (6,638,934 bytes), the peak beyond the program before the hall opened (the
 // text of the reply, its reading, the rows kept and the hall itself), and the ticker then stepped
 // through a few lines.
+//
+// The same ticker end to end: the program itself (`qorvane`, from a fresh home) against a service
+// on this machine that answers every path with the demo service's fixture and the hall's winners
+// with those 250,000 rows, the hall opened as a person opens it (bench/scripts/ticker.qvs); the
+// whole program's peak resident size with them, and with ten winners. The service is this process:
+// its memory is not the program's.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -21,16 +27,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "bench/Figures.h"
+#include "bench/Programs.h"
 #include "bench/ReplayHttpClient.h"
 #include "bench/RowsPeak.h"
 #include "core/AppSettings.h"
+#include "core/BuildPaths.h"
 #include "core/GlobalUtils+Member.h"
 #include "friends/PersonCenterFriendListViewController.h"
 #include "hotel/orders/HotelOrderListViewController.h"
@@ -48,6 +59,8 @@
 #include "points/ZQCoponViewController.h"
 #include "points/ZqvMedalViewController.h"
 #include "redenvelope/MyRedEnvelopeListViewController.h"
+#include "support/FakeService.h"
+#include "support/TestPaths.h"
 #include "wallet/PCMFeedbackListViewController.h"
 
 namespace {
@@ -136,10 +149,13 @@ std::shared_ptr<pf::ViewController> ownHomePage() {
     return page;
 }
 
+// The winners ticker's reply: `rows` short rows.
+constexpr size_t kTickerRows = 250000;
+std::string tickerReply(size_t rows) { return replyOf(R"({"name":"#","type":0})", rows); }
+
 const std::vector<LongList>& lists() {
     static const std::vector<LongList> all = {
-        {"ticker", 250000, "stob/searchGameWinningRolling",
-         [](size_t rows) { return replyOf(R"({"name":"#","type":0})", rows); },
+        {"ticker", kTickerRows, "stob/searchGameWinningRolling", tickerReply,
          {{"stob/searchGameProduct", kOneDraw}},
          [] { return std::make_shared<LotteryDrawViewController>(); },
          [](const pf::ScreenDriver& d, size_t) { return d.sees("恭喜0抽中了"); }},
@@ -308,6 +324,59 @@ void longReply(benchmark::State& state, const LongList& list) {
     state.counters[name + "_ms"] = many.ms;
 }
 
+// The program itself with the hall's winners `winners` rows: its whole peak (MB), and whether the
+// screen showed a winner's line.
+struct ProgramPeak {
+    double mb = -1;
+    bool shown = false;
+};
+
+ProgramPeak tickerInTheProgram(size_t winners) {
+    namespace fs = std::filesystem;
+    const auto strays = harness::FakeService::setStrayReporter([](const std::source_location&, const std::string&) {});
+    ProgramPeak peak;
+    {
+        harness::FakeService service;
+        const fs::path fixtures = fs::path(BuildPaths::resourcesDir()) / "demo";
+        for (const auto& entry : fs::recursive_directory_iterator(fixtures)) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            service.replyRaw(fs::relative(entry.path(), fixtures).replace_extension().string(), 200,
+                             std::string(std::istreambuf_iterator<char>(in), {}));
+        }
+        service.replyRaw("stob/searchGameWinningRolling", 200, tickerReply(winners));
+        const std::string home = bench::freshHome("ticker"), shown = home + ".screen", base = service.baseUrl();
+        bench::ProcessRun run;
+        peak.mb = bench::peakOfRun({TestPaths::programPath(), "--home", home, "--service", base, "--points-service", base,
+                                    "--open-service", base, "--script", bench::benchScript("ticker.qvs")},
+                                   run, shown);
+        std::ifstream in(shown);
+        const std::string screen(std::istreambuf_iterator<char>(in), {});
+        peak.shown = run.status == 0 && std::regex_search(screen, std::regex("\"恭喜[0-9]+抽中了\""));
+        fs::remove_all(home);
+        fs::remove(shown);
+    }
+    harness::FakeService::setStrayReporter(strays);
+    return peak;
+}
+
+// The counters of the ticker in the program: its peak with the long reply and with ten winners,
+// and the difference (MB).
+void tickerProgram(benchmark::State& state) {
+    ProgramPeak few, many;
+    for (auto _ : state) {
+        few = tickerInTheProgram(kShortRows);
+        many = tickerInTheProgram(kTickerRows);
+        if (!few.shown || !many.shown || few.mb < 0 || many.mb < 0) {
+            state.SkipWithError("the program did not show the hall's winners");
+            break;
+        }
+    }
+    state.counters["peak_mb"] = many.mb;
+    state.counters["short_peak_mb"] = few.mb;
+    state.counters["beyond_mb"] = many.mb - few.mb;
+}
+
 const bool kLongRepliesRegistered = [] {
     for (const auto& list : lists()) {
         const std::string name = list.name, bench = "memory/long-reply-" + name;
@@ -318,6 +387,10 @@ const bool kLongRepliesRegistered = [] {
         bench::counterFigure("long-reply-" + name + "-multiple", bench, name + "_multiple", "x");
         bench::counterFigure("long-reply-" + name + "-ms", bench, name + "_ms", "ms");
     }
+    benchmark::RegisterBenchmark("memory/ticker-program", tickerProgram)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+    bench::counterFigure("ticker-program-peak-mb", "memory/ticker-program", "peak_mb", "MB");
+    bench::counterFigure("ticker-program-short-peak-mb", "memory/ticker-program", "short_peak_mb", "MB");
+    bench::counterFigure("ticker-program-beyond-mb", "memory/ticker-program", "beyond_mb", "MB");
     return true;
 }();
 

@@ -5,59 +5,21 @@
 //   starting and ending a trivial process.
 //   Memory: the peak resident size of a scripted walk through the flight and hotel roads.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "bench/Figures.h"
+#include "bench/Programs.h"
 #include "support/TestPaths.h"
-
-extern char** environ;
 
 namespace {
 
-struct ProcessRun {
-    double seconds = 0;
-    int status = -1;
-};
-
-// Runs a program to its end, its output thrown away.
-ProcessRun runProgram(const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    ProcessRun run;
-    auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        if (waitpid(pid, &status, 0) == pid) run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    posix_spawn_file_actions_destroy(&actions);
-    return run;
-}
-
-std::string freshHome(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("qv-bench-" + name + "-" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
-
-std::string benchScript(const std::string& name) { return TestPaths::sourceDir() + "/bench/scripts/" + name; }
+using bench::benchScript;
+using bench::freshHome;
+using bench::ProcessRun;
+using bench::runProgram;
 
 void startUp(benchmark::State& state, bool drawn) {
     const std::string home = freshHome(drawn ? "drawn" : "start");
@@ -84,24 +46,18 @@ void trivialProcess(benchmark::State& state) {
     }
 }
 
-// The peak is read by /usr/bin/time, which forks the program from its own small process: a child
-// spawned from this one would count this process's pages (the suite holds large lists) in its
-// peak.
+// The peak is read by /usr/bin/time (bench::peakOfRun).
 void roadsMemory(benchmark::State& state) {
     double peak = 0;
     for (auto _ : state) {
         const std::string home = freshHome("roads");
-        const std::string report = home + ".peak";
-        ProcessRun run = runProgram({"/usr/bin/time", "-f", "%M", "-o", report, TestPaths::programPath(), "--home", home,
-                                     "--script", benchScript("roads.qvs")});
+        ProcessRun run;
+        const double mb = bench::peakOfRun({TestPaths::programPath(), "--home", home, "--script", benchScript("roads.qvs")}, run);
         state.SetIterationTime(run.seconds);
         if (run.status != 0) state.SkipWithError("the walk failed");
-        std::ifstream in(report);
-        double kilobytes = 0;
-        if (!(in >> kilobytes)) state.SkipWithError("no peak reported");
-        peak = std::max(peak, kilobytes / 1024.0);
+        if (mb < 0) state.SkipWithError("no peak reported");
+        peak = std::max(peak, mb);
         std::filesystem::remove_all(home);
-        std::filesystem::remove(report);
     }
     state.counters["peak_mb"] = peak;
 }

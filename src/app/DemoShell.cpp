@@ -30,6 +30,8 @@
 #include "platform/draw/Contrast.h"
 #include "platform/draw/Snapshot.h"
 #include "platform/foundation/Clock.h"
+#include "platform/foundation/InputLimits.h"
+#include "platform/foundation/JsonDocument.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Strings.h"
 #include "platform/lists/ScrollView.h"
@@ -51,10 +53,14 @@ constexpr double kNoReplyBudget = std::numeric_limits<double>::infinity();
 // seconds, all of them together at most `budget` seconds; put back as they were afterwards.
 class ReplyWaits {
 public:
-    ReplyWaits(double limit, double budget) {
+    ReplyWaits(double limit, double budget) : asked_(budget) {
         auto& loop = pf::RunLoop::main();
         loop.settleLimit = limit;
         loop.settleBudget = budget;
+    }
+    // Real seconds the waits so far drew on the budget (0 without one).
+    double drawn() const {
+        return std::isfinite(asked_) ? asked_ - pf::RunLoop::main().settleBudget : 0;
     }
     ~ReplyWaits() {
         auto& loop = pf::RunLoop::main();
@@ -65,6 +71,7 @@ public:
     ReplyWaits& operator=(const ReplyWaits&) = delete;
 
 private:
+    const double asked_;
     const double limit_ = pf::RunLoop::main().settleLimit;
     const double budget_ = pf::RunLoop::main().settleBudget;
 };
@@ -133,6 +140,20 @@ struct DemoShell::Log {
     std::vector<SentRequest> requests;
 };
 
+namespace {
+
+// The `result` of a reply envelope; nullopt when the reply is not JSON within the reply budgets
+// (as HttpResponse::json reads it). Only `result` is built: a long reply's `data` is read in
+// pieces and never made into values (the hall's 250,000 winners, 6.3 MB, would be some 73 MB of them).
+std::optional<pf::Value> envelopeResult(const std::string& body) {
+    const pf::InputLimits limits = pf::InputLimits::current();
+    auto document = pf::JsonDocument::readInPieces(body, limits.jsonDepth, limits.replyTextBytes, "data");
+    if (!document || !document->walk(SIZE_MAX, [](std::string_view) { return false; }).withinDepth) return std::nullopt;
+    return document->member("result");
+}
+
+}  // namespace
+
 // Forwards every call to the client it wraps and notes what was sent and what came back.
 class DemoShell::Recorder : public pf::HttpClient {
 public:
@@ -190,9 +211,9 @@ private:
                 r.status = response.status;
                 if (response.error != pf::HttpError::None) {
                     r.failure = pf::toLower(pf::httpErrorName(response.error));
-                } else if (auto body = response.json(); body && body->isDict()) {
-                    r.code = (*body)["result"]["code"].toString();
-                    r.message = (*body)["result"]["msg"].toString();
+                } else if (auto result = envelopeResult(response.body)) {
+                    r.code = (*result)["code"].toString();
+                    r.message = (*result)["msg"].toString();
                 }
             }
             if (completion) completion(response);
@@ -780,6 +801,7 @@ void DemoShell::launch(bool interactive) {
                          interactive ? kInteractiveReplyWait : kNoReplyBudget);
         pf::Application::shared().launch();
         driver_.pump(0.5);
+        replyWaited_ = waits.drawn();
     }
     if (interactive) sayWhatWaits();
 }
@@ -810,6 +832,7 @@ void DemoShell::executeAtPrompt(const std::string& line) {
         // together; what has not come by then is handled when it comes.
         ReplyWaits waits(pf::RunLoop::main().settleLimit, kInteractiveReplyWait);
         execute(line);
+        replyWaited_ = waits.drawn();
     }
     sayWhatWaits();
 }

@@ -75,6 +75,10 @@ public:
     // they come, while the shell waits for a line.
     int runInteractive(std::istream& in);
     static constexpr double kInteractiveReplyWait = 1;
+    // Real seconds the interactive start, or the last command run at the prompt, waited for
+    // replies, its waits together: what it drew on kInteractiveReplyWait (the last wait may end a
+    // little past it). Time the command lets pass itself is not among them.
+    double replyWaited() const { return replyWaited_; }
     // The same, reading the lines from a file descriptor (the terminal): while it waits for a
     // line the application keeps running on the real clock (timers fire, replies arrive).
     int runInteractive(int fd);
@@ -141,5 +145,6 @@ private:
     std::shared_ptr<Log> log_;
     std::shared_ptr<Recorder> recorder_;
     bool quit_ = false;
+    double replyWaited_ = 0;
     std::string serviceName_ = "the service";
 };

@@ -3,7 +3,6 @@
 // screen the home pane opens. (The built program itself, and its demo scripts, are tests/demo.)
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,7 +13,6 @@
 #include "app/DemoService.h"
 #include "DemoAgainstShell.h"
 #include "DemoLogin.h"
-#include "SilentService.h"
 #include "app/DemoShell.h"
 #include "core/AppSettings.h"
 #include "core/BuildPaths.h"
@@ -27,6 +25,8 @@
 #include "support/TestPaths.h"
 #include "support/Member.h"
 #include "support/ScreenFixture.h"
+#include "support/ShellRun.h"
+#include "support/SilentService.h"
 
 namespace {
 
@@ -194,78 +194,40 @@ TEST_F(DemoAgainstShell, ThePointsTopUpByAlipayPrintsNoKey) {
 
 // A service that takes the connections and never answers: the start and each command at the
 // prompt wait for replies DemoShell::kInteractiveReplyWait seconds at most in all, then name what
-// still waits and go on. On the virtual clock a command's own time passes at once, so its real
-// time is that wait and the program's work; on the real clock it is the command's own time (as
-// the virtual run measured it on the application's clock, its frames taking longer on the real
-// one), that wait and the work; `wait 2` takes its two seconds, the wait for replies among them.
+// still waits and go on. What each waited is the shell's own count, on either clock; the time a
+// command lets pass itself (`wait 2`, the steps of `dismiss`) is on the application's clock and
+// not among it. How long these take in real seconds is the benchmark suite's (shell/silent-service).
 TEST(DemoAgainstASilentService, TheStartAndEachCommandWaitForRepliesAtMostTheReplyWaitInAll) {
     const harness::SilentService silent;
+    ASSERT_TRUE(silent.listens());
     const std::string base = silent.baseUrl();
 
     const std::vector<std::string> commands = {"dismiss", "tap 登录", "type 请输入澜享汇/澜宾会注册手机号 13800138000",
                                                "tap 登录", "wait 2"};
-    // The application's clock (its own time) and real seconds the start and each command took.
-    struct Took {
-        double clock = 0, real = 0;
-    };
-    std::vector<Took> onVirtualClock;
-    // The program's own work, in real seconds, at most: room for a busy machine, and still far
-    // below the ten seconds and more that a wait for each reply on its own would take.
-    constexpr double kWork = 4;
     for (const bool virtualClock : {true, false}) {
         SCOPED_TRACE(virtualClock ? "virtual clock" : "real clock");
-        pf::ScreenDriver driver([virtualClock] {
-            pf::ScreenDriver::Options options;
-            options.virtualClock = virtualClock;
-            options.makeWindow = false;
-            return options;
-        }());
-        const std::string bundle = pf::Sandbox::bundlePath();
-        pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
-        for (auto set : {&AppSettings::setMainBase, &AppSettings::setPointsBase, &AppSettings::setOpenBase}) {
-            (AppSettings::shared().*set)(base);
-        }
-        std::ostringstream out;
-        DemoShell shell(driver, out);
-        pf::Application::shared().setDelegate(AppDelegate::create());
-        std::vector<Took> took;
-        auto timed = [&took](const std::function<void()>& run) {
-            const double clock = pf::Clock::now();
-            const auto real = std::chrono::steady_clock::now();
-            run();
-            took.push_back({pf::Clock::now() - clock,
-                            std::chrono::duration<double>(std::chrono::steady_clock::now() - real).count()});
-        };
-        timed([&] { shell.launch(/*interactive=*/true); });
-        for (const auto& command : commands) {
-            std::istringstream line(command + "\n");
-            timed([&] { shell.runInteractive(line); });
-        }
-        const std::string printed = out.str();
+        harness::ShellRun run(base, virtualClock);
+        run.start();
+        for (const auto& command : commands) run.type(command);
+        const std::string printed = run.printed();
         EXPECT_EQ(printed.find("error:"), std::string::npos) << printed;
-        // Each says what still waits.
+        // Each came back before the request's own time-out, and says what still waits.
         size_t said = 0;
         for (size_t at = printed.find("  still waiting for a reply: POST /rest/common/startup\n"); at != std::string::npos;
              at = printed.find("  still waiting for a reply: POST /rest/common/startup\n", at + 1)) {
             ++said;
         }
         EXPECT_EQ(said, commands.size() + 1) << printed;
+        const auto& took = run.took();
         ASSERT_EQ(took.size(), commands.size() + 1);
         for (size_t i = 0; i < took.size(); ++i) {
             SCOPED_TRACE(i == 0 ? std::string("the start") : commands[i - 1]);
-            if (virtualClock) {
-                EXPECT_LT(took[i].real, DemoShell::kInteractiveReplyWait + kWork);
-            } else {
-                EXPECT_LT(took[i].real, 1.5 * onVirtualClock[i].clock + DemoShell::kInteractiveReplyWait + kWork);
-            }
+            // It waited for the silent reply, and all its waits drew on the one reply wait: a wait
+            // for each reply on its own would count a whole wait more for every turn that waited.
+            EXPECT_GT(took[i].waited, 0.5 * DemoShell::kInteractiveReplyWait);
+            EXPECT_LT(took[i].waited, 2 * DemoShell::kInteractiveReplyWait);
         }
         EXPECT_GE(took.back().clock, 2.0) << "wait 2 lets 2 s pass";
-        // Waiting for replies after the 2 s would take 3 s and more; below that, a busy machine's
-        // own work has room.
-        if (!virtualClock) EXPECT_LT(took.back().real, 2.9) << "the wait for replies is part of the 2 s";
-        if (virtualClock) onVirtualClock = took;
-        pf::Application::shared().terminate();
-        pf::Sandbox::setBundlePath(bundle);
     }
 }
 

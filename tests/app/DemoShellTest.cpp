@@ -4,18 +4,21 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <sstream>
 #include <thread>
 
-#include "SilentService.h"
 #include "app/DemoShell.h"
 #include "support/ScreenFixture.h"
+#include "support/SilentService.h"
 #include "widgets/EScrollerView.h"
 #include "platform/controllers/ViewController.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/FileManager.h"
+#include "platform/foundation/InputLimits.h"
+#include "platform/foundation/JsonDocument.h"
 #include "platform/lists/ScrollView.h"
 #include "platform/foundation/Reset.h"
 #include "platform/foundation/Sandbox.h"
@@ -231,6 +234,46 @@ TEST(DemoShell, LogsRequestsAndEventsButNoSecrets) {
     EXPECT_NE(s.out.str().find("GET /img/a.png -> failed: timeout\n"), std::string::npos) << s.out.str();
 }
 
+// The log notes a reply's code and message as the reply's envelope holds them, for a reply of a
+// few bytes and for one long enough to be read in pieces; a reply that is not JSON within the reply
+// budgets (nested past the depth budget, here or deep in a long list) has none.
+TEST(DemoShell, TheLogNotesTheCodeAndMessageOfEveryReplyWithinTheBudgets) {
+    const size_t depth = pf::InputLimits::current().jsonDepth;
+    const std::string nested = std::string(depth + 1, '[') + std::string(depth + 1, ']');
+    auto longList = [](const std::string& last) {
+        std::string list = "[";
+        while (list.size() < pf::JsonDocument::kPiecesFromBytes) list += R"({"name":"0","type":0},)";
+        return list + last + "]";
+    };
+    const struct {
+        const char* what;
+        std::string body;
+        std::string noted;
+    } cases[] = {
+        {"a short reply", R"({"result":{"code":"2001","msg":"手机号或密码错误"}})", "-> 200 2001 手机号或密码错误\n"},
+        {"a long list", R"({"data":)" + longList("{}") + R"(,"result":{"code":"1000","msg":"成功"}})", "-> 200 1000 成功\n"},
+        {"nested past the budget", R"({"result":{"code":"1000","msg":"成功"},"data":)" + nested + "}", "-> 200\n"},
+        {"a long list nested past the budget", R"({"result":{"code":"1000","msg":"成功"},"data":)" + longList(nested) + "}",
+         "-> 200\n"},
+        {"no JSON", "<html>维护中</html>", "-> 200\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShellOnScreen s;
+        ASSERT_TRUE(s.shell->execute("type 请输入手机号 13800000000"));
+        ASSERT_TRUE(s.shell->execute("tap 立即登录"));
+        pf::HttpResponse response;
+        response.status = 200;
+        response.body = c.body;
+        s.network->respond(0, response);
+        s.driver.pump(0);
+        s.out.str("");
+        ASSERT_TRUE(s.shell->execute("log"));
+        EXPECT_NE(s.out.str().find("POST /api/member/login mobile=13800000000 ai.cc=QRVIOSAPP " + c.noted), std::string::npos)
+            << s.out.str();
+    }
+}
+
 // A service text holding terminal controls (a new title, a cleared screen, a fake prompt line)
 // is printed with every control character as a visible escape, by `log` and by `screen`.
 TEST(DemoShell, ServiceTextsArePrintedWithTheirControlCharactersVisible) {
@@ -330,12 +373,14 @@ TEST(DemoShell, WhileWaitingForALineTheApplicationKeepsRunning) {
     }());
     std::ostringstream out;
     DemoShell shell(driver, out);
-    int ticks = 0;
+    std::atomic<int> ticks{0};
     auto timer = pf::Timer::scheduled(0.05, true, [&ticks](pf::Timer&) { ++ticks; });
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
-    std::thread typist([fd = fds[1]] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    // The typist types once the timer has fired six times (or after a minute, when it does not
+    // fire while the shell waits for a line).
+    std::thread typist([fd = fds[1], &ticks] {
+        for (int i = 0; i < 6000 && ticks < 6; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         for (const char* chunk : {"hel", "p\nqu", "it\n"}) {
             ASSERT_GT(write(fd, chunk, std::char_traits<char>::length(chunk)), 0);
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -346,7 +391,7 @@ TEST(DemoShell, WhileWaitingForALineTheApplicationKeepsRunning) {
     typist.join();
     close(fds[0]);
     timer->invalidate();
-    EXPECT_GE(ticks, 6) << "the timer fired while the shell waited";
+    EXPECT_GE(ticks.load(), 6) << "the timer fired while the shell waited";
     EXPECT_NE(out.str().find("swipe left|right|up|down"), std::string::npos) << out.str();
     // The line "quit", typed in two pieces, was taken whole: the shell runs nothing more.
     std::istringstream later("help\n");
@@ -466,11 +511,19 @@ TEST(DemoShell, ACommandReturnsWhileTheServiceIsSilentAndSaysWhatWaits) {
                     pf::ControlEvents::TouchUpInside);
     screen->view()->addSubview(send);
 
-    std::istringstream input("tap 发送\nscreen\nquit\n");
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(shell.runInteractive(input), 0);
-    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(took, 3 * (DemoShell::kInteractiveReplyWait + 1)) << out.str();
+    // Each command came back before the request's own time-out (a minute); those that let the
+    // screen settle drew their waits for the reply from the one reply wait the shell counts.
+    for (const auto& [command, waits] : {std::pair{"tap 发送", true}, {"screen", true}, {"quit", false}}) {
+        SCOPED_TRACE(command);
+        std::istringstream input(std::string(command) + "\n");
+        EXPECT_EQ(shell.runInteractive(input), 0);
+        if (waits) {
+            EXPECT_GT(shell.replyWaited(), 0.5 * DemoShell::kInteractiveReplyWait);
+            EXPECT_LT(shell.replyWaited(), 2 * DemoShell::kInteractiveReplyWait);
+        } else {
+            EXPECT_EQ(shell.replyWaited(), 0);
+        }
+    }
     size_t waits = 0;
     for (size_t at = out.str().find("still waiting for a reply: POST /rest/member/login");
          at != std::string::npos; at = out.str().find("still waiting for a reply: POST /rest/member/login", at + 1)) {
