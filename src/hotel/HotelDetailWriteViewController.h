@@ -45,7 +45,7 @@ class HotelPayWithPoints;
 class HotelPolicyModel;
 class MoneyViewCell;
 class NewFlightPriceDetail;
-class ServiceReply;
+struct ServiceReply;
 class TravellerModel;
 
 class HotelDetailWriteViewController : public BaseViewController,

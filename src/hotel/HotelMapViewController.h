@@ -116,7 +116,6 @@ private:
     std::function<void(const std::vector<std::shared_ptr<HotelModel>>&)> handBack_;
 
     double mapSc_ = kListSpan;
-    bool pinned_ = false;
     std::optional<pf::Coordinate> coor_;
     std::shared_ptr<pf::MapView> mapView_;
     std::shared_ptr<pf::LocationManager> locationManager_;

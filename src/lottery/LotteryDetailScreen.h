@@ -50,7 +50,7 @@ class LotteryDetailsModel;
 class LotteryDrawModel;
 class LotteryHistoryModel;
 class PagedList;
-class ServiceReply;
+struct ServiceReply;
 class ShareDataModel;
 
 class LotteryDetailScreen : public BaseViewController,

@@ -37,7 +37,7 @@ class LotteryDrawModel;
 class LotteryWinners;
 class PagedList;
 class ReplyData;
-class ServiceReply;
+struct ServiceReply;
 
 class LotteryDrawViewController : public BaseViewController,
                                   public pf::TableViewDataSource,

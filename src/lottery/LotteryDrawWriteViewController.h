@@ -20,7 +20,7 @@ namespace pf {
 class Label;
 }
 class PagedList;
-class ServiceReply;
+struct ServiceReply;
 
 // The grid of numbers.
 class MyRecordLotteryNoCell : public pf::TableViewCell {

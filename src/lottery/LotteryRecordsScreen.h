@@ -37,7 +37,7 @@ class Timer;
 class LotteryDrawModel;
 class PagedList;
 class ReplyData;
-class ServiceReply;
+struct ServiceReply;
 
 class LotteryRecordsScreen : public BaseViewController,
                              public pf::TableViewDataSource,

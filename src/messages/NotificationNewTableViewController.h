@@ -30,7 +30,7 @@ class Button;
 }
 class MessageModel;
 class PagedList;
-class ServiceReply;
+struct ServiceReply;
 class SysMessageModel;
 
 class NotificationNewTableViewController : public pf::ViewController,

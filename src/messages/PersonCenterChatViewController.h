@@ -39,7 +39,7 @@ class Timer;
 }  // namespace pf
 class ChatTextView;
 class NotificationDataFrameModel;
-class ServiceReply;
+struct ServiceReply;
 
 class PersonCenterChatViewController : public BaseViewController,
                                        public pf::TableViewDataSource,

@@ -16,7 +16,7 @@ namespace pf {
 class Label;
 }
 class PCMFlightOrderModel;
-class ServiceReply;
+struct ServiceReply;
 
 // The insurance of a flight, as the insurance query answers it; isSuccess when the reply's
 // top-level `status` is "1000".

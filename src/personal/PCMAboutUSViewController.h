@@ -16,7 +16,7 @@
 #include "platform/lists/TableView.h"
 
 class CustomAlertView;
-struct ShareDataModel;
+class ShareDataModel;
 namespace pf {
 class Image;
 }

@@ -24,7 +24,7 @@ class Button;
 class ImageView;
 }  // namespace pf
 class PagedList;
-class ServiceReply;
+struct ServiceReply;
 class ScoreRecordModel;
 
 class ScoreRecordlViewController : public BaseViewController, public pf::TableViewDataSource, public pf::TableViewDelegate {

@@ -11,8 +11,8 @@ public:
     static std::shared_ptr<CSOneButton> create(const pf::Rect& frame) { return std::make_shared<CSOneButton>(frame); }
     explicit CSOneButton(const pf::Rect& frame) : Button(frame, pf::ButtonType::Custom) {}
 
-    pf::Rect titleRectForContentRect(const pf::Rect& contentRect) const;
-    pf::Rect imageRectForContentRect(const pf::Rect& contentRect) const;
+    pf::Rect titleRectForContentRect(const pf::Rect& contentRect) const override;
+    pf::Rect imageRectForContentRect(const pf::Rect& contentRect) const override;
     void layoutSubviews() override;
 
     std::string typeName() const override { return "CSOneButton"; }

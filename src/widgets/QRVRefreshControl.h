@@ -76,6 +76,7 @@ protected:
     // Moves to a state and shows its text; subclasses refresh their look in stateDidChange.
     void setState(State state);
     virtual void stateDidChange(State previous) {}
+    using pf::Control::stateDidChange;  // the control's own, without the state it left
     // Drops an armed action that has not run yet (its refresh has ended).
     void cancelPendingAction() { ++generation_; }
 

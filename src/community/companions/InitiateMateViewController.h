@@ -83,6 +83,7 @@ public:
 
     // The fields that move the form on a 3.5-inch screen, and the description's limit.
     void didBeginEditing(pf::TextField& field) override;
+    using pf::TextViewDelegate::didBeginEditing;
     bool shouldChangeTextInRange(pf::TextView& view, pf::Range range, const std::string& replacement) override;
     void didChange(pf::TextView& view) override;
 
