@@ -3,7 +3,7 @@
 // the real clock, and the program's own requests through the service client:
 //   - door/refusal: a keyless request line sent and its 403 read back, a connection each time;
 //   - door/request-beside-slow-and-idle: the program's wallet request while 24 keyless
-//     connections trickle a request line and 50 stay idle;
+//     connections trickle a request line and 50 stay idle after a first byte;
 //   - door/request-under-flood: the program's wallet and points requests while four processes
 //     open keyless connections as fast as they can (shut at once; a keyless request line, then
 //     shut; kept idle; a keyless request line and kept, 1,000 each at most); its counters are the
@@ -123,7 +123,7 @@ void doorBesideSlowAndIdle(benchmark::State& state) {
         std::vector<int> held;
         for (int i = 0; i < 74; ++i) {
             const int fd = harness::connectLoopback(door.port);
-            if (i < 24) doorSend(fd, "POST /rest/sc");
+            doorSend(fd, i < 24 ? "POST /rest/sc" : "P");  // one that sends nothing is not the door's yet
             held.push_back(fd);
         }
         const auto [accepted, seconds] = door.ask(DemoService::kWalletPath);

@@ -113,12 +113,14 @@ protected:
         key = service.baseUrl().substr(("http://127.0.0.1:" + std::to_string(portOf(service)) + "/").size(), 32);
     }
 
-    // The program's own request to `path` of its points base: the reply's code ("" when it failed).
+    // The program's own request to `path` of its points base: the reply's code ("failed: " and why
+    // when it failed).
     std::string programAsks(const std::string& path,
                             const pf::Value& form = pf::Value::makeDict({{"memberId", DemoService::kDemoMemberId}})) {
         auto out = std::make_shared<harness::Outcome>();
         ZqvNetAPIClient::postRequestWithUrl(AppSettings::shared().pointsBase() + path, form, harness::recordInto(out));
         driver.runUntil([out] { return out->successes + out->failures > 0; }, 60);
+        if (out->failures > 0) return "failed: " + out->error.message;  // says why, when it fails
         return out->reply["result"]["code"].asString();
     }
 };
@@ -171,7 +173,7 @@ TEST_F(DemoDoorTest, RefusesFromTheRequestLineAndFromTheDeclaredLengthAtOnce) {
 }
 
 // Slow connections without the key (a byte a second, never a whole request line) and idle ones
-// hold none of the program's requests: they are answered while every such connection is still
+// (a first byte, then nothing: one that sends nothing is not handed to the door yet) hold none of the program's requests: they are answered while every such connection is still
 // held, none of them closed for it. Each is closed at its deadline counted from its start, however
 // its bytes trickle, and no sooner.
 TEST_F(DemoDoorTest, SlowAndIdleConnectionsWithoutTheKeyHoldNoneOfTheProgramsRequests) {
@@ -184,7 +186,10 @@ TEST_F(DemoDoorTest, SlowAndIdleConnectionsWithoutTheKeyHoldNoneOfTheProgramsReq
     };
     std::vector<std::unique_ptr<Connection>> slow, idle;
     for (size_t i = 0; i < kSlow; ++i) slow.push_back(std::make_unique<Connection>(connectTo(portOf(service)), Steady::now()));
-    for (size_t i = 0; i < kIdle; ++i) idle.push_back(std::make_unique<Connection>(connectTo(portOf(service)), Steady::now()));
+    for (size_t i = 0; i < kIdle; ++i) {
+        idle.push_back(std::make_unique<Connection>(connectTo(portOf(service)), Steady::now()));
+        ASSERT_EQ(sendSome(idle.back()->fd, "P"), 1u);
+    }
     std::atomic<bool> done{false};
     std::thread trickle([&] {
         for (size_t tick = 0; !done; ++tick) {
@@ -271,7 +276,7 @@ TEST_F(DemoDoorTest, EveryKindOfConnectionItHoldsHasItsBound) {
         bool inTurn;         // each taken in before the next comes (else all at once: a refused one
                              // is read on only Door::kLinger, the bound must be met sooner)
     } kinds[] = {
-        {"waiting for its request line", "", Door::kMostWaiting, &demo::DoorHeld::waiting, "", true},
+        {"waiting for its request line", "P", Door::kMostWaiting, &demo::DoorHeld::waiting, "", true},
         {"refused and read on", "GET /rest/score/queryScore HTTP/1.1\r\n", Door::kMostLingering,
          &demo::DoorHeld::lingering, "HTTP/1.1 403 Forbidden", false},
         {"with the key, not yet whole", keyed, Door::kMostKeyed, &demo::DoorHeld::keyed, "HTTP/1.1 503 Service Unavailable",
@@ -311,6 +316,30 @@ TEST_F(DemoDoorTest, EveryKindOfConnectionItHoldsHasItsBound) {
     }
 }
 
+// A connection made before a crowd of others and whose request comes only after them is answered:
+// the program's client connects first and writes its request a moment later, and however many
+// keyless connections come in that moment, none of them pushes it out.
+TEST_F(DemoDoorTest, AConnectionWhoseRequestComesAfterACrowdIsAnswered) {
+    const int port = portOf(service);
+    const int early = connectTo(port);
+    std::vector<int> crowd;
+    const std::string partial = "POST /rest/sc";  // a request line that never ends
+    for (size_t i = 0; i < Door::kMostWaiting + 8; ++i) {
+        crowd.push_back(connectTo(port));
+        ASSERT_EQ(sendSome(crowd.back(), partial), partial.size());
+    }
+    ASSERT_TRUE(within([&] { return service.doorCounts().pushedOut >= 8; }));
+    const std::string form = std::string("bi.mi=") + DemoService::kDemoMemberId;
+    const std::string request = "POST /" + key + "/rest/score/queryScore HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                                std::to_string(form.size()) + "\r\n\r\n" + form;
+    ASSERT_EQ(sendSome(early, request), request.size());
+    EXPECT_EQ(statusLine(early, 60), "HTTP/1.1 200 OK");
+    EXPECT_LE(service.doorCounts().most.waiting, Door::kMostWaiting);
+    ::close(early);
+    for (int fd : crowd) ::close(fd);
+}
+
 // With no descriptor left to the process, the door does not try to accept again at once (its
 // thread would turn at full speed): it pauses, the connections waiting in the listener's queue
 // meanwhile, and takes them in once descriptors are there again. The program's request is then
@@ -330,7 +359,10 @@ TEST_F(DemoDoorTest, AtTheDescriptorLimitAcceptingPauses) {
     if (holder == 0) {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         ::setrlimit(RLIMIT_NOFILE, &was);
-        for (int i = 0; i < kConnections; ++i) harness::connectLoopback(port);
+        for (int i = 0; i < kConnections; ++i) {
+            // A first byte: a connection that sends nothing is not handed to the door yet.
+            [[maybe_unused]] auto sent = ::send(harness::connectLoopback(port), "P", 1, MSG_NOSIGNAL);
+        }
         ::pause();
         ::_exit(0);
     }

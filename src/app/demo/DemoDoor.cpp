@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -163,7 +164,12 @@ int Door::open() {
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
-    if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+    // A connection is handed over by the system only once its first bytes have come (or, silent,
+    // after kSilentDeferral): the program writes its request as soon as it has connected, so its
+    // connection is never among those waiting for their request line, whatever others crowd there.
+    const int deferral = int(kSilentDeferral);
+    if (::setsockopt(listener_, IPPROTO_TCP, TCP_DEFER_ACCEPT, &deferral, sizeof deferral) != 0 ||
+        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
         ::listen(listener_, SOMAXCONN) != 0 ||
         ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
         ::pipe2(wake_, O_NONBLOCK | O_CLOEXEC) != 0) {

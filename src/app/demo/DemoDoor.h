@@ -13,6 +13,12 @@
 // The key is compared whole, in constant time, once the request line is read: no part of it is
 // told by when a connection is refused.
 //
+// A connection reaches the door only once its first bytes have come (TCP_DEFER_ACCEPT): one that
+// stays silent stays in the system's queue, costing the door nothing, for kSilentDeferral seconds
+// (rounded up to the system's retries, 7 s for 5) and is handed over then. The program writes its
+// request as soon as it has connected, so its own connection comes with its request line in it
+// and is never one of those waiting for it, whatever keyless connections crowd there.
+//
 // Every kind of connection the door holds has its bound, so that the descriptors it shares with
 // the program (its own requests, its files) are never all the door's:
 //   - waiting for its request line: kMostWaiting. A connection is read as soon as it is accepted
@@ -65,6 +71,7 @@ public:
     using Handler = std::function<DoorReply(const DoorRequest&)>;
 
     static constexpr double kRequestDeadline = 5;                 // seconds from the connection's start
+    static constexpr double kSilentDeferral = 5;                  // seconds a silent connection stays the system's
     static constexpr double kLinger = 1;                          // seconds a refused connection is read on
     static constexpr double kAcceptPause = 0.1;                   // seconds, when no descriptor is left
     static constexpr size_t kHeadBudget = 16 * 1024;              // the request line and headers
