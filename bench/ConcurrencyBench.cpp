@@ -244,6 +244,7 @@ void picturesOnOneMultiHandle(benchmark::State& state) {
     if (gPicturesAsked == 0) {
         scrollOnce(driver, service, pictureList(service));
         letConnectionsClose();
+        if (gPicturesAsked == 0) state.SkipWithError("the list asked for no picture: no floor to time");
     }
     for (auto _ : state) {
         std::string prefix = "/floor/" + std::to_string(floorRound++) + "/";

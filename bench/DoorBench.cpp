@@ -20,6 +20,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -76,28 +77,6 @@ struct DoorService {
     }
 };
 
-void doorSend(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t n = ::send(fd, text.data(), text.size(), MSG_NOSIGNAL);
-        if (n <= 0) return;
-        text.remove_prefix(size_t(n));
-    }
-}
-
-// The first line the service answers on `fd` ("" when the connection ends first).
-std::string doorStatusLine(int fd) {
-    std::string got;
-    while (got.find("\r\n") == std::string::npos) {
-        pollfd ready{fd, POLLIN, 0};
-        if (::poll(&ready, 1, 10000) <= 0) break;
-        char buffer[512];
-        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
-        if (n <= 0) break;
-        got.append(buffer, size_t(n));
-    }
-    return got.substr(0, got.find("\r\n"));
-}
-
 size_t doorResidentBytes() {
     std::ifstream statm("/proc/self/statm");
     size_t pages = 0, resident = 0;
@@ -110,8 +89,8 @@ void doorRefusal(benchmark::State& state) {
     if (!door.start()) state.SkipWithError("the service did not start");
     for (auto _ : state) {
         const int fd = harness::connectLoopback(door.port);
-        doorSend(fd, "GET /rest/score/queryScore HTTP/1.1\r\n");
-        if (doorStatusLine(fd) != "HTTP/1.1 403 Forbidden") state.SkipWithError("not refused");
+        harness::sendSome(fd, "GET /rest/score/queryScore HTTP/1.1\r\n");
+        if (harness::statusLine(fd, 10) != "HTTP/1.1 403 Forbidden") state.SkipWithError("not refused");
         ::close(fd);
     }
 }
@@ -123,7 +102,7 @@ void doorBesideSlowAndIdle(benchmark::State& state) {
         std::vector<int> held;
         for (int i = 0; i < 74; ++i) {
             const int fd = harness::connectLoopback(door.port);
-            doorSend(fd, i < 24 ? "POST /rest/sc" : "P");  // one that sends nothing is not the door's yet
+            harness::sendSome(fd, i < 24 ? "POST /rest/sc" : "P");  // one that sends nothing is not the door's yet
             held.push_back(fd);
         }
         const auto [accepted, seconds] = door.ask(DemoService::kWalletPath);
@@ -136,7 +115,7 @@ void doorBesideSlowAndIdle(benchmark::State& state) {
 void doorUnderFlood(benchmark::State& state) {
     DoorService door;
     if (!door.start()) state.SkipWithError("the service did not start");
-    const auto floods = harness::startFloods(door.port);
+    std::optional<harness::Floods> floods(std::in_place, door.port);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     size_t failed = 0;
     bool score = false;
@@ -145,7 +124,7 @@ void doorUnderFlood(benchmark::State& state) {
         state.SetIterationTime(seconds);
         failed += !accepted;
     }
-    harness::stopFloods(floods);
+    floods.reset();
     state.counters["failed"] = double(failed);
     state.counters["descriptors"] = double(door.service.doorCounts().mostDescriptors + 3);
 }
@@ -168,7 +147,7 @@ void doorKeylessBodies(benchmark::State& state) {
         const std::string chunk(64 * 1024, 'x');
         for (int i = 0; i < 4; ++i) {
             const int fd = harness::connectLoopback(door.port);
-            doorSend(fd, "POST /rest/member/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(kBody) +
+            harness::sendSome(fd, "POST /rest/member/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(kBody) +
                              "\r\n\r\n");
             for (size_t taken = 0; taken < kBody; taken += chunk.size()) {
                 if (::send(fd, chunk.data(), chunk.size(), MSG_NOSIGNAL) <= 0) break;

@@ -54,31 +54,8 @@ int connectTo(int port) {
     return fd;
 }
 
-// Sends what the socket takes of `text`; the bytes taken.
-size_t sendSome(int fd, std::string_view text) {
-    size_t taken = 0;
-    while (taken < text.size()) {
-        const ssize_t n = ::send(fd, text.data() + taken, text.size() - taken, MSG_NOSIGNAL);
-        if (n <= 0) break;
-        taken += size_t(n);
-    }
-    return taken;
-}
-
-// The first line the service answers on `fd` within `seconds` ("" when none came).
-std::string statusLine(int fd, double seconds) {
-    std::string got;
-    const auto from = Steady::now();
-    while (got.find("\r\n") == std::string::npos && secondsSince(from) < seconds) {
-        pollfd ready{fd, POLLIN, 0};
-        if (::poll(&ready, 1, 20) <= 0) continue;
-        char buffer[512];
-        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
-        if (n <= 0) break;
-        got.append(buffer, size_t(n));
-    }
-    return got.substr(0, got.find("\r\n"));
-}
+using harness::sendSome;
+using harness::statusLine;
 
 // Whether the service has ended the connection (what it sent before is read and dropped).
 bool endedByService(int fd) {
@@ -95,10 +72,25 @@ bool within(const std::function<bool()>& ready, double guardSeconds = 60) {
     const auto from = Steady::now();
     while (!ready()) {
         if (secondsSince(from) > guardSeconds) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
 }
+
+// The process's descriptor limit for a while: put back as it was however the test leaves.
+class DescriptorLimit {
+public:
+    explicit DescriptorLimit(rlim_t soft) {
+        ::getrlimit(RLIMIT_NOFILE, &was);
+        rlimit lowered = was;
+        lowered.rlim_cur = std::min(soft, was.rlim_cur);
+        set = ::setrlimit(RLIMIT_NOFILE, &lowered) == 0;
+    }
+    ~DescriptorLimit() { restore(); }
+    void restore() const { ::setrlimit(RLIMIT_NOFILE, &was); }
+    rlimit was{};
+    bool set = false;
+};
 
 class DemoDoorTest : public ::testing::Test {
 protected:
@@ -345,20 +337,17 @@ TEST_F(DemoDoorTest, AConnectionWhoseRequestComesAfterACrowdIsAnswered) {
 // meanwhile, and takes them in once descriptors are there again. The program's request is then
 // answered.
 TEST_F(DemoDoorTest, AtTheDescriptorLimitAcceptingPauses) {
-    rlimit was{};
-    ::getrlimit(RLIMIT_NOFILE, &was);
     size_t open = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++open;
-    rlimit few = was;
-    few.rlim_cur = rlim_t(open) + 16;  // a descriptor's number is below the limit: 16 more at most
-    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &few), 0);
+    const DescriptorLimit few(rlim_t(open) + 16);  // a descriptor's number is below the limit: 16 more at most
+    ASSERT_TRUE(few.set);
     constexpr int kConnections = 200;
     const int port = portOf(service);
     const pid_t holder = ::fork();  // its own descriptors: the connections it opens cost the door its own
     ASSERT_GE(holder, 0);
     if (holder == 0) {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        ::setrlimit(RLIMIT_NOFILE, &was);
+        few.restore();
         for (int i = 0; i < kConnections; ++i) {
             // A first byte: a connection that sends nothing is not handed to the door yet.
             [[maybe_unused]] auto sent = ::send(harness::connectLoopback(port), "P", 1, MSG_NOSIGNAL);
@@ -371,7 +360,7 @@ TEST_F(DemoDoorTest, AtTheDescriptorLimitAcceptingPauses) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     const size_t pauses = service.doorCounts().acceptPauses;
     const double elapsed = secondsSince(from);
-    ::setrlimit(RLIMIT_NOFILE, &was);
+    few.restore();
     EXPECT_TRUE(paused);
     // A bound a busy machine only lowers: one try a pause, and the one that found the limit.
     EXPECT_LE(pauses, 2 + size_t(elapsed / Door::kAcceptPause));
@@ -415,12 +404,8 @@ TEST(DemoDoor, ClosesWhereverItsWorkersAre) {
 TEST_F(DemoDoorTest, AFloodOfKeylessConnectionsHoldsNoneOfTheProgramsRequests) {
     const int port = portOf(service);
     // The descriptors a process commonly has: the door shares them with the program.
-    rlimit was{};
-    ::getrlimit(RLIMIT_NOFILE, &was);
-    rlimit common = was;
-    common.rlim_cur = std::min<rlim_t>(was.rlim_cur, 1024);
-    ::setrlimit(RLIMIT_NOFILE, &common);
-    const auto floods = harness::startFloods(port);
+    const DescriptorLimit common(1024);
+    const harness::Floods floods(port);
     ASSERT_EQ(floods.size(), 4u);
     const pf::Value login = pf::Value::makeDict(
         {{"mobile", DemoService::kDemoMobile}, {"type", "1"}, {"code", DemoService::kDemoSmsCode}});
@@ -438,8 +423,6 @@ TEST_F(DemoDoorTest, AFloodOfKeylessConnectionsHoldsNoneOfTheProgramsRequests) {
     EXPECT_LE(counts.most.lingering, Door::kMostLingering);
     EXPECT_LE(counts.most.keyed, Door::kMostKeyed);
     EXPECT_LE(counts.mostDescriptors + 3, Door::kMostDescriptors);
-    harness::stopFloods(floods);
-    ::setrlimit(RLIMIT_NOFILE, &was);
 }
 
 }  // namespace

@@ -344,6 +344,20 @@ TEST_F(DemoServiceTest, SpendingTakesPointsOffOnlyWhenTheMemberHasThem) {
     EXPECT_EQ(madeOrders(service), std::vector<std::string>{"DEMO0001"});
 }
 
+// A flight order form whose sums are no sums ("1e39", "NaN", past any figure) makes an order of
+// none of them: its figures read 0, and the service goes on.
+TEST_F(DemoServiceTest, AFlightOrderOfSumsPastAnyFigureCountsThemAsNone) {
+    const std::string codes = std::string("K1") + demo::kListEnd;
+    for (const char* sum : {"1e39", "-1e39", "NaN", "1e300"}) {
+        SCOPED_TRACE(sum);
+        Value flight = ask(service, "flightEngine/createFlightOrder",
+                           {{"usePoint", "0"}, {"totalPrices", "1"}, {"waitPayAmount", sum}, {"couponAmount", sum},
+                            {"couponCodes[]", codes}});
+        ASSERT_EQ(flight["result"]["code"].asString(), "1000");
+        EXPECT_EQ(flight["data"]["waitPayAmount"].asString(), "0");
+    }
+}
+
 TEST_F(DemoServiceTest, CreatedOrdersAreListedUntilDeleted) {
     // A service whose order book is empty: only the orders created here.
     DemoService bookless((fs::temp_directory_path() / "qv-demo-without-book").string());

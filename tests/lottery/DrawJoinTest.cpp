@@ -255,6 +255,9 @@ TEST_F(DrawJoin, ADrawWhoseCountsAreNoWholeNumbersIsNotJoined) {
         {"integral", R"("0")", Joined},                    {"integral", "\"" + ceiling + "\"", Joined},
         {"gatherIntegral", R"("0")", Joined},
     };
+    for (const char* field : {"gameSurplusPersonCout", "integral", "gatherIntegral"}) {
+        cases.emplace_back(field, R"("1240.9")", Refused);  // a count with fen is no count
+    }
     for (const auto& hostile : harness::hostileAmounts()) {
         const bool none = std::find(absent.begin(), absent.end(), hostile) != absent.end();
         if (hostile == R"("0")") continue;

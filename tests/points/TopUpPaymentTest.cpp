@@ -308,6 +308,7 @@ TEST_F(TopUpWalletPay, AReloadBeforeTheOrderReplyLeavesTheOrderedAmount) {
                   json(R"({"memberId":"M1","totalMoney":"100","consumeOrder":"N1","consumeWay":"10"})"));
         EXPECT_EQ(alertMessage(), "支付成功");
         ASSERT_NO_FATAL_FAILURE(press("确定", 1));
+        service.delay(c.held, 0);  // the next row holds only its own reply
     }
 }
 

@@ -132,12 +132,23 @@ struct Door::Connection {
     int fd = -1;  // -1 once closed or handed over
     Clock::time_point deadline = Clock::now() + doorSpan(kRequestDeadline);
     Stage stage = Stage::Line;
-    Kind kind = kWaiting;
     std::string data;  // read and not yet handed over
     DoorRequest request;
     size_t headEnd = 0;
     size_t length = 0;
     size_t dropped = 0;
+
+    // What the door holds it as: waiting for its request line, with the key (its head and body
+    // read, then handed over), or refused and read on.
+    Kind kind() const {
+        switch (stage) {
+            case Stage::Line: return kWaiting;
+            case Stage::Head:
+            case Stage::Body: return kKeyed;
+            case Stage::Lingering: return kLingering;
+        }
+        return kWaiting;
+    }
 };
 
 namespace {
@@ -242,7 +253,7 @@ void Door::shut(Connection& c) {
     c.fd = -1;
     countBytes(-long(c.data.size()));
     std::string().swap(c.data);
-    count(c.kind, kKinds);
+    count(c.kind(), kKinds);
 }
 
 void Door::sweep() {
@@ -257,7 +268,7 @@ void Door::readLoop() {
         const auto now = Clock::now();
         for (auto& c : open_) {
             if (c->deadline > now) continue;
-            if (c->kind != kLingering) {
+            if (c->kind() != kLingering) {
                 std::lock_guard<std::mutex> lock(countsMutex_);
                 ++counts_.expired;
             }
@@ -294,8 +305,8 @@ void Door::readLoop() {
                 // (its request line may have come since) and closed if it has not.
                 for (size_t i = 0; i < open_.size() && counts().now.waiting >= kMostWaiting; ++i) {
                     Connection& oldest = *open_[i];
-                    if (oldest.fd < 0 || oldest.kind != kWaiting) continue;
-                    if (readFrom(oldest) && oldest.kind == kWaiting) {
+                    if (oldest.fd < 0 || oldest.kind() != kWaiting) continue;
+                    if (readFrom(oldest) && oldest.kind() == kWaiting) {
                         shut(oldest);
                         std::lock_guard<std::mutex> lock(countsMutex_);
                         ++counts_.pushedOut;
@@ -371,9 +382,8 @@ bool Door::readFrom(Connection& c) {
                 refuse(c, {503, "", ""});
                 continue;
             }
+            count(c.kind(), kKeyed);
             c.stage = Connection::Stage::Head;
-            count(c.kind, kKeyed);
-            c.kind = kKeyed;
         }
         if (c.stage == Connection::Stage::Head) {
             size_t blank = c.data.find("\r\n\r\n");
@@ -438,15 +448,14 @@ void Door::refuse(Connection& c, const DoorReply& reply) {
     // Room for one more refused connection read on: the oldest goes.
     if (counts().now.lingering >= kMostLingering) {
         for (auto& other : open_) {
-            if (other->fd >= 0 && other->kind == kLingering) {
+            if (other->fd >= 0 && other->kind() == kLingering) {
                 shut(*other);
                 break;
             }
         }
     }
+    count(c.kind(), kLingering);
     c.stage = Connection::Stage::Lingering;
-    count(c.kind, kLingering);
-    c.kind = kLingering;
     c.deadline = std::min(c.deadline, Clock::now() + doorSpan(kLinger));
 }
 

@@ -110,8 +110,6 @@ private:
     // Moves a connection from one kind to another (kKinds: none), and the bytes it buffers.
     void count(Kind from, Kind to);
     void countBytes(long change);
-    // Within the bounds of the waiting and the lingering connections, the oldest closed first.
-    void keepWithinBounds();
     // Forgets the connections closed or handed over.
     void sweep();
 

@@ -40,7 +40,11 @@ std::string yuanText(long fen) {
     return text;
 }
 
-long fenOf(const std::string& yuan) { return std::lround(Value(yuan).toDouble() * 100); }
+// Yuan the form sent, in fen; 0 when it is no number, or one past any sum ("1e39").
+long fenOf(const std::string& yuan) {
+    const double fen = std::round(Value(yuan).toDouble() * 100);
+    return std::isfinite(fen) && std::fabs(fen) < 1e15 ? long(fen) : 0;
+}
 
 // What a flight order form asks, in fen: its lines' sum (`totalAmount`: the fares, the fund and the
 // insurance), the voucher, the points' yuan, the staff privilege of a staff coupon sent
@@ -398,10 +402,6 @@ Answer createOrder(bool flight) {
         }
         const std::string number = book.nextNumber();
         member::spendPoints(r.state, *spend, flight ? "机票订单" : "酒店订单", number);
-        std::string total = firstField(r.fields, {"totalPrices", "booking.totalAmount", "rfo.totalAmount", "totalAmount"});
-        if (total.empty()) total = "0";
-        std::string pay = firstField(r.fields, {"booking.payAmount", "rfo.payAmount", "payAmount"});
-        if (pay.empty()) pay = total;
         const std::string created = nowText();
         if (flight) {
             Value order = flightOrderOfForm(r, number, created, *spend);
@@ -419,6 +419,10 @@ Answer createOrder(bool flight) {
                                       {"usePoint", std::to_string(*spend)},
                                       {"flightorder", std::move(order)}}));
         } else {
+            std::string total = firstField(r.fields, {"totalPrices", "booking.totalAmount", "rfo.totalAmount", "totalAmount"});
+            if (total.empty()) total = "0";
+            std::string pay = firstField(r.fields, {"booking.payAmount", "rfo.payAmount", "payAmount"});
+            if (pay.empty()) pay = total;
             book.add(hotelOrderOfForm(r, number, created, total, pay, *spend));
             data.set("serialId", number);
             if (!data["getScore"].isString()) data.set("getScore", "0");

@@ -223,7 +223,7 @@ TEST_F(FlightOrderSubmit, WhatIsLeftToPayDecidesBetweenThePaymentAndTheSuccessPa
         {"1867.60", 1867}, {"1867.50", 1867}, {"1867.99", 1867}, {"1.00", 1},       {"1.60", 1},
         {"NaN", 1360},     {"1e400", 1360},   {"1e30", 1360},    {"12 40", 1360},   {"936abc", 1360},
         {"-0", 1360},      {"0.001", 1360},   {"0.60", 1360},    {"-936", 1360},    {"+12", 1360},
-        {" 12", 1360},     {"100000001", 1360}};
+        {" 12", 1360},     {"100000001", 1360}, {"0.01", 1360}};
     for (const auto& [waitPay, paid] : figures) {
         SCOPED_TRACE(waitPay);
         nav->popToViewController(list, false);
