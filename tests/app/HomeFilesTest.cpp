@@ -271,7 +271,7 @@ TEST(HomeFiles, ARefusedFileThatCannotBeSetAsideIsNeverWrittenOver) {
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "qorvane: " + path + " cannot be read and cannot be set aside as demo-service.json.rejected-<n> "
-              "(Read-only file system): it is left as it is, and the demo service makes no change until it is moved away\n");
+              "(Read-only file system): it is left as it is, and the demo service makes no change in this run\n");
     EXPECT_EQ(pf::FileManager::readFile(path), "{damaged");
     EXPECT_EQ(copiesAside(path), std::vector<std::string>{});
 

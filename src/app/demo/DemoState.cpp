@@ -97,7 +97,7 @@ bool State::setAside() {
         const int error = next <= kMostNumber ? errno : EEXIST;
         std::fprintf(stderr,
                      "qorvane: %s cannot be read and cannot be set aside as %s<n> (%s): it is left as it is, and "
-                     "the demo service makes no change until it is moved away\n",
+                     "the demo service makes no change in this run\n",
                      file_.c_str(), prefix.c_str(), error == EEXIST ? "no number is free" : std::strerror(error));
         return false;
     }
