@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -80,6 +81,11 @@ bool FileManager::removeItem(const std::string& path) {
     return !exists(path);
 }
 
+bool FileManager::removeFile(const std::string& path) {
+    // unlink() refuses a folder (EISDIR), whatever stood at the name when it was listed.
+    return !path.empty() && ::unlink(path.c_str()) == 0;
+}
+
 std::optional<std::string> FileManager::readFile(const std::string& path, size_t maxBytes) {
     std::error_code ec;
     if (path.empty() || !fs::is_regular_file(path, ec)) return std::nullopt;
@@ -107,22 +113,38 @@ std::optional<std::string> FileManager::readFile(const std::string& path, size_t
     return data;
 }
 
-bool FileManager::writeFile(const std::string& path, std::string_view data, unsigned mode) {
-    if (path.empty() || isDirectory(path)) return false;
+FileManager::Written FileManager::write(const std::string& path, std::string_view data, unsigned mode) {
+    if (path.empty() || isDirectory(path)) {
+        errno = EISDIR;
+        return Written::Not;
+    }
     std::string folder = deletingLastPathComponent(path);
-    if (!folder.empty() && !createDirectories(folder)) return false;
+    if (!folder.empty() && !createDirectories(folder)) return Written::Not;
     std::string temp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(gTempCounter++);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode_t(mode));
-    if (fd < 0) return false;
+    if (fd < 0) return Written::Not;
     // The mode given to open() is narrowed by the umask; a secret must end up with exactly `mode`.
     bool ok = ::fchmod(fd, mode_t(mode)) == 0 && writeAll(fd, data) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
+    int error = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
     if (!ok) {
         ::unlink(temp.c_str());
-        return false;
+        errno = error;
+        return Written::Not;
     }
-    return syncFolder(folder.empty() ? "." : folder);
+    // From here on the name holds the new content.
+    return syncFolder(folder.empty() ? "." : folder) ? Written::Synced : Written::NotSynced;
+}
+
+bool FileManager::writeFile(const std::string& path, std::string_view data, unsigned mode) {
+    return write(path, data, mode) == Written::Synced;
 }
 
 namespace {
@@ -200,13 +222,33 @@ bool FileManager::copyItem(const std::string& from, const std::string& to) {
 }
 
 bool FileManager::moveItem(const std::string& from, const std::string& to) {
-    if (!exists(from) || exists(to)) return false;
+    if (to.empty() || !exists(from)) {
+        errno = to.empty() ? EINVAL : ENOENT;
+        return false;
+    }
     std::string folder = deletingLastPathComponent(to);
     if (!folder.empty() && !createDirectories(folder)) return false;
-    std::error_code ec;
-    fs::rename(from, to, ec);
-    if (!ec) return true;
-    // Across file systems: copy, then remove the original.
+    // The system checks that `to` is free in the rename itself: no name that appears meanwhile is
+    // replaced.
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    int error = errno;
+    if (error == EINVAL || error == ENOSYS) {
+        // A file system without that rename: a second name for the file (refused when taken),
+        // then the first one removed. A folder cannot be moved so.
+        if (::link(from.c_str(), to.c_str()) == 0) {
+            if (::unlink(from.c_str()) == 0) return true;
+            error = errno;
+            ::unlink(to.c_str());
+            errno = error;
+            return false;
+        }
+        error = errno;
+    }
+    if (error != EXDEV) {
+        errno = error;
+        return false;
+    }
+    // Across file systems: copy (which never writes over a name), then remove the original.
     if (!copyItem(from, to)) return false;
     return removeItem(from);
 }

@@ -21,15 +21,30 @@ public:
     static bool createDirectories(const std::string& path);
     // Removes a file or a whole folder; true if nothing is left at `path` afterwards.
     static bool removeItem(const std::string& path);
+    // Removes the name `path` when it is not a folder (a file, or a link and not what it leads
+    // to); a folder stays whole. True when the name was removed.
+    static bool removeFile(const std::string& path);
 
     // The whole file; nullopt when it cannot be read or holds more than `maxBytes`.
     static std::optional<std::string> readFile(const std::string& path, size_t maxBytes = SIZE_MAX);
+    // What an atomic write came to; errno says why when it is not Synced.
+    enum class Written {
+        Not,        // nothing changed under the name (the old content, if any, is still there)
+        Synced,     // the new content is under its name, the file synced before the rename and its
+                    // folder after it
+        NotSynced,  // the new content is under its name, but its folder could not be synced: the
+                    // rename is done and cannot be taken back, yet a crash of the machine may still
+                    // bring the old content back
+    };
     // Writes through a temporary file in the same folder and a rename, so a reader (or a crash)
     // sees either the old content or the new one, never a part. Missing parents are created.
     // `mode` is the permission of the new file. The temporary file is "<path>.tmp-<pid>-<n>".
-    // True once the new content is on disk under its name: the file synced before the rename, its
-    // folder after it; false when any step failed (the old content may then still be read, or,
-    // when only the folder could not be synced, the new one may not outlive a crash).
+    // The rename is the point of no return: once it is done the name holds the new content,
+    // whatever the folder's sync then says.
+    static Written write(const std::string& path, std::string_view data, unsigned mode = 0600);
+    // write(), true only when Synced: false when the old content is still under the name, and
+    // also when only the folder could not be synced (the new content is then in place: a caller
+    // that must know which asks write()).
     static bool writeFile(const std::string& path, std::string_view data, unsigned mode = 0600);
     // Removes the temporary files of writeFile in `folder` (and, with `below`, in every folder
     // under it) whose process has ended (it was stopped mid-write); those of running processes stay.
@@ -45,6 +60,9 @@ public:
     static std::vector<std::string> listDirectory(const std::string& path);
     // Copies a file or a folder with its content. Fails if `to` exists, as on the phone.
     static bool copyItem(const std::string& from, const std::string& to);
+    // Moves a file or a folder to `to`, never over anything there: when `to` is taken (also by a
+    // name that appeared a moment before) nothing moves and errno is EEXIST. Across file systems a
+    // copy is made (never over a name) and the original removed.
     static bool moveItem(const std::string& from, const std::string& to);
 
     // Bytes of a file, or of every file below a folder.

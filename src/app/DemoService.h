@@ -18,8 +18,8 @@
 //
 // What the demo member does is kept (src/app/demo/: the fixtures, the member's state, and one
 // file of answers per concern, listed in DemoAnswers.h), in a file when keepStateIn() names one.
-// An answer whose change the file could not keep answers kNotKeptCode kNotKeptText instead, and
-// the change is undone.
+// An answer whose change the file does not hold answers kNotKeptCode kNotKeptText instead, and
+// the change is undone; a change the file holds is answered as made (demo/DemoState.h).
 // The fixtures are written as of 2026-01-15 10:00; every date they hold (but a birthday) moves by
 // the whole days from then to the day the service runs (platform clock; demo/DemoCalendar.h), and
 // the order numbers, which carry the day the order was made, with them. The
@@ -154,6 +154,9 @@ public:
 
     // Keeps what the demo member does in the file `path` (read now, written after each change),
     // so that it outlives the program; without it the member starts afresh with every service.
+    // The file is this service's alone while it runs: the program holds its home folder for its
+    // life (one program per home), and a test that makes a second service on the same file does
+    // so after the first is done with it.
     void keepStateIn(const std::string& path);
 
     // Points the main, points and open bases at the service (the main host follows the main base)

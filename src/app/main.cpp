@@ -5,9 +5,11 @@
 //
 // The home folder holds everything the program writes: the application's home ("sandbox/":
 // Documents, Library, tmp), beside it the keychain stand-in ("keychain/", which outlives a wipe
-// of the application's home as on a phone) and the deployment settings ("settings.json"). At
-// start these folders are made 0700 when they are open to others; when that cannot be done
-// (not a folder, another user's) the program stops and says why.
+// of the application's home as on a phone) and the deployment settings ("settings.json"). The
+// program holds its home folder for its life: a second program started on a held home stops
+// before it changes anything, saying so. At start these folders are made 0700 when they are open
+// to others; when that cannot be done (not a folder, another user's) the program stops and says
+// why.
 // Interactively the application runs on the real clock, also while the shell waits for a line;
 // a script runs on the application's own clock from now: its commands follow each other at once
 // and `wait` moves the clock by exactly what it says, replies still arriving from the network.
@@ -37,6 +39,7 @@
 #include "platform/controllers/Application.h"
 #include "platform/controllers/Device.h"
 #include "platform/foundation/FileManager.h"
+#include "platform/foundation/FolderLock.h"
 #include "platform/foundation/Keychain.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/net/URLParts.h"
@@ -129,9 +132,23 @@ std::optional<Options> readOptions(int argc, char** argv, int& status) {
     return o;
 }
 
-// The home folder with the application's home and the keychain in it, made private to the user;
-// false (and the reason said) when that cannot be done.
-bool useHome(const std::string& home) {
+// Says why the home folder is not the program's: another program holds it, or it cannot be held.
+void sayHomeNotHeld(const pf::FolderLock& lock) {
+    std::fprintf(stderr,
+                 "qorvane: %s: one program at a time keeps a home folder; quit the other one, or start this one "
+                 "with another --home DIR\n",
+                 lock.problem().c_str());
+}
+
+// The home folder held by this program for its life, with the application's home and the keychain
+// in it, made private to the user; false (and the reason said) when that cannot be done. A home
+// another program holds stops this one before anything in it is changed or read.
+bool useHome(const std::string& home, pf::FolderLock& lock) {
+    lock = pf::FolderLock(home);
+    if (lock.outcome() == pf::FolderLock::Outcome::HeldElsewhere) {
+        sayHomeNotHeld(lock);
+        return false;
+    }
     pf::Sandbox::setHome(pf::FileManager::join(home, "sandbox"));
     if (environment("QV_KEYCHAIN").empty()) pf::Keychain::setDirectory(pf::FileManager::join(home, "keychain"));
     // What the program keeps is its user's alone: a folder left open to others is narrowed to its
@@ -140,6 +157,12 @@ bool useHome(const std::string& home) {
         if (std::string problem = pf::FileManager::makePrivateFolder(folder); !problem.empty()) {
             std::fprintf(stderr, "qorvane: %s; the program keeps its files only in folders of its user alone\n",
                          problem.c_str());
+            return false;
+        }
+        // A home made just now is held once it is there.
+        if (!lock.held() && folder == home) lock = pf::FolderLock(home);
+        if (!lock.held()) {
+            sayHomeNotHeld(lock);
             return false;
         }
     }
@@ -211,6 +234,9 @@ int main(int argc, char** argv) {
     const auto options = readOptions(argc, argv, status);
     if (!options) return status;
 
+    // The home folder, held from the start to the end of the program (the system lets it go
+    // however the process ends).
+    pf::FolderLock home;
     pf::ScreenDriver::Options screen;
     screen.device = options->device;
     screen.virtualClock = !options->script.empty();  // a script runs on the application's own clock
@@ -218,7 +244,7 @@ int main(int argc, char** argv) {
     screen.temporarySandbox = false;
     screen.makeWindow = false;  // the application makes its own
     pf::ScreenDriver driver(screen);
-    if (!useHome(options->home)) return 1;
+    if (!useHome(options->home, home)) return 1;
     pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
     DemoAddressBook::fill();  // the phone's own address book
     DemoPhotos::fill();       // and its saved photos

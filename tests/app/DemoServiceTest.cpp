@@ -28,6 +28,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/automation/ScreenDriver.h"
 #include "platform/foundation/Sandbox.h"
+#include "support/FileFaults.h"
 #include "support/ReplyRecorder.h"
 
 using pf::Value;
@@ -282,8 +283,9 @@ TEST(DemoSession, ARequestActsForTheMemberLoggedInNotTheOneItNames) {
 }
 
 // A change the state file cannot keep (a folder stands where it is written) is answered as not
-// done and undone: the points stay as they were, and once the file can be written the same change
-// is done, kept and read back by a service started again.
+// done and undone: the points stay as they were, the standard error names the file once (not at
+// each refusal), and once the file can be written the same change is done, kept and read back by a
+// service started again.
 TEST(DemoState, AChangeTheFileCannotKeepIsRefusedAndUndone) {
     pf::ScreenDriver driver;
     const std::string file = pf::Sandbox::home() + "/demo-service.json";
@@ -294,10 +296,15 @@ TEST(DemoState, AChangeTheFileCannotKeepIsRefusedAndUndone) {
 
     ASSERT_TRUE(fs::remove(file));
     ASSERT_TRUE(fs::create_directory(file));
-    const Value refused = ask(service, "task/completeTask", task);
-    EXPECT_EQ(refused["result"]["code"].asString(), DemoService::kNotKeptCode);
-    EXPECT_EQ(refused["result"]["msg"].asString(), DemoService::kNotKeptText);
-    EXPECT_EQ(service.points(), DemoService::kStartPoints);
+    testing::internal::CaptureStderr();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const Value refused = ask(service, "task/completeTask", task);
+        EXPECT_EQ(refused["result"]["code"].asString(), "5000");
+        EXPECT_EQ(refused["result"]["msg"].asString(), "演示服务未能保存，本次操作未生效");
+        EXPECT_EQ(service.points(), DemoService::kStartPoints);
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "qorvane: " + file + " cannot be written (Is a directory): the demo service makes no change until it can\n");
 
     ASSERT_TRUE(fs::remove(file));
     EXPECT_EQ(ask(service, "task/completeTask", task)["result"]["code"].asString(), "1000");
@@ -305,6 +312,35 @@ TEST(DemoState, AChangeTheFileCannotKeepIsRefusedAndUndone) {
     DemoService restarted{kDemoDir};
     restarted.keepStateIn(file);
     EXPECT_EQ(restarted.points(), DemoService::kStartPoints + 50);
+}
+
+// The rename of a write is the point of no return: when the folder cannot be synced after it, the
+// file holds the change, so the change is answered as done and stays done (a service started again
+// reads it); the standard error says once that a crash of the machine may still lose it.
+TEST(DemoState, AChangeInTheFileIsAnsweredAsDoneWhenOnlyTheFolderSyncFails) {
+    pf::ScreenDriver driver;
+    const std::string file = pf::Sandbox::home() + "/demo-service.json";
+    DemoService service{kDemoDir};
+    service.keepStateIn(file);
+    harness::beginDemoSession(service);
+    const std::map<std::string, std::string> task{{"taskType", "AAAA"}, {"bi.mi", DemoService::kDemoMemberId}};
+    const std::map<std::string, std::string> game{{"intoIntegral", "500"}, {"bi.mi", DemoService::kDemoMemberId}};
+    {
+        harness::FileFaults faults;
+        faults.failFolderSync = true;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(ask(service, "task/completeTask", task)["result"]["code"].asString(), "1000");
+        EXPECT_EQ(ask(service, "stob/addGameStob", game)["result"]["code"].asString(), "1000");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "qorvane: " + file +
+                      " is written but its folder could not be synced (Input/output error): the change is kept, and a "
+                      "crash of the machine may still lose it\n");
+        EXPECT_EQ(faults.refusedFolderSyncs, 2);
+    }
+    EXPECT_EQ(service.points(), DemoService::kStartPoints + 50 - 500);
+    DemoService restarted{kDemoDir};
+    restarted.keepStateIn(file);
+    EXPECT_EQ(restarted.points(), DemoService::kStartPoints + 50 - 500);
 }
 
 TEST_F(DemoServiceTest, SpendingTakesPointsOffOnlyWhenTheMemberHasThem) {

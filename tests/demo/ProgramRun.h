@@ -1,16 +1,23 @@
 #pragma once
 // The built program as a person runs it: its command line in a folder, what it printed and how it
-// ended; the scripts written for it; the README's sessions, as a person types them.
+// ended, or left running at its prompt; the scripts written for it; the README's sessions, as a
+// person types them.
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
+
+extern char** environ;
 
 #include "app/DemoService.h"
 #include "platform/draw/Snapshot.h"
@@ -44,6 +51,82 @@ inline Run run(const std::string& arguments, const std::string& userHome = "", b
     while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.output.append(buffer, n);
     const int status = pclose(pipe);
     out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return out;
+}
+
+// The built program running at its interactive prompt, as a person leaves it open in a terminal:
+// the test writes its standard input and reads what it prints (stdout and stderr together).
+struct Running {
+    pid_t pid = -1;
+    int input = -1;   // its standard input
+    int output = -1;  // what it prints
+    std::string printed;
+
+    // Reads until it has printed `text` (true), or until it closed its output without (false).
+    bool waitFor(const std::string& text) {
+        char buffer[4096];
+        while (printed.find(text) == std::string::npos) {
+            const ssize_t n = ::read(output, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return false;
+            printed.append(buffer, size_t(n));
+        }
+        return true;
+    }
+    // Types `quit` and waits for it to end: its exit status, or -1.
+    int quit() {
+        const std::string line = "quit\n";
+        if (::write(input, line.data(), line.size()) != ssize_t(line.size())) return -1;
+        return end();
+    }
+    // Waits for it to end (its input closed first): its exit status, or -1 when a signal ended it.
+    int end() {
+        if (input >= 0) ::close(input);
+        input = -1;
+        int status = 0;
+        if (::waitpid(pid, &status, 0) != pid) return -1;
+        if (output >= 0) ::close(output);
+        output = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+};
+
+// Starts the built program with `arguments` (its settings from them only, as run() does) and no
+// script; the process is the program itself (a signal sent to `pid` reaches it).
+inline Running start(const std::vector<std::string>& arguments) {
+    Running out;
+    // Everything the child needs is made before the fork: after it, the child only rewires its
+    // descriptors and runs the program.
+    const std::string program = TestPaths::programPath();
+    std::vector<std::string> args{program};
+    args.insert(args.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (char** e = environ; *e; ++e) {
+        if (std::string_view(*e).rfind("QV_", 0) != 0) envp.push_back(*e);
+    }
+    envp.push_back(nullptr);
+    int in[2], outPipe[2];
+    if (::pipe2(in, O_CLOEXEC) != 0) return out;
+    if (::pipe2(outPipe, O_CLOEXEC) != 0) {
+        ::close(in[0]);
+        ::close(in[1]);
+        return out;
+    }
+    out.pid = ::fork();
+    if (out.pid == 0) {
+        ::dup2(in[0], STDIN_FILENO);
+        ::dup2(outPipe[1], STDOUT_FILENO);
+        ::dup2(outPipe[1], STDERR_FILENO);
+        ::execve(program.c_str(), argv.data(), envp.data());
+        ::_exit(127);
+    }
+    ::close(in[0]);
+    ::close(outPipe[1]);
+    out.input = in[1];
+    out.output = outPipe[0];
     return out;
 }
 

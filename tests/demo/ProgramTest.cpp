@@ -2,9 +2,12 @@
 // and the README's sessions and roads as a person types them (each screen size a case of its own,
 // Device/ReadmeSession.*/<size>, run by the CTest entry readme/<sizes>).
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -17,6 +20,7 @@
 #include "core/BuildPaths.h"
 #include "platform/automation/ScreenDriver.h"
 #include "platform/draw/Snapshot.h"
+#include "platform/foundation/FolderLock.h"
 #include "platform/foundation/Sandbox.h"
 #include "support/FakeService.h"
 #include "support/RootRequests.h"
@@ -102,6 +106,72 @@ TEST_F(Program, AStartRemovesStaleTemporariesFromTheWholeHome) {
     EXPECT_EQ(run.status, 0) << run.output;
     for (const auto& file : stale) EXPECT_FALSE(fs::exists(file)) << file;
     for (const auto& file : kept) EXPECT_TRUE(fs::exists(file)) << file;
+}
+
+// Everything in a folder as the test can see it: each path under it with its kind, mode, size,
+// modification time and content.
+std::vector<std::string> everythingIn(const fs::path& folder) {
+    std::vector<std::string> out;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        struct stat st {};
+        ::lstat(entry.path().c_str(), &st);
+        std::string line = fs::relative(entry.path(), folder).string() + " mode " + std::to_string(st.st_mode) + " size " +
+                           std::to_string(st.st_size) + " modified " + std::to_string(st.st_mtim.tv_sec) + "." +
+                           std::to_string(st.st_mtim.tv_nsec);
+        if (S_ISREG(st.st_mode)) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            line += " " + std::string(std::istreambuf_iterator<char>(in), {});
+        }
+        out.push_back(std::move(line));
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// One program at a time keeps a home folder. A program started on a home another one holds stops
+// at once, saying so on one line that names the home and --home, with status 1, before it changes
+// anything there: a fresh folder stays empty, a used home stays as it was to the byte and the
+// nanosecond. The holder here is first the test itself, then a real program at its prompt; that
+// program killed with SIGKILL leaves nothing that stops the next one.
+TEST_F(Program, ASecondProgramOnAHeldHomeStopsBeforeItChangesAnything) {
+    const fs::path script = writeScript(base / "login.qvs", readmeSession());
+    const fs::path fresh = base / "fresh", used = base / "used";
+    fs::create_directories(fresh);
+    program::Run first = program::run("--home '" + used.string() + "' --script '" + script.string() + "'");
+    ASSERT_EQ(first.status, 0) << first.output;
+    ASSERT_TRUE(fs::exists(used / "demo-service.json")) << "the login is kept";
+    const auto refusal = [](const fs::path& home) {
+        return "qorvane: " + home.string() +
+               " is held by another program: one program at a time keeps a home folder; quit the other one, or start "
+               "this one with another --home DIR\n";
+    };
+    for (const fs::path& home : {fresh, used}) {
+        SCOPED_TRACE(home);
+        const auto before = everythingIn(home);
+        pf::FolderLock held(home.string());
+        ASSERT_TRUE(held.held()) << held.problem();
+        program::Run second = program::run("--home '" + home.string() + "' --script '" + script.string() + "'");
+        EXPECT_EQ(second.status, 1);
+        EXPECT_EQ(second.output, refusal(home));
+        EXPECT_EQ(everythingIn(home), before);
+    }
+
+    program::Running holder = program::start({"--home", used.string()});
+    ASSERT_TRUE(holder.waitFor("quit to leave")) << holder.printed;
+    program::Run second = program::run("--home '" + used.string() + "' --script '" + script.string() + "'");
+    EXPECT_EQ(second.status, 1);
+    EXPECT_EQ(second.output, refusal(used));
+    EXPECT_EQ(holder.quit(), 0) << holder.printed;
+
+    program::Running killed = program::start({"--home", used.string()});
+    ASSERT_TRUE(killed.waitFor("quit to leave")) << killed.printed;
+    ASSERT_EQ(::kill(killed.pid, SIGKILL), 0);
+    EXPECT_EQ(killed.end(), -1) << "ended by the signal";
+    const fs::path points = writeScript(base / "points.qvs", {"dismiss", "screen"});
+    program::Run after = program::run("--home '" + used.string() + "' --script '" + points.string() + "'");
+    EXPECT_EQ(after.status, 0) << after.output;
+    EXPECT_NE(after.output.find(program::memberPoints()), std::string::npos) << "the member still logged in\n"
+                                                                               << after.output;
 }
 
 // A user and password in a service address of the settings are never printed, on stdout or

@@ -2,6 +2,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "FoundationFixture.h"
 #include "platform/foundation/Archive.h"
 #include "platform/foundation/FileManager.h"
@@ -10,6 +12,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/foundation/UserDefaults.h"
+#include "support/FileFaults.h"
 
 using pf::Archive;
 using pf::FileManager;
@@ -142,6 +145,77 @@ TEST_F(PersistenceTest, AtomicWriteLeavesNoTemporaryFilesAndReplacesTheOldConten
     EXPECT_EQ(FileManager::readFile(dir + "/a.txt"), "second");
     EXPECT_EQ(FileManager::listDirectory(dir), std::vector<std::string>{"a.txt"});
     EXPECT_FALSE(FileManager::writeFile(dir, "a folder is not overwritten"));
+}
+
+// The rename is the point of no return of an atomic write: once it is done the name holds the new
+// content, and a folder sync refused after it says so (NotSynced) without calling the content
+// unwritten; a rename refused leaves the old content and no temporary file.
+TEST_F(PersistenceTest, AWriteSaysWhatTheNameHoldsWhenAStepIsRefused) {
+    const std::string dir = Sandbox::documentsPath();
+    const std::string file = dir + "/state.json";
+    ASSERT_EQ(FileManager::write(file, "old"), FileManager::Written::Synced);
+    {
+        harness::FileFaults faults;
+        faults.failFolderSync = true;
+        EXPECT_EQ(FileManager::write(file, "new"), FileManager::Written::NotSynced);
+        EXPECT_EQ(faults.refusedFolderSyncs, 1);
+        EXPECT_EQ(FileManager::readFile(file), "new");
+        EXPECT_FALSE(FileManager::writeFile(file, "newer")) << "only a synced write is a writeFile";
+        EXPECT_EQ(FileManager::readFile(file), "newer") << "yet the name holds it";
+    }
+    {
+        harness::FileFaults faults;
+        faults.failRename = true;
+        EXPECT_EQ(FileManager::write(file, "lost"), FileManager::Written::Not);
+        EXPECT_EQ(errno, EROFS);
+        EXPECT_EQ(FileManager::readFile(file), "newer");
+        EXPECT_EQ(FileManager::listDirectory(dir), std::vector<std::string>{"state.json"});
+    }
+    EXPECT_EQ(FileManager::write(file, "last"), FileManager::Written::Synced);
+    EXPECT_EQ(FileManager::readFile(file), "last");
+}
+
+// A move never replaces a name: not one there when it starts, nor one that appears just before the
+// rename (another process's); nothing moves and errno says EEXIST. removeFile removes a file or a
+// link (not what it leads to) and never a folder, whatever it holds.
+TEST_F(PersistenceTest, AMoveNeverReplacesANameAndRemoveFileNeverRemovesAFolder) {
+    const std::string dir = Sandbox::documentsPath();
+    const auto at = [&](const char* name) { return FileManager::join(dir, name); };
+    ASSERT_TRUE(FileManager::writeFile(at("from"), "moved"));
+    ASSERT_TRUE(FileManager::writeFile(at("taken"), "was there"));
+    ASSERT_TRUE(FileManager::writeFile(at("folder/inside"), "a folder's"));
+    for (const char* to : {"taken", "folder"}) {
+        SCOPED_TRACE(to);
+        errno = 0;
+        EXPECT_FALSE(FileManager::moveItem(at("from"), at(to)));
+        EXPECT_EQ(errno, EEXIST);
+    }
+    {
+        harness::FileFaults faults;
+        faults.beforeRename = [](const std::string&, const std::string& to) {
+            ASSERT_TRUE(FileManager::writeFile(to, "appeared"));
+        };
+        errno = 0;
+        EXPECT_FALSE(FileManager::moveItem(at("from"), at("free")));
+        EXPECT_EQ(errno, EEXIST);
+    }
+    EXPECT_EQ(FileManager::readFile(at("from")), "moved");
+    EXPECT_EQ(FileManager::readFile(at("taken")), "was there");
+    EXPECT_EQ(FileManager::readFile(at("free")), "appeared");
+    EXPECT_EQ(FileManager::readFile(at("folder/inside")), "a folder's");
+    EXPECT_TRUE(FileManager::moveItem(at("from"), at("elsewhere/moved")));
+    EXPECT_EQ(FileManager::readFile(at("elsewhere/moved")), "moved");
+    EXPECT_FALSE(FileManager::exists(at("from")));
+
+    ASSERT_EQ(::symlink(at("taken").c_str(), at("link").c_str()), 0);
+    EXPECT_FALSE(FileManager::removeFile(at("folder")));
+    EXPECT_EQ(FileManager::readFile(at("folder/inside")), "a folder's");
+    EXPECT_TRUE(FileManager::removeFile(at("link")));
+    EXPECT_FALSE(FileManager::exists(at("link")));
+    EXPECT_EQ(FileManager::readFile(at("taken")), "was there");
+    EXPECT_TRUE(FileManager::removeFile(at("taken")));
+    EXPECT_FALSE(FileManager::exists(at("taken")));
+    EXPECT_FALSE(FileManager::removeFile(at("taken")));
 }
 
 TEST_F(PersistenceTest, CopyRemoveAndFolderSize) {

@@ -1,0 +1,84 @@
+#include "platform/foundation/FolderLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+namespace pf {
+
+namespace {
+
+// An exclusive flock on `fd`, without waiting; the errno of the attempt (0 when taken).
+int lockExclusively(int fd) {
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
+        if (errno != EINTR) return errno;
+    }
+}
+
+std::string said(const std::string& what, int error) { return what + " (" + std::strerror(error) + ")"; }
+
+}  // namespace
+
+FolderLock::FolderLock(const std::string& folder) {
+    if (folder.empty()) return;
+    fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0) {
+        problem_ = said(folder + " cannot be opened as a folder", errno);
+        return;
+    }
+    int error = lockExclusively(fd_);
+    if (error != 0 && error != EWOULDBLOCK) {
+        // A file system that does not lock folders: the lock file in it stands for the folder.
+        ::close(fd_);
+        const std::string file = folder + "/" + kLockFileName;
+        fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd_ < 0) {
+            problem_ = said(folder + " cannot be locked, nor can " + file + " be opened", errno);
+            return;
+        }
+        error = lockExclusively(fd_);
+    }
+    if (error == 0) {
+        outcome_ = Outcome::Held;
+        problem_.clear();
+        return;
+    }
+    ::close(fd_);
+    fd_ = -1;
+    if (error == EWOULDBLOCK) {
+        outcome_ = Outcome::HeldElsewhere;
+        problem_ = folder + " is held by another program";
+    } else {
+        problem_ = said(folder + " cannot be locked", error);
+    }
+}
+
+FolderLock::~FolderLock() { release(); }
+
+FolderLock::FolderLock(FolderLock&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)),
+      outcome_(std::exchange(other.outcome_, Outcome::Failed)),
+      problem_(std::exchange(other.problem_, "no folder named")) {}
+
+FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
+    if (this != &other) {
+        release();
+        fd_ = std::exchange(other.fd_, -1);
+        outcome_ = std::exchange(other.outcome_, Outcome::Failed);
+        problem_ = std::exchange(other.problem_, "no folder named");
+    }
+    return *this;
+}
+
+void FolderLock::release() {
+    // Closing the only descriptor of the lock lets it go.
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+}  // namespace pf

@@ -1,0 +1,46 @@
+#pragma once
+// FolderLock: a folder held by one holder at a time, for as long as the holder keeps it (a program
+// keeps its home for its whole life). The lock is the system's: an exclusive flock on the folder
+// itself, taken without waiting and held on an open descriptor, so it goes with the process
+// however the process ends (a program stopped by kill -9 leaves nothing stale) and nothing is
+// written for it. A second FolderLock on the same folder, in another process or in this one, by
+// the same path or another, is refused at once. Only on a file system that cannot lock a folder
+// (a network one) is the lock taken on a file in it, `kLockFileName`, made 0600 when missing and
+// left there afterwards.
+#include <string>
+
+namespace pf {
+
+class FolderLock {
+public:
+    static constexpr const char* kLockFileName = ".lock";
+
+    enum class Outcome {
+        Held,            // this FolderLock holds the folder
+        HeldElsewhere,   // another holder has it: nothing was changed
+        Failed,          // not a folder, or it cannot be locked: problem() says why
+    };
+
+    FolderLock() = default;
+    // Tries once, never waits.
+    explicit FolderLock(const std::string& folder);
+    ~FolderLock();
+    FolderLock(FolderLock&& other) noexcept;
+    FolderLock& operator=(FolderLock&& other) noexcept;
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    Outcome outcome() const { return outcome_; }
+    bool held() const { return outcome_ == Outcome::Held; }
+    // Why it is not held, "" when it is.
+    const std::string& problem() const { return problem_; }
+
+private:
+    void release();
+
+    int fd_ = -1;
+    Outcome outcome_ = Outcome::Failed;
+    std::string problem_ = "no folder named";
+};
+
+}  // namespace pf

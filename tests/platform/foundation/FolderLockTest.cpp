@@ -1,0 +1,90 @@
+// A folder held by one holder at a time: another holder, in this process or another, by the same
+// path or another, is refused at once; the lock goes when its holder lets it go or dies, also by
+// SIGKILL, and nothing is left behind in the folder.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "FoundationFixture.h"
+#include "platform/foundation/FileManager.h"
+#include "platform/foundation/FolderLock.h"
+
+using pf::FileManager;
+using pf::FolderLock;
+
+namespace {
+
+
+class FolderLockTest : public FoundationTest {
+protected:
+    std::string folder;
+    void SetUp() override {
+        FoundationTest::SetUp();
+        folder = FileManager::join(pf::Sandbox::home(), "held");
+        ASSERT_TRUE(FileManager::createDirectories(folder));
+    }
+};
+
+TEST_F(FolderLockTest, OneHolderAtATimeAndNothingWrittenForIt) {
+    const std::string other = FileManager::join(pf::Sandbox::home(), "another-name");
+    ASSERT_EQ(::symlink(folder.c_str(), other.c_str()), 0);
+    {
+        FolderLock first(folder);
+        ASSERT_TRUE(first.held()) << first.problem();
+        EXPECT_EQ(first.problem(), "");
+        for (const std::string& path : {folder, other, folder + "/"}) {
+            SCOPED_TRACE(path);
+            FolderLock second(path);
+            EXPECT_EQ(second.outcome(), FolderLock::Outcome::HeldElsewhere);
+            EXPECT_EQ(second.problem(), path + " is held by another program");
+        }
+        FolderLock moved = std::move(first);
+        EXPECT_TRUE(moved.held());
+        EXPECT_FALSE(first.held());
+        EXPECT_EQ(FolderLock(folder).outcome(), FolderLock::Outcome::HeldElsewhere) << "a move keeps it held";
+    }
+    FolderLock again(folder);
+    EXPECT_TRUE(again.held()) << "let go with its holder";
+    EXPECT_EQ(FileManager::listDirectory(folder), std::vector<std::string>{});
+
+    for (const std::string& path : {FileManager::join(folder, "missing"), std::string()}) {
+        FolderLock none(path);
+        EXPECT_EQ(none.outcome(), FolderLock::Outcome::Failed);
+        EXPECT_FALSE(none.problem().empty());
+    }
+    ASSERT_TRUE(FileManager::writeFile(FileManager::join(folder, "a-file"), "x"));
+    EXPECT_EQ(FolderLock(FileManager::join(folder, "a-file")).outcome(), FolderLock::Outcome::Failed);
+}
+
+// Another process holds the folder: refused here. Killed with SIGKILL, it runs no code of its own,
+// and the system lets the lock go: the folder is free at once.
+TEST_F(FolderLockTest, AHolderKilledLeavesNothingStale) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        FolderLock lock(folder);
+        const char said = lock.held() ? 'y' : 'n';
+        if (::write(ready[1], &said, 1) != 1) std::_Exit(2);
+        for (;;) ::pause();
+    }
+    ::close(ready[1]);
+    char said = 0;
+    ASSERT_EQ(::read(ready[0], &said, 1), 1);
+    ::close(ready[0]);
+    EXPECT_EQ(said, 'y');
+    EXPECT_EQ(FolderLock(folder).outcome(), FolderLock::Outcome::HeldElsewhere);
+
+    ASSERT_EQ(::kill(holder, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(holder, &status, 0), holder);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    FolderLock after(folder);
+    EXPECT_TRUE(after.held()) << after.problem();
+    EXPECT_EQ(FileManager::listDirectory(folder), std::vector<std::string>{});
+}
+
+}  // namespace

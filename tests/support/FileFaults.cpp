@@ -1,0 +1,76 @@
+#include "support/FileFaults.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <utility>
+
+namespace harness {
+namespace {
+
+std::atomic<FileFaults*> gFileFaults{nullptr};
+
+// Runs the test's step before a rename or a link, once; whether the call is to fail.
+bool renameRefused(const char* from, const char* to) {
+    FileFaults* faults = gFileFaults.load();
+    if (!faults) return false;
+    if (faults->beforeRename) {
+        auto step = std::exchange(faults->beforeRename, nullptr);
+        const int saved = errno;
+        step(from, to);
+        errno = saved;
+    }
+    return faults->failRename;
+}
+
+}  // namespace
+
+FileFaults::FileFaults() { gFileFaults = this; }
+FileFaults::~FileFaults() { gFileFaults = nullptr; }
+
+}  // namespace harness
+
+extern "C" {
+
+int fsync(int fd) {
+    if (harness::FileFaults* faults = harness::gFileFaults.load(); faults && faults->failFolderSync) {
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+            ++faults->refusedFolderSyncs;
+            errno = EIO;
+            return -1;
+        }
+    }
+    return int(::syscall(SYS_fsync, fd));
+}
+
+int rename(const char* from, const char* to) noexcept {
+    if (harness::renameRefused(from, to)) {
+        errno = EROFS;
+        return -1;
+    }
+    return int(::syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, 0u));
+}
+
+int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags) noexcept {
+    if (harness::renameRefused(from, to)) {
+        errno = EROFS;
+        return -1;
+    }
+    return int(::syscall(SYS_renameat2, fromFolder, from, toFolder, to, flags));
+}
+
+int link(const char* from, const char* to) noexcept {
+    if (harness::renameRefused(from, to)) {
+        errno = EROFS;
+        return -1;
+    }
+    return int(::syscall(SYS_linkat, AT_FDCWD, from, AT_FDCWD, to, 0));
+}
+
+}  // extern "C"

@@ -1,0 +1,31 @@
+#pragma once
+// Faults of the file system, for a test that must see what the code does when the system refuses
+// a step a real disk seldom refuses (a folder's sync, a rename), or when a folder changes between
+// two steps. The test program defines the C library's fsync, rename, renameat2 and link itself
+// (FileFaults.cpp; the linker takes a program's own definition before the library's), passing
+// each straight to the system, unless a FileFaults lives: then each goes through it first. One at
+// a time; only the calls of the thread that made it are meant (no other thread of a test writes
+// files while it lives).
+#include <functional>
+#include <string>
+
+namespace harness {
+
+class FileFaults {
+public:
+    FileFaults();
+    ~FileFaults();
+    FileFaults(const FileFaults&) = delete;
+    FileFaults& operator=(const FileFaults&) = delete;
+
+    bool failFolderSync = false;  // fsync of a folder fails with EIO (a file's still syncs)
+    bool failRename = false;      // every rename and link fails with EROFS
+    // Runs once, just before the next rename or link (whether it is then to fail or not), with its
+    // two paths: the test changes the folder there, as another process could at that moment.
+    std::function<void(const std::string& from, const std::string& to)> beforeRename;
+
+    // How many times a folder's sync was refused.
+    int refusedFolderSyncs = 0;
+};
+
+}  // namespace harness
