@@ -26,8 +26,9 @@
 // member's figures are each kept once and answered on every path that shows them
 // (demo/DemoMember.h): the points (each change also a points record of its day), the cash, the
 // record (name, sex, level; the login, the summary and the home page), the medals, the follows and
-// fans (the home page counts the lists), the vouchers that can be used and the orders awaiting
-// payment (the summary's `contEzyCoupon` and `count`).
+// fans (the home page counts the lists), the vouchers that can be used (the summary's
+// `contEzyCoupon`, and the coupons the flight and hotel order forms are offered) and the orders
+// awaiting payment (the summary's `count`).
 //   - "member/login" succeeds for the demo member only: mobile 13800138000 with `type` "0" and
 //     the password whose upper-case MD5 digest is the kept one (the login sheet sends the
 //     password as typed: "abc123"), or `type` "1" with the SMS code 123456. Anything else
@@ -108,8 +109,10 @@
 //   - Hotels: "hotelOfHte/getHotelInfo" answers the hotels with a price that pass the filters
 //     sent, sorted and paged as asked, with their count (see DemoHotelAnswers.cpp); a hotel's
 //     price is its cheapest plan with rooms left; "hotelOfHte/getRoomInfo" answers the hotel's
-//     own room types. "staffWelfare/QueryCouponRules" answers the coupons of its fixture whose
-//     `orderType` is the one asked for ("1" flight, "2" hotel).
+//     own room types. "staffWelfare/QueryCouponRules" answers a hotel order (`orderType` "2")
+//     the member's usable hotel vouchers and a flight order the staff rules of its fixture;
+//     "coupon/couponlist.json" the member's usable vouchers of the `couponType` asked for (see
+//     DemoPointsRecordAnswers.cpp).
 //   - Channels: "common/ad" answers the games pane's banners (`scope` "3") from the fixture
 //     "common/adGames", the others from its own; "recommend/recommendList" with `fortype` "3" (the
 //     handpicked page) answers "recommend/recommendListHandpicked" with its flights leaving

@@ -1,8 +1,8 @@
 #pragma once
 // LaunchGuideView: the four-page guide shown over the window on the very first launch. The
 // pages sit side by side in a paging scroll view; the last page carries the enter button (the
-// picture "guide_enter", accessibility id "LaunchGuideEnter"), which removes the guide and runs
-// the completion once.
+// picture "guide_enter", which shows "立即体验"; accessibility id "LaunchGuideEnter"), which
+// removes the guide and runs the completion once. What each page says is its picture's.
 #include <functional>
 #include <memory>
 

@@ -85,6 +85,8 @@ void showHudTipStr(const std::string& text) {
     if (text.empty()) return;
     auto window = pf::Window::keyWindow();
     if (!window) return;
+    // The same tip already showing is not shown again over itself.
+    if (ProgressOverlay::noticeShowing(*window, ProgressOverlayMode::Text, text, "")) return;
     auto overlay = ProgressOverlay::showAddedTo(window, true);
     overlay->setMode(ProgressOverlayMode::Text);
     overlay->setLabelText(text);

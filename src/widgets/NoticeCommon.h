@@ -3,7 +3,8 @@
 // - The status-bar success notice: a short text shown over the status bar for 1.0 s, without
 //   an activity indicator. Notices asked for while one is showing wait their turn (first in,
 //   first out), each shown for its full second.
-// - The tip: a text-only overlay on the key window for 1.0 s; an empty text shows nothing.
+// - The tip: a text-only overlay on the key window for 1.0 s; an empty text shows nothing, and
+//   the same tip asked for while it shows is not shown again over it.
 #include <string>
 #include <vector>
 

@@ -66,6 +66,20 @@ std::shared_ptr<ProgressOverlay> ProgressOverlay::overlayForView(const pf::View&
     return nullptr;
 }
 
+std::shared_ptr<ProgressOverlay> ProgressOverlay::noticeShowing(const pf::View& view, ProgressOverlayMode mode,
+                                                                const std::string& text, const std::string& icon) {
+    for (const auto& sub : view.subviews()) {
+        auto overlay = std::dynamic_pointer_cast<ProgressOverlay>(sub);
+        if (!overlay || overlay->userInteractionEnabled || overlay->leaving_ || overlay->mode_ != mode ||
+            overlay->label_->text() != text) {
+            continue;
+        }
+        const auto& shown = overlay->iconView_->image();
+        if ((shown ? shown->name() : std::string()) == icon) return overlay;
+    }
+    return nullptr;
+}
+
 bool ProgressOverlay::hideForView(const std::shared_ptr<pf::View>& view, bool animated) {
     if (!view) return false;
     auto overlay = overlayForView(*view);

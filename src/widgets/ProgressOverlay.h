@@ -44,6 +44,11 @@ public:
     static std::shared_ptr<ProgressOverlay> overlayForView(const pf::View& view);
     // Hides overlayForView(view); false when there is none.
     static bool hideForView(const std::shared_ptr<pf::View>& view, bool animated);
+    // The notice `view` shows now in `mode` with `text` and the picture `icon` ("" none): an
+    // overlay among its subviews that takes no touches and has not begun to fade out, or nullptr.
+    // A notice asked for while the same one shows is that one, never a second over it.
+    static std::shared_ptr<ProgressOverlay> noticeShowing(const pf::View& view, ProgressOverlayMode mode,
+                                                          const std::string& text, const std::string& icon);
 
     // What the card shows. Changing any of these re-lays the card out at once.
     void setMode(ProgressOverlayMode mode);

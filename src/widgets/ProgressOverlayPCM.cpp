@@ -33,8 +33,11 @@ void makeNotice(ProgressOverlay& overlay, ProgressOverlayMode mode, const std::s
     overlay.hide(true, seconds);
 }
 
+// A notice already showing the same is not shown again over itself (a refusal per refused key).
 std::shared_ptr<ProgressOverlay> notice(const std::shared_ptr<pf::View>& host, ProgressOverlayMode mode,
                                         const std::string& icon, const std::string& text, double seconds) {
+    if (!host) return nullptr;
+    if (auto shown = ProgressOverlay::noticeShowing(*host, mode, text, icon)) return shown;
     auto overlay = ProgressOverlay::showAddedTo(host, true);
     if (overlay) makeNotice(*overlay, mode, icon, text, seconds);
     return overlay;

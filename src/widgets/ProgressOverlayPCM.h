@@ -41,7 +41,9 @@ std::shared_ptr<ProgressOverlay> currentOverlay();
 
 // Notices on the key window: the text with a tick or a cross, hidden after 2 s or after the
 // given number of seconds. A notice leaves a busy overlay alone. A failure never shows the
-// tick: showError(text, seconds) is the error notice with its own duration.
+// tick: showError(text, seconds) is the error notice with its own duration. A notice asked for
+// while the same one (text and icon) shows on its view, and has not begun to fade, is that one:
+// it is not shown again over itself.
 std::shared_ptr<ProgressOverlay> showSuccess(const std::string& text);
 std::shared_ptr<ProgressOverlay> showSuccess(const std::string& text, double seconds);
 std::shared_ptr<ProgressOverlay> showError(const std::string& text);

@@ -32,6 +32,9 @@ protected:
     std::ostringstream out;
     std::unique_ptr<DemoShell> shell;
 
+    DemoAgainstShell() = default;
+    explicit DemoAgainstShell(const pf::ScreenDriver::Options& options) : ScreenTest(options) {}
+
     // A first start; `clear` dismisses what stands in front of the home pane.
     void start(const std::vector<std::string>& without, bool clear = true) {
         namespace fs = std::filesystem;

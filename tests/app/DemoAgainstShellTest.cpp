@@ -99,6 +99,46 @@ TEST_F(DemoAgainstShell, TapsOnCoveredViewsFailNamingTheCoverAndPointTapsSayWhat
     EXPECT_FALSE(shell->execute("tap 重要消息"));
 }
 
+// What a new member sees first says what it is, at every screen size: each page of the launch
+// guide, its button, the home pane's two guide pictures and the version notice are found by what
+// they show, and each passes the shot's checks (no control that nothing finds, no stand-in drawn
+// with its name).
+class FirstStartAtEachSize : public DemoAgainstShell, public ::testing::WithParamInterface<pf::DeviceProfile> {
+protected:
+    FirstStartAtEachSize() : DemoAgainstShell(pf::ScreenDriver::Options{.device = GetParam()}) {}
+};
+
+TEST_P(FirstStartAtEachSize, EachCoverSaysWhatItIsAndIsTappedByIt) {
+    start({}, /*clear=*/false);
+    const std::string shot = "shot " + (fs::path(pf::Sandbox::home()) / "first-start.png").string();
+    const char* const pages[] = {"欢迎来到澜享汇", "机票酒店，积分抵现", "抽奖红包，乐享积分", "旅行社区，结伴同游"};
+    for (const char* page : pages) {
+        if (page != pages[0]) run({"swipe left"});
+        EXPECT_TRUE(d.sees(page)) << d.describe();
+        run({shot});
+    }
+    EXPECT_NE(run({"tap 立即体验"}).find("id=LaunchGuideEnter"), std::string::npos) << out.str();
+    run({"wait 1", shot});
+    run({"tap 轻点图标，直达各项服务", shot});
+    run({"tap 上下左右滑动，切换页面", "wait 1", shot});
+    EXPECT_TRUE(d.sees("澜享汇新版本已发布，欢迎体验。")) << d.describe();
+    run({"alert 确定", "wait 1", shot});
+    EXPECT_NE(run({"tap 登录"}).find("tapped Button \"登录\" id=loginBtn"), std::string::npos) << out.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FirstStartAtEachSize,
+                         ::testing::Values(pf::DeviceProfile::Screen320x480, pf::DeviceProfile::Screen320x568,
+                                           pf::DeviceProfile::Screen375x667, pf::DeviceProfile::Screen414x736),
+                         [](const ::testing::TestParamInfo<pf::DeviceProfile>& info) {
+                             switch (info.param) {
+                                 case pf::DeviceProfile::Screen320x480: return std::string("s320x480");
+                                 case pf::DeviceProfile::Screen320x568: return std::string("s320x568");
+                                 case pf::DeviceProfile::Screen375x667: return std::string("s375x667");
+                                 case pf::DeviceProfile::Screen414x736: return std::string("s414x736");
+                             }
+                             return std::string("other");
+                         });
+
 // Each screen the home pane opens today, and back: a way back a person sees and `back` takes.
 TEST_F(DemoAgainstShell, EveryScreenReachedHasAWayBack) {
     start({});

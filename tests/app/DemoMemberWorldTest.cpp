@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/DemoService.h"
+#include "app/demo/DemoCalendar.h"
 #include "app/FeatureHooks.h"
 #include "DemoAgainstShell.h"
 #include "DemoLogin.h"
@@ -344,7 +345,10 @@ TEST_F(DemoWorld, TheDemoIsDatedFromTheDayItRuns) {
     EXPECT_EQ(issued["flightSegments"][0]["departureDate"].asString(), "2026-03-09 07:50:00");
     EXPECT_EQ(answer("hotelOfHte/searchOrder", {{"booking.crsResNo", "TH260224001"}})["data"]["stayInfoEntity"]["crsResNo"].asString(),
               "TH260224001");
-    EXPECT_EQ(answer("staffWelfare/QueryCouponRules", {{"orderType", "2"}})["data"][0]["starttime"].asString(), "2026/02/10");
+    EXPECT_EQ(answer("staffWelfare/QueryCouponRules", {{"orderType", "2"}})["data"][0]["endtime"].asString(),
+              "2026-10-10 23:59:59")
+        << "the hotel form's voucher valid as long as it was";
+    EXPECT_EQ(demo::calendar::movedText("2026/01/01 起", 40), "2026/02/10 起");
     EXPECT_EQ(answer("traveler/getAllTravelers", {})["data"][0]["birthday"].asString(), "1990-03-07");
 
     // A voucher bound now lasts to the end of the year of the fixtures' moment, moved the same.
@@ -367,6 +371,75 @@ TEST_F(DemoWorld, TheDemoIsDatedFromTheDayItRuns) {
     EXPECT_EQ(item("F20260214003")["orderStatus"].asString(), "13");
     pf::Clock::advanceTo(*pf::DateFormatter::parse("2027-02-10 00:00:00", "yyyy-MM-dd HH:mm:ss"));
     EXPECT_EQ(voucher("B1")["isuse"].asString(), "0");
+}
+
+// The order forms offer the member's own vouchers that apply to them, those "我的代金券" lists as
+// usable: the flight form's coupon list the flight vouchers, the hotel form's coupons the hotel
+// vouchers (one with a minimum spend as a full-subtract coupon, one usable at payment as a plain
+// one), each under its card id, the code the order sends. One bound joins them; one past its end
+// leaves them; the staff rule of a flight order is no voucher and stays.
+TEST_F(DemoWorld, TheOrderFormsOfferTheMembersOwnVouchersThatApply) {
+    auto flightOffers = [&] { return answer("coupon/couponlist.json", {{"userCode", "10001"}, {"couponType", "1"}})["data"]; };
+    auto hotelOffers = [&] { return answer("staffWelfare/QueryCouponRules", {{"memberId", "10001"}, {"orderType", "2"}})["data"]; };
+    auto keysOf = [](const Value& list, const char* key) {
+        Names keys;
+        for (const auto& row : list.arr()) keys.push_back(row[key].toString());
+        return keys;
+    };
+    const Value flight = flightOffers();
+    EXPECT_EQ(keysOf(flight, "cardId"), Names{"C1"});
+    const Value& kind = flight[0]["ezyCouponRuleCanalEntity"]["ezyCoupon"];
+    EXPECT_EQ((Names{kind["ticketMainTitle"].toString(), kind["discount"].toString(), kind["useType"].toString(),
+                     kind["moneyHightline"].toString(), flight[0]["ezyCouponRuleCanalEntity"]["endeffectTime"].toString()}),
+              (Names{"机票代金券", "50", "1", "300", "2026-06-30 23:59:59"}));
+    const Value hotel = hotelOffers();
+    ASSERT_EQ(keysOf(hotel, "couponno"), Names{"C2"});
+    EXPECT_EQ((Names{hotel[0]["coupontype"].toString(), hotel[0]["couponamount"].toString(), hotel[0]["endtime"].toString(),
+                     hotel[0]["is_required"].toString()}),
+              (Names{"3", "100", "2026-08-31 23:59:59", "0"}));
+    EXPECT_EQ(keysOf(answer("staffWelfare/QueryCouponRules", {{"orderType", "1"}})["data"], "couponno"), Names{"YG2016001"});
+
+    ASSERT_EQ(codeOf(answer("coupon/bindcoupon.json", {{"couponcardcode", "QVDEMO50"}})), "1000");
+    EXPECT_EQ(keysOf(flightOffers(), "cardId"), (Names{"CB1", "C1"}));
+    EXPECT_EQ(keysOf(hotelOffers(), "couponno"), Names{"C2"});
+    // The bound one ends where it was kept (the fixture's move with the day).
+    pf::Clock::advanceTo(*pf::DateFormatter::parse("2026-12-31 23:59:59", "yyyy-MM-dd HH:mm:ss"));
+    EXPECT_EQ(keysOf(flightOffers(), "cardId"), (Names{"CB1", "C1"})) << "usable to its last second";
+    pf::Clock::advanceTo(*pf::DateFormatter::parse("2027-01-01 00:00:00", "yyyy-MM-dd HH:mm:ss"));
+    EXPECT_EQ(keysOf(flightOffers(), "cardId"), Names{"C1"});
+    EXPECT_EQ(flightOffers()[0]["ezyCouponRuleCanalEntity"]["endeffectTime"].toString(), "2027-06-15 23:59:59");
+}
+
+// A hotel voucher with a minimum spend is offered as a full-subtract coupon: its face value off
+// from a spend of its minimum.
+TEST_F(DemoWorld, AHotelVoucherWithAMinimumIsAFullSubtractCoupon) {
+    const fs::path fixtures = fs::path(pf::Sandbox::home()) / "fixtures";
+    fs::copy(fs::path(BuildPaths::resourcesDir()) / "demo", fixtures, fs::copy_options::recursive);
+    Value list = *Value::parseJson([&] {
+        std::ifstream in(fixtures / "coupon" / "list.json.json");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }());
+    Value root = Value::makeArray();
+    for (Value voucher : list["data"]["root"].arr()) {
+        if (voucher["id"].toString() == "V4") {  // 满500减80, its end moved past the fixtures' moment
+            voucher.set("isuse", "2");
+            Value batch = voucher["ezyCouponRuleCanalEntity"];
+            batch.set("endeffectTime", "2026-12-31 23:59:59");
+            voucher.set("ezyCouponRuleCanalEntity", batch);
+        }
+        root.push(voucher);
+    }
+    Value data = list["data"];
+    data.set("root", root);
+    list.set("data", data);
+    std::ofstream(fixtures / "coupon" / "list.json.json") << list.toJson();
+    DemoService demo(fixtures.string());
+    harness::beginDemoSession(demo);
+    const Value offers = answerOf(demo, "staffWelfare/QueryCouponRules", {{"orderType", "2"}})["data"];
+    ASSERT_EQ(offers.size(), 2u) << offers.toJson();
+    EXPECT_EQ((Names{offers[1]["couponno"].toString(), offers[1]["coupontype"].toString(), offers[1]["couponamount"].toString(),
+                     offers[1]["fullsubtract"].toString()}),
+              (Names{"C4", "1", "80", "500"}));
 }
 
 // An order awaiting payment, flight or hotel, of the book or made here, is payable for thirty
@@ -837,6 +910,12 @@ TEST_F(DemoWorldOnScreen, EachFigureIsOneOnEveryScreenAfterWhatChangesIt) {
         "tap 张伟", "wait 1", "tap 完成", "wait 2", "tap 联系方式:", "wait 2", "tap 13800138000", "wait 1", "tap 完成",
         "wait 2", "tap youHuiQuanYiButton", "wait 1", "tap pointsSwitch", "wait 1", "tap 预付"};
     const std::vector<std::string> leaveHotelForm{"back", "wait 1", "back", "wait 1", "back", "wait 1", "back", "wait 1"};
+    // Its form with the guest and contact picked and the offers unfolded (the list left in its
+    // own order, which it keeps for the next time).
+    const std::vector<std::string> hotelForm{
+        "tap searchAccess", "wait 1", "tap banner_discover_1", "wait 2", "tap 北京国贸大酒店", "wait 2", "tap 展开全部报价", "wait 1",
+        "tap 预付", "wait 2", "tap 添加入住人", "wait 2", "tap 张伟", "wait 1", "tap 完成", "wait 2", "tap 联系方式:", "wait 2",
+        "tap 13800138000", "wait 1", "tap 完成", "wait 2", "tap youHuiQuanYiButton", "wait 1"};
     // Leaving a payment page unpaid.
     const std::vector<std::string> leavePayment{"back", "wait 1", "alert 取消支付", "wait 2"};
 
@@ -849,6 +928,15 @@ TEST_F(DemoWorldOnScreen, EachFigureIsOneOnEveryScreenAfterWhatChangesIt) {
     auto follows = [this] { return std::stol(profile()["focusCount"].asString()); };
     auto fans = [this] { return std::stol(profile()["fansCount"].asString()); };
     auto wholeYuan = [](const std::string& yuan) { return yuan.substr(0, yuan.find('.')); };
+    // The member's usable vouchers of a kind ("1" flight, "2" hotel), as "我的代金券" lists them.
+    auto usableVouchers = [this](const std::string& kind) {
+        long usable = 0;
+        const Value listed = ask("coupon/list.json");
+        for (const auto& v : listed["data"]["root"].arr()) {
+            usable += v["isuse"].toString() == "2" && v["ezyCouponRuleCanalEntity"]["ezyCoupon"]["couponType"].toString() == kind;
+        }
+        return std::to_string(usable);
+    };
     auto treasure = [this](const char* id) { return ask("stob/searchGameDetail", {{"id", id}})["data"]; };
     auto hallDraw = [this](const char* path, const char* id) {
         const Value page = ask(path, {{"pageIndex", "0"}, {"limit", "10"}});
@@ -1058,7 +1146,12 @@ TEST_F(DemoWorldOnScreen, EachFigureIsOneOnEveryScreenAfterWhatChangesIt) {
                    ++usable;
                }
                EXPECT_EQ(std::to_string(usable), ask("member/queryMembCommonInfo")["data"]["contEzyCoupon"].toString()) << screen;
-           }}}},
+           }},
+          // The order forms offer the usable vouchers of their kind, the one bound among them.
+          {"the flight order form", with(flightForm, {"tap offersFold", "wait 1"}),
+           [&] { return std::vector<Sight>{{"", "可用优惠券(" + usableVouchers("1") + "张)"}}; }, leaveNewFlightForm},
+          {"the hotel booking form", hotelForm, [&] { return std::vector<Sight>{{"", "代金券(" + usableVouchers("2") + "张)"}}; },
+           with({"back", "wait 1", "alert 残忍退出", "wait 1"}, {"back", "wait 1", "back", "wait 1", "back", "wait 1"})}}},
         {"the flight the README books, left awaiting payment: one traveller, its places and its price lines",
          with(with(flightForm, {"tap 预订", "wait 3"}), with(leavePayment, leaveFlightForm)),
          {{"the order form's passenger", flightForm,

@@ -73,7 +73,7 @@ const std::map<std::string, std::vector<std::string>>& roadSights() {
         {"hotel-orders", {"\"订单成功\"", "\"已支付\""}},
         // All flight orders after the cancel, the issued order's detail and its refund under way.
         {"orders", {"\"机票订单\"", "\"MU5401\"", "\"订单明细\"", "\"退票详情\""}},
-        {"hotel-prepay", {"请输入积分支付密码", "应付总额: ￥88", "\"订单支付\""}},
+        {"hotel-prepay", {"请输入积分支付密码", "应付总额: ￥38", "\"订单支付\""}},
         // The member's balances on the wallet, the cash view's notice, the settings opened, and the
         // home pane showing the points after the login made on the wallet.
         {"wallet", {"\"150000积分\"", "\"相当于300.00元现金\"", "\"5000.00元\"", "\"多谢您的关注\"",

@@ -9,6 +9,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TouchSynth.h"
+#include "widgets/NoticeCommon.h"
 #include "widgets/ProgressOverlay.h"
 #include "support/Notices.h"
 #include "widgets/ProgressOverlayPCM.h"
@@ -181,6 +182,42 @@ TEST_F(OverlayTest, DoubleShowWithOneHideLeavesNothing) {
 
     PCM::hideHUDPCM();  // nothing shown: nothing happens
     EXPECT_TRUE(subviewsOf<ProgressOverlay>(*driver.window()).empty());
+}
+
+// A notice asked for while the same one shows is not shown again over it (the same text with
+// another icon, or another text, is a notice of its own); once it has begun to go, the next one
+// is shown anew.
+TEST_F(OverlayTest, TheSameNoticeIsNotShownTwiceOverItself) {
+    const struct {
+        const char* name;
+        std::function<void()> show;
+        double lasts;
+    } notices[] = {
+        {"error", [] { PCM::showError("红包个数不能超过100个"); }, PCM::kNoticeDuration},
+        {"success", [] { PCM::showSuccess("已复制"); }, PCM::kNoticeDuration},
+        {"tip", [this] { ViewTips::showTips(panel, "验证码获取失败"); }, PCM::kTipDuration},
+        {"status tip", [] { NoticeCommon::showHudTipStr("不能超过200字"); }, 1.0},
+    };
+    for (const auto& n : notices) {
+        SCOPED_TRACE(n.name);
+        auto count = [&] {
+            return subviewsOf<ProgressOverlay>(*driver.window()).size() + subviewsOf<ProgressOverlay>(*panel).size();
+        };
+        for (int i = 0; i < 50; ++i) n.show();
+        EXPECT_EQ(count(), 1u);
+        driver.pump(n.lasts - 0.01);
+        n.show();
+        EXPECT_EQ(count(), 1u) << "still showing";
+        driver.pump(0.02);
+        n.show();
+        EXPECT_EQ(count(), 2u) << "the first fading out, a new one coming";
+        driver.pump(10);
+        EXPECT_EQ(count(), 0u);
+    }
+    PCM::showError("已复制");
+    PCM::showSuccess("已复制");
+    PCM::showError("发送失败");
+    EXPECT_EQ(subviewsOf<ProgressOverlay>(*driver.window()).size(), 3u);
 }
 
 TEST_F(OverlayTest, NoticesLeaveTheBusyOverlayAndHideOnlyFindsIt) {

@@ -1,5 +1,5 @@
-// Lists: the paged lists answered from a fixture that holds every row, and the lists the demo
-// member keeps (travellers and booking contacts), which saves and deletions change.
+// Lists: the lists the demo member keeps (travellers, booking contacts and delivery addresses),
+// which saves and deletions change.
 #include <algorithm>
 #include <vector>
 
@@ -11,45 +11,6 @@ namespace demo {
 using pf::Value;
 
 namespace {
-
-// A list whose fixture holds every row: a request gets the page its fields ask for (the first page
-// when none is sent), `sizeField` rows a page (`defaultSize` when not sent). A request naming one
-// row by `keyField` (any value but `allValue`) gets the rows with that key instead, unpaged.
-struct PagedList {
-    const char* pageField;
-    const char* sizeField;
-    long firstPage;
-    long defaultSize;
-    const char* keyField;
-    const char* allValue;
-};
-
-Answer paged(PagedList p) {
-    return [p](const Request& r) -> std::optional<Reply> {
-        auto fixture = r.fixture();
-        if (!fixture || !(*fixture)["data"].isArray()) return std::nullopt;
-        Value reply = *fixture;
-        const std::string key = r.field(p.keyField);
-        Value rows = Value::makeArray();
-        if (!key.empty() && key != p.allValue) {
-            for (const auto& row : reply["data"].arr()) {
-                if (row[p.keyField].toString() == key) rows.push(row);
-            }
-        } else {
-            const std::string pageText = r.field(p.pageField);
-            const long page = pageText.empty() ? p.firstPage : wholeNumber(pageText).value_or(p.firstPage);
-            long size = wholeNumber(r.field(p.sizeField)).value_or(0);
-            if (size <= 0) size = p.defaultSize;
-            const Value& all = reply["data"];
-            if (page >= p.firstPage) {
-                const size_t first = size_t(page - p.firstPage) * size_t(size);
-                for (size_t i = first; i < all.size() && rows.size() < size_t(size); ++i) rows.push(all[i]);
-            }
-        }
-        reply.set("data", rows);
-        return Reply{200, reply.toJson()};
-    };
-}
 
 // A list the demo member keeps: the list path answers the rows (at first those of its fixture's
 // `data`), a save adds a row under a new id (an empty id) or changes the row of its id, a delete
@@ -139,8 +100,6 @@ void addKeptList(AnswerTable& table, const KeptList& list, const char* savePath,
 }  // namespace
 
 void addListAnswers(AnswerTable& table) {
-    // The coupons of the kind of order asked for ("1" flight, "2" hotel).
-    table.add("staffWelfare/QueryCouponRules", paged({"", "", 1, 1000, "orderType", ""}));
     addKeptList(table, {"traveler/getAllTravelers", "id", "T", {}, nullptr}, "traveler/saveOrUpdate", "traveler/deleteTraveler");
     addKeptList(table,
                 {"commonContact/search",

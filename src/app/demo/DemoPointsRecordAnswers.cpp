@@ -8,6 +8,11 @@
 //   the coupon query;
 // - "coupon/list.json": the vouchers the member bound and the fixture's, those whose validity has
 //   ended expired;
+// - the order forms' coupons, from the same vouchers: "coupon/couponlist.json" (the flight form)
+//   the usable ones of the kind asked for (`couponType`) as the list has them, and
+//   "staffWelfare/QueryCouponRules" for a hotel order (`orderType` "2") the usable hotel ones as
+//   the booking form reads a coupon (for a flight order it answers the staff rules of its fixture,
+//   which are no vouchers);
 // - "coupon/bindcoupon.json": kGoodCode binds a new flight voucher once (again: "1026");
 //   kBoundCode answers "1026", kExpiredCode "1028", anything else a refusal.
 #include <algorithm>
@@ -34,6 +39,8 @@ constexpr const char* kExpiredCode = "QVOLD2015";
 // A voucher's `isuse`: usable, or expired.
 constexpr const char* kUsable = "2";
 constexpr const char* kExpired = "0";
+// A voucher's kind (`couponType`) and the kind of order a coupon query asks for (`orderType`).
+constexpr const char* kHotelKind = "2";
 
 std::optional<Reply> querymemList(const Request& r) {
     const std::string kind = r.field("crvo.product_type");
@@ -85,6 +92,56 @@ Value vouchers(const Request& r) {
     return all;
 }
 
+// The member's vouchers of the kind `kind` ("1" flight, "2" hotel) that can be used now.
+Value usableOfKind(const Request& r, const std::string& kind) {
+    Value usable = Value::makeArray();
+    const Value all = vouchers(r);
+    for (const auto& v : all.arr()) {
+        if (v["isuse"].toString() == kUsable && v["ezyCouponRuleCanalEntity"]["ezyCoupon"]["couponType"].toString() == kind) {
+            usable.push(v);
+        }
+    }
+    return usable;
+}
+
+// The flight order form's coupons: the member's usable vouchers of the kind asked for.
+std::optional<Reply> orderFormVouchers(const Request& r) {
+    return Reply{200, envelope("1000", "成功", usableOfKind(r, r.field("couponType")))};
+}
+
+// A hotel voucher as the booking form reads a coupon: under its card id, the code the order sends;
+// one with a minimum spend a full-subtract coupon ("1": its face value off from a spend of its
+// minimum), one usable at payment a plain one ("3": its face value off).
+Value hotelCoupon(const Value& voucher) {
+    const Value& kind = voucher["ezyCouponRuleCanalEntity"]["ezyCoupon"];
+    const bool minimum = kind["useType"].toString() == "1";
+    return Value::makeDict({{"id", voucher["id"].toString()},
+                            {"couponno", voucher["cardId"].toString()},
+                            {"coupontype", minimum ? "1" : "3"},
+                            {"couponamount", kind["discount"].toString()},
+                            {"fullsubtract", minimum ? kind["moneyHightline"].toString() : ""},
+                            {"endtime", voucher["ezyCouponRuleCanalEntity"]["endeffectTime"].toString()},
+                            {"orderType", kHotelKind},
+                            {"is_usable", "1"},
+                            {"is_required", "0"}});
+}
+
+// The coupons of the kind of order asked for: a hotel order's are the member's usable hotel
+// vouchers; any other order's the staff rules of the fixture of that `orderType`.
+std::optional<Reply> couponRules(const Request& r) {
+    const std::string orderType = r.field("orderType");
+    Value data = Value::makeArray();
+    if (orderType == kHotelKind) {
+        const Value usable = usableOfKind(r, kHotelKind);
+        for (const auto& v : usable.arr()) data.push(hotelCoupon(v));
+    } else if (auto fixture = r.fixture()) {
+        for (const auto& rule : (*fixture)["data"].arr()) {
+            if (rule["orderType"].toString() == orderType) data.push(rule);
+        }
+    }
+    return Reply{200, envelope("1000", "成功", data)};
+}
+
 std::optional<Reply> couponList(const Request& r) {
     const Value root = vouchers(r);
     return Reply{200, envelope("1000", "成功", Value::makeDict({{"root", root}, {"total", long(root.arr().size())}}))};
@@ -101,7 +158,7 @@ std::optional<Reply> bindCoupon(const Request& r) {
     if (code != kGoodCode) return Reply{200, envelope(Facts::kRefusalCode, "代金券码不存在")};
     section.set("goodBound", true);
     // Valid to the end of the year of the fixtures' moment, as it moves with the day.
-    const Value bound = Value::parseJson(R"({"id":"B1","stringCode":")" + std::string(kGoodCode) +
+    const Value bound = Value::parseJson(R"({"id":"B1","cardId":"CB1","stringCode":")" + std::string(kGoodCode) +
                                          R"(","isuse":"2","ezyCouponRuleCanalEntity":{"id":90,
         "endeffectTime":"2026-12-31 23:59:59","ezyCoupon":{"discount":50,"moneyHightline":300,"useType":"1",
         "couponType":"1","ticketMainTitle":"新用户机票代金券"}}})")
@@ -127,6 +184,8 @@ void addPointsRecordAnswers(AnswerTable& table) {
     table.add("staffWelfare/GenerateCouponTicket", generateCouponTicket);
     table.add("coupon/list.json", couponList);
     table.add("coupon/bindcoupon.json", bindCoupon);
+    table.add("coupon/couponlist.json", orderFormVouchers);
+    table.add("staffWelfare/QueryCouponRules", couponRules);
 }
 
 }  // namespace demo
