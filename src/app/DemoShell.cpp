@@ -784,6 +784,12 @@ bool DemoShell::shot(const std::string& path) {
                         "(with \"plain\": true):");
         for (const auto& name : picture.backedStandIns) out_ << "  \"" << pf::visibleText(name) << "\"\n";
     }
+    // No amount or unit is drawn cut: its label holds it whole.
+    if (!picture.cutAmounts.empty()) {
+        fine = failWith("amounts in " + path + " drawn cut short with \"…\": give each label the width of what it "
+                        "holds:");
+        for (const auto& text : picture.cutAmounts) out_ << "  " << pf::visibleText(text) << "\n";
+    }
     // Every control a person taps is found by what it shows or by an id.
     if (const auto unfindable = driver_.unfindableControls(); !unfindable.empty()) {
         fine = failWith("controls in " + path + " that nothing finds by text, symbol or id: give each a title, a "
