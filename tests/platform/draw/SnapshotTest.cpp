@@ -676,6 +676,40 @@ TEST_F(DrawTest, TheContrastCheckFindsADarkTextOnADarkBox) {
     window->hidden = true;
 }
 
+// What lies behind a text is what is drawn there: a row scrolled up out of its list, under a bar,
+// neither lies behind the bar's title nor covers it.
+TEST_F(DrawTest, TheContrastCheckReadsWhatIsDrawnNotWhatAListClipsAway) {
+    auto window = std::make_shared<pf::Window>(Rect(0, 0, 320, 300));
+    window->backgroundColor = Color::white();
+    window->makeKeyAndVisible();
+    auto list = add(window, std::make_shared<pf::ScrollView>(), Rect(0, 64, 320, 236));
+    list->setContentSize({320, 800});
+    auto row = add(list, view(), Rect(0, 0, 320, 160));
+    auto picture = add(row, std::make_shared<pf::ImageView>(), Rect(0, 0, 320, 120));
+    picture->setImage(std::make_shared<pf::Image>("", pf::Size{320, 120}));
+    auto caption = add(row, std::make_shared<pf::Label>(), Rect(10, 130, 200, 20));
+    caption->setText("北京国贸大酒店");
+    // The bar stands above the list, a light red (all but opaque, as a bar that lets a little
+    // through) under a white title: 3.6:1, apart enough from a light box, too little over a picture.
+    auto bar = add(window, view(), Rect(0, 0, 320, 64), Color::rgb255(253, 55, 96, 0.98));
+    auto title = add(bar, std::make_shared<pf::Label>(), Rect(60, 20, 200, 44));
+    title->setText("北京国贸大酒店");
+    title->setTextColor(Color::white());
+    // Scrolled by 100: the picture's frame lies under the title, clipped away by the list.
+    list->setContentOffset({0, 100});
+    EXPECT_TRUE(pf::unreadableTexts(pf::drawView(*window, 2), 2).empty());
+    // In a view that does not clip, the picture lies behind the title.
+    bar->removeFromSuperview();
+    auto open = add(window, view(), Rect(0, 0, 320, 300));
+    open->addSubview(row);
+    row->setFrame({0, -36, 320, 160});
+    open->addSubview(bar);
+    const auto unreadable = pf::unreadableTexts(pf::drawView(*window, 2), 2);
+    ASSERT_EQ(unreadable.size(), 1u);
+    EXPECT_EQ(unreadable[0].rfind("Label \"北京国贸大酒店\" in #FFFFFF: ", 0), 0u) << unreadable[0];
+    window->hidden = true;
+}
+
 // Over the screen's own colours a text keeps the colour its screen gives it, but must stand apart
 // from what lies behind it: a white tab or button title on a light bar does not, a grey hint on
 // white and a white title on a red button do.
