@@ -271,7 +271,8 @@ void DemoShell::printHelp() {
             "  pick ROW                 turn the wheel of the picker on screen that has ROW to it\n"
             "  swipe left|right|up|down swipe across the screen\n"
             "  drag up|down POINTS      drag the front-most list by POINTS and let go: it stops\n"
-            "                           where the finger does (a row a swipe flies past)\n"
+            "                           where the finger does (a row a swipe flies past); a list\n"
+            "                           that shows all it holds does not move\n"
             "  back                     tap the screen's way back (back button, close control, or\n"
             "                           outside an overlay that a tap there closes); on a pane, name\n"
             "                           the swipe that leaves it\n"
@@ -498,12 +499,19 @@ std::optional<bool> DemoShell::executeInput(const std::string& cmd, std::string_
         // The list under the middle of the screen that scrolls up and down, as a finger there finds it.
         auto key = pf::Window::keyWindow();
         std::shared_ptr<pf::ScrollView> list;
+        bool still = false;  // a list is there, showing all it holds
         if (key) {
             const pf::Rect screen = key->bounds();
             for (auto v = driver_.viewAt({screen.midX(), screen.midY()}); v && !list; v = v->superview()) {
                 auto candidate = std::dynamic_pointer_cast<pf::ScrollView>(v);
                 if (candidate && candidate->canScrollVertically()) list = candidate;
+                else if (candidate) still = true;
             }
+        }
+        // On a screen tall enough for all its rows a list does not move under the finger.
+        if (!list && still) {
+            out_ << "the list under the middle of the screen shows all it holds: nothing moves\n";
+            return true;
         }
         if (!list) return failWith("no list under the middle of the screen scrolls up and down");
         list->simulateDrag(0, *dir == "up" ? -points : points);
