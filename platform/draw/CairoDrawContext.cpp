@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <vector>
 
+#include "platform/draw/Amounts.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextMetrics.h"
@@ -72,6 +74,32 @@ std::vector<size_t> byteOffsetsOfUnits(const std::string& s) {
     }
     out.push_back(s.size());
     return out;
+}
+
+// The width of "…" in the layout's font.
+double ellipsisWidth(PangoLayout* layout) {
+    PangoLayout* alone = pango_layout_copy(layout);
+    pango_layout_set_attributes(alone, nullptr);
+    pango_layout_set_text(alone, kEllipsis, -1);
+    PangoRectangle logical;
+    pango_layout_get_extents(alone, nullptr, &logical);
+    g_object_unref(alone);
+    return double(logical.width) / PANGO_SCALE;
+}
+
+// How many UTF-16 units of `chars`, laid out whole in `layout`, fit in `width` from the line's start.
+size_t unitsThatFit(PangoLayout* layout, const std::string& chars, double width) {
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, nullptr, &logical);
+    size_t units = 0;
+    for (const auto& c : codePoints(chars)) {
+        PangoRectangle pos;
+        pango_layout_index_to_pos(layout, int(c.offset), &pos);
+        const double right = double(std::max(pos.x, pos.x + pos.width) - logical.x) / PANGO_SCALE;
+        if (right > width + 0.01) break;
+        units += c.value > 0xFFFF ? 2 : 1;
+    }
+    return units;
 }
 
 void insertAttribute(PangoAttrList* list, PangoAttribute* a, size_t start, size_t end) {
@@ -245,6 +273,7 @@ struct CairoDrawContext::Impl {
     bool namesWritten = false;
     std::vector<std::string> namedStandIns;   // see Bitmap::namedStandIns
     std::vector<std::string> backedStandIns;  // see Bitmap::backedStandIns
+    std::vector<std::string> cutAmounts;      // see Bitmap::cutAmounts
     // Decoded images converted for cairo, by image, for the life of this picture.
     std::map<const Image*, cairo_surface_t*> images;
 
@@ -370,6 +399,13 @@ struct CairoDrawContext::Impl {
         Color colour;
     };
     void keepReadable(const Rect& line, const Color& colour, const std::vector<Ink>& inks);
+    // Lists a text drawn with "…" in place of part of an amount, from its UTF-16 index `dropped` on.
+    void noteCutAmount(const std::string& whole, size_t dropped) {
+        std::string shown = substringTo(whole, dropped);
+        while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+        std::string entry = "\"" + whole + "\" drawn as \"" + shown + kEllipsis + "\"";
+        if (std::find(cutAmounts.begin(), cutAmounts.end(), entry) == cutAmounts.end()) cutAmounts.push_back(entry);
+    }
     void writeNames();
     PangoLayout* lineLayout(const std::string& text, double size, double width) const;
     void writeOnStandIn(cairo_t* c, PangoLayout* pl, Point at, const Rect& spot, const Color& ink);
@@ -499,6 +535,9 @@ void CairoDrawContext::Impl::drawLine(const TextLine& line, const AttributedStri
     }
     TextAttributes first = text.attributesAt(line.range.location);
     bool cut = line.text != chars;
+    // Where what the line drops begins in the whole text (UTF-16), when it ends in "…".
+    std::optional<size_t> dropped;
+    if (cut && line.text.ends_with(kEllipsis)) dropped = line.range.location + line.range.length;
     if (cut) {
         // Cut with an ellipsis: the ellipsis takes the look of the character before it.
         TextAttributes tail = shown.empty() ? first : shown.attributesAt(shown.length() - 1);
@@ -533,10 +572,16 @@ void CairoDrawContext::Impl::drawLine(const TextLine& line, const AttributedStri
         if (squeeze < kMinimumSqueeze) {
             squeeze = 1;
             if (isTruncating(style.lineBreakMode)) {
+                const double shown = rect.width() - ellipsisWidth(pl);
                 pango_layout_set_width(pl, int(rect.width() * PANGO_SCALE));
                 pango_layout_set_ellipsize(pl, PANGO_ELLIPSIZE_END);
                 pango_layout_get_extents(pl, nullptr, &logical);
                 width = std::min(rect.width(), double(logical.width) / PANGO_SCALE);
+                // The glyphs are wider than measured: the "…" comes earlier than the line's own.
+                if (pango_layout_is_ellipsized(pl)) {
+                    const size_t kept = unitsThatFit(pl, chars, shown);
+                    dropped = std::min(dropped.value_or(SIZE_MAX), line.range.location + kept);
+                }
             } else {
                 clip = true;
                 width = rect.width();
@@ -571,6 +616,10 @@ void CairoDrawContext::Impl::drawLine(const TextLine& line, const AttributedStri
     }
     Rect lineBox(x, y, width, height);
     keepReadable(lineBox, style.color, inks);
+    // A line that shows (not clipped away) with an amount cut short.
+    if (dropped && cairo_in_clip(cr, lineBox.midX(), lineBox.midY()) && cutsAnAmount(text.string(), *dropped)) {
+        noteCutAmount(text.string(), *dropped);
+    }
     // Nothing of a stand-in's own (its name) goes where a text is.
     hide([&](cairo_t* c) { cairo_rectangle(c, lineBox.x() - 1, lineBox.y(), lineBox.width() + 2, lineBox.height()); },
          1);
@@ -948,6 +997,7 @@ Bitmap CairoDrawContext::bitmap() const {
     out.height = cairo_image_surface_get_height(s);
     out.namedStandIns = impl_->namedStandIns;
     out.backedStandIns = impl_->backedStandIns;
+    out.cutAmounts = impl_->cutAmounts;
     out.rgba.resize(size_t(out.width) * size_t(out.height) * 4);
     const unsigned char* data = cairo_image_surface_get_data(s);
     int stride = cairo_image_surface_get_stride(s);

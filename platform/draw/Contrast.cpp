@@ -96,14 +96,15 @@ std::vector<DrawnText> textsInView() {
             const auto& above = order[j];
             if (above->isDescendantOf(v.get())) continue;
             bool paints = above->backgroundColor.a >= 0.3 || std::dynamic_pointer_cast<ImageView>(above);
-            covered = paints && above->convertRectTo(above->bounds(), nullptr).contains(c);
+            covered = paints && shownPart(*above).contains(c);
         }
         if (covered) continue;
         // The nearest paint below the text: its own fill, or what lies under it.
         bool overPicture = false;
         for (size_t j = i + 1; j-- > 0;) {
+            // What is drawn there: a view's part clipped away (a row scrolled out of its list) is not.
             const auto& below = order[j];
-            if (!below->convertRectTo(below->bounds(), nullptr).contains(c)) continue;
+            if (!shownPart(*below).contains(c)) continue;
             std::shared_ptr<Image> picture;
             if (auto iv = std::dynamic_pointer_cast<ImageView>(below)) picture = iv->image();
             if (auto b = std::dynamic_pointer_cast<Button>(below)) picture = b->currentBackgroundImage();

@@ -24,6 +24,10 @@ struct Bitmap {
     // entry gives no tone, which the screen writes texts of several colours on (one name each, in
     // the order first backed).
     std::vector<std::string> backedStandIns;
+    // The texts drawn shortened with "…" where the "…" stands in for part of an amount or a unit
+    // (cutsAnAmount, Amounts.h), each as "\"<text>\" drawn as \"<what shows>…\"" (one each, in
+    // the order drawn); a line clipped away is not drawn.
+    std::vector<std::string> cutAmounts;
 
     bool empty() const { return width <= 0 || height <= 0; }
     // The pixel at (x, y) as 0xRRGGBBAA; 0 outside the picture.

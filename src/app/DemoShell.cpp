@@ -271,7 +271,8 @@ void DemoShell::printHelp() {
             "  pick ROW                 turn the wheel of the picker on screen that has ROW to it\n"
             "  swipe left|right|up|down swipe across the screen\n"
             "  drag up|down POINTS      drag the front-most list by POINTS and let go: it stops\n"
-            "                           where the finger does (a row a swipe flies past)\n"
+            "                           where the finger does (a row a swipe flies past); a list\n"
+            "                           that shows all it holds does not move\n"
             "  back                     tap the screen's way back (back button, close control, or\n"
             "                           outside an overlay that a tap there closes); on a pane, name\n"
             "                           the swipe that leaves it\n"
@@ -279,7 +280,8 @@ void DemoShell::printHelp() {
             "                           start advert, notices, an optional update prompt\n"
             "  wait SECONDS             let time pass (replies arrive, timers fire)\n"
             "  alert BUTTON             press a button of the front-most alert\n"
-            "  shot FILE.png            draw the screen to a picture and check that its texts read\n"
+            "  shot FILE.png            draw the screen to a picture and check that its texts read,\n"
+            "                           whole where they are amounts\n"
             "  log                      the requests sent, with their replies, and the analytics events\n"
             "  push background|open KEY ID [BADGE]\n"
             "                           a push with the detail KEY (chat, newFocus, …), content ID\n"
@@ -498,12 +500,19 @@ std::optional<bool> DemoShell::executeInput(const std::string& cmd, std::string_
         // The list under the middle of the screen that scrolls up and down, as a finger there finds it.
         auto key = pf::Window::keyWindow();
         std::shared_ptr<pf::ScrollView> list;
+        bool still = false;  // a list is there, showing all it holds
         if (key) {
             const pf::Rect screen = key->bounds();
             for (auto v = driver_.viewAt({screen.midX(), screen.midY()}); v && !list; v = v->superview()) {
                 auto candidate = std::dynamic_pointer_cast<pf::ScrollView>(v);
                 if (candidate && candidate->canScrollVertically()) list = candidate;
+                else if (candidate) still = true;
             }
+        }
+        // On a screen tall enough for all its rows a list does not move under the finger.
+        if (!list && still) {
+            out_ << "the list under the middle of the screen shows all it holds: nothing moves\n";
+            return true;
         }
         if (!list) return failWith("no list under the middle of the screen scrolls up and down");
         list->simulateDrag(0, *dir == "up" ? -points : points);
@@ -783,6 +792,12 @@ bool DemoShell::shot(const std::string& path) {
                         "resources/images/catalog.json the \"tone\": \"#RRGGBB\" of the picture behind its texts "
                         "(with \"plain\": true):");
         for (const auto& name : picture.backedStandIns) out_ << "  \"" << pf::visibleText(name) << "\"\n";
+    }
+    // No amount or unit is drawn cut: its label holds it whole.
+    if (!picture.cutAmounts.empty()) {
+        fine = failWith("amounts in " + path + " drawn cut short with \"…\": give each label the width of what it "
+                        "holds:");
+        for (const auto& text : picture.cutAmounts) out_ << "  " << pf::visibleText(text) << "\n";
     }
     // Every control a person taps is found by what it shows or by an id.
     if (const auto unfindable = driver_.unfindableControls(); !unfindable.empty()) {

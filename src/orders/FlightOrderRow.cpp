@@ -1,6 +1,7 @@
 #include "orders/FlightOrderRow.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/SharedSelf.h"
 #include "core/orders/PCMOrderListModel.h"
@@ -74,9 +75,10 @@ void FlightOrderRow::build(double height, double leftTopHeight) {
     shanchuxiao->hidden = true;
     content->addSubview(shanchuxiao);
 
-    // Dashed separators of the layout.
+    // Dashed separators of the layout (the left one as wide as the left column, set in layout).
     const double leftWidth = OrderViewKit::screenWidth() / 2 + scaled(27);
-    left_top_view->addSubview(std::make_shared<OrderDashedLine>(pf::Rect{0, scaled(leftTopHeight) - 1, leftWidth, 1}));
+    leftSeparator_ = std::make_shared<OrderDashedLine>(pf::Rect{0, scaled(leftTopHeight) - 1, leftWidth, 1});
+    left_top_view->addSubview(leftSeparator_);
     state_view->addSubview(std::make_shared<OrderDashedLine>(pf::Rect{0, 0, 1, scaled(height) - scaled(30) - 7}));
 
     std::weak_ptr<FlightOrderRow> weak = sharedSelf(this);
@@ -137,11 +139,21 @@ void FlightOrderRow::askDelete() {
     alert->show();
 }
 
+double FlightOrderRow::leftColumnWidth() const {
+    const double design = OrderViewKit::screenWidth() / 2 + scaled(27);
+    const double stateWidth = bounds().width() - 30 - design - right_view_width;
+    // The status column holds its status and amount whole (5 points in from its dashed edge).
+    double needed = 0;
+    for (const auto& label : {payStatue, ticketPrice}) needed = std::max(needed, label->intrinsicContentSize().width);
+    return design - std::max(0.0, 5 + std::ceil(needed) + 1 - stateWidth);
+}
+
 void FlightOrderRow::layoutSubviews() {
     pf::TableViewCell::layoutSubviews();
     const double width = bounds().width();
     const double card = scaled(cardHeight_);
-    const double leftWidth = OrderViewKit::screenWidth() / 2 + scaled(27);
+    const double leftWidth = leftColumnWidth();
+    leftSeparator_->setFrame({0, leftSeparator_->frame().y(), leftWidth, 1});
     back_image->setFrame({5, 5, width - 10, card});
     top_view->setFrame({15, 5, width - 30 - right_view_width, scaled(30)});
     dateAndTime->setFrame({0, 0, leftWidth / 2, scaled(30)});

@@ -49,6 +49,9 @@ public:
     void layoutSubviews() override;
 
 protected:
+    // The width of the left column (cities, airports, times): W / 2 + 27 of the 320-point design,
+    // less what the status column needs beyond its own width to hold the status and the amount whole.
+    double leftColumnWidth() const;
     // The look a status gives the row.
     struct Look {
         bool buyShown = true;
@@ -78,4 +81,5 @@ protected:
     std::shared_ptr<PCMOrderListModel> flightOrderModel_;
     std::function<void()> deleteButtonClick_;
     double cardHeight_ = 140;
+    std::shared_ptr<pf::View> leftSeparator_;
 };

@@ -123,7 +123,7 @@ void NewTicketListViewCell::cancleTicket() {
 
 void NewTicketListViewCell::layoutSubviews() {
     FlightOrderRow::layoutSubviews();
-    const double leftWidth = OrderViewKit::screenWidth() / 2 + OrderViewKit::scaled(27);
+    const double leftWidth = leftColumnWidth();
     const double top = 5 + OrderViewKit::scaled(30);
     left_top_view->setFrame({15, top, leftWidth, OrderViewKit::scaled(55)});
     leftCity->setFrame({0, 5, leftWidth / 2, 22});

@@ -128,7 +128,7 @@ void RoundTicketListViewCell::roundCancleClick() {
 
 void RoundTicketListViewCell::layoutSubviews() {
     FlightOrderRow::layoutSubviews();
-    const double leftWidth = OrderViewKit::screenWidth() / 2 + OrderViewKit::scaled(27);
+    const double leftWidth = leftColumnWidth();
     const double top = 5 + OrderViewKit::scaled(30);
     const double half = leftWidth / 2;
     left_top_view->setFrame({15, top, leftWidth, OrderViewKit::scaled(63)});

@@ -1,6 +1,7 @@
 #include "redenvelope/RedEnvelopeFormViewController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/Contracts.h"
 #include "base/Router.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TextMetrics.h"
 #include "platform/ui/Window.h"
 #include "redenvelope/PCMNWE+RedEnvelope.h"
 #include "redenvelope/RedEnvelopeAmounts.h"
@@ -48,6 +50,8 @@ constexpr const char* kShortOfPoints = "您的账户积分不足";
 constexpr const char* kTransportFailed = "请求失败";
 
 const pf::Color kGrey = pf::Color::rgb255(153, 153, 153);
+// The colour of a row's caption.
+const pf::Color kCaption = pf::Color::rgb255(51, 51, 51);
 
 }  // namespace
 
@@ -79,11 +83,16 @@ std::shared_ptr<pf::TextField> RedEnvelopeFormViewController::addRow(double& y, 
     row->layer().cornerRadius = 5;
     auto label = std::make_shared<pf::Label>(pf::Rect(12, 0, 90, kRowHeight));
     label->setFont(pf::Font::system(16));
-    label->setTextColor(pf::Color::rgb255(51, 51, 51));
+    label->setTextColor(kCaption);
     label->setText(caption);
     row->addSubview(label);
     if (tip) *tip = label;
-    const double unitWidth = unitText.empty() ? 0 : 40;
+    // The unit's label holds it whole in the bold font it takes while its row is the active unit
+    // ("积分" is wider than the 34 points of the narrowest design); the field gives way.
+    const double unitWidth = unitText.empty()
+                                 ? 0
+                                 : std::max(40.0, std::ceil(pf::TextMetrics::current().widthOf(
+                                                      unitText, pf::Font::boldSystem(17))) + 6);
     auto field = std::make_shared<pf::TextField>(pf::Rect(105, 0, W - 30 - 105 - 12 - unitWidth, kRowHeight));
     field->setPlaceholder(placeholder);
     field->setFont(pf::Font::system(17));
@@ -263,8 +272,10 @@ void RedEnvelopeFormViewController::setScoreTextField(const std::shared_ptr<pf::
     const bool yuan = yuanActive();
     (yuan ? amountTextField_score_ : amountTextField_yuan_)->setText("");
     const pf::Color black = pf::Color::black();
-    amountTipLabel_yuan_->setTextColor(yuan ? pf::Color::clear() : kGrey);
-    amountTipLabel_score_->setTextColor(yuan ? kGrey : pf::Color::clear());
+    // The active row keeps its caption in its own colour, the other row's turns grey: a row
+    // always says what it holds.
+    amountTipLabel_yuan_->setTextColor(yuan ? kCaption : kGrey);
+    amountTipLabel_score_->setTextColor(yuan ? kGrey : kCaption);
     amountUnitLabel_yuan_->setTextColor(yuan ? black : kGrey);
     amountUnitLabel_yuan_->setFont(yuan ? pf::Font::boldSystem(17) : pf::Font::system(17));
     amountUnitLabel_score_->setTextColor(yuan ? kGrey : black);

@@ -185,6 +185,13 @@ TEST(DemoShell, ADragStopsWhereTheFingerDoesWhereASwipeFliesOn) {
     ASSERT_TRUE(s.shell->execute("drag up 500"));
     ASSERT_TRUE(s.shell->execute("drag down 200"));
     EXPECT_DOUBLE_EQ(screen->list->contentOffset().y, 300);
+    // A list that does not bounce and holds no more than it shows (a taller screen) stays.
+    screen->list->bounces = false;
+    screen->list->setContentSize(screen->list->bounds().size);
+    s.out.str("");
+    ASSERT_TRUE(s.shell->execute("drag up 300")) << s.out.str();
+    EXPECT_NE(s.out.str().find("shows all it holds: nothing moves"), std::string::npos) << s.out.str();
+    EXPECT_DOUBLE_EQ(screen->list->contentOffset().y, 300);
 }
 
 TEST(DemoShell, LogsRequestsAndEventsButNoSecrets) {

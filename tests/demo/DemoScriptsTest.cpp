@@ -1,6 +1,8 @@
-// The demo scripts of tests/demo, each run in the built program from a fresh home: each is a case
-// of its own (Road/DemoScripts.EachRunsInTheProgramShowsItsRoadAndItsPicturesRead/<script>); a few
-// cases make one CTest entry, named after its scripts, and the entries run side by side.
+// The demo scripts of tests/demo, each run in the built program from a fresh home at the smallest,
+// the default and the largest screen the program offers: each script at each size is a case of its
+// own (Road/DemoScripts.EachRunsInTheProgramShowsItsRoadAndItsPicturesRead/<script>_<size>); a few
+// cases of one size make one CTest entry, named after the size and its scripts, and the entries run
+// side by side.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -124,7 +126,37 @@ void expectTheFlightPaidInTheBook(const fs::path& home) {
     EXPECT_NE(answer(DemoService::kWalletPath, {})["data"]["bamances"].asString(), "5000.00");
 }
 
-class DemoScripts : public ::testing::TestWithParam<std::string> {
+// A road at a screen size: the script's name and the size as `--device` takes it.
+struct RoadAt {
+    std::string road;
+    std::string device;
+};
+
+// The screens each road runs on, with the picture each draws (points × the device's scale).
+struct Screen {
+    const char* device;
+    int width, height;
+};
+constexpr Screen kScreens[] = {{"320x480", 640, 960}, {"375x667", 750, 1334}, {"414x736", 1242, 2208}};
+
+// Roads held back at a size for now, with why.
+bool heldBack(const std::string& road, const std::string& device) {
+    // The first start's guide pictures are found by their catalogue names, which differ by screen
+    // ("14", "16", "16p") until the pictures say what they are; the campaign's script taps "16".
+    return road == "campaign" && device != "375x667";
+}
+
+std::vector<RoadAt> roadsAtEachSize() {
+    std::vector<RoadAt> out;
+    for (const auto& road : roads()) {
+        for (const auto& screen : kScreens) {
+            if (!heldBack(road, screen.device)) out.push_back({road, screen.device});
+        }
+    }
+    return out;
+}
+
+class DemoScripts : public ::testing::TestWithParam<RoadAt> {
 protected:
     pf::ScreenDriver driver;  // a temporary home for the run
 };
@@ -133,19 +165,22 @@ protected:
 // each shot checks that the texts of its screen read (the shell's shot stops the script when one
 // does not).
 TEST_P(DemoScripts, EachRunsInTheProgramShowsItsRoadAndItsPicturesRead) {
-    const std::string road = GetParam();
+    const std::string road = GetParam().road;
+    const std::string device = GetParam().device;
+    const Screen& screen = *std::find_if(std::begin(kScreens), std::end(kScreens),
+                                         [&](const Screen& s) { return s.device == device; });
     const fs::path script = fs::path(TestPaths::demoScriptsDir()) / (road + ".qvs");
-    const fs::path home = fs::path(pf::Sandbox::home()) / road;
+    const fs::path home = fs::path(pf::Sandbox::home()) / (road + "-" + device);
     fs::create_directories(home);
     const fs::path picture = home.string() + ".png";
-    program::Run run = program::run("--home '" + home.string() + "' --script '" + script.string() + "' --shot '" +
-                                        picture.string() + "'",
+    program::Run run = program::run("--device " + device + " --home '" + home.string() + "' --script '" +
+                                        script.string() + "' --shot '" + picture.string() + "'",
                                     "", false, home.string());
-    ASSERT_EQ(run.status, 0) << run.output;
+    ASSERT_EQ(run.status, 0) << "at " << device << "\n" << run.output;
     auto drawn = pf::readPng(picture.string());
     ASSERT_TRUE(drawn) << run.output;
-    EXPECT_EQ(drawn->width, 750);
-    EXPECT_EQ(drawn->height, 1334);
+    EXPECT_EQ(drawn->width, screen.width);
+    EXPECT_EQ(drawn->height, screen.height);
     EXPECT_GT(program::distinctColours(*drawn, 16), 8u) << "a nearly uniform picture";
     // Each screen of the road is shot.
     std::ifstream lines(script);
@@ -171,16 +206,24 @@ TEST_P(DemoScripts, EachRunsInTheProgramShowsItsRoadAndItsPicturesRead) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Road, DemoScripts, ::testing::ValuesIn(roads()),
-                         [](const ::testing::TestParamInfo<std::string>& info) { return program::caseName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Road, DemoScripts, ::testing::ValuesIn(roadsAtEachSize()),
+                         [](const ::testing::TestParamInfo<RoadAt>& info) {
+                             return program::caseName(info.param.road) + "_" + info.param.device;
+                         });
 
-// Every road is a case, and the scripts are there to be found.
+// Every road is a case at each size, and the scripts are there to be found.
 TEST(DemoScriptsFolder, HoldsTheRoads) {
     const auto names = roads();
     EXPECT_GE(names.size(), 20u);
     for (const char* road : {"first-run", "flight-wallet", "hotel-booking"}) {
         EXPECT_NE(std::find(names.begin(), names.end(), road), names.end()) << road;
     }
+    size_t held = 0;
+    for (const auto& road : names) {
+        for (const auto& screen : kScreens) held += heldBack(road, screen.device);
+    }
+    EXPECT_LE(held, 2u) << "a road held back at a size waits for its screens, not for good";
+    EXPECT_EQ(roadsAtEachSize().size(), names.size() * 3 - held);
 }
 
 }  // namespace

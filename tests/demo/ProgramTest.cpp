@@ -1,6 +1,7 @@
 // The built program: its options, its home folder and settings, the service bases it is given,
 // and the README's sessions and roads as a person types them (each screen size a case of its own,
-// Device/ReadmeSession.*/<size>, run by the CTest entry readme/<sizes>).
+// Device/ReadmeSession.*/<size> and Device/ReadmeRoads.*/<size>, run by the CTest entries
+// readme/<sizes> and readme-roads/<sizes>).
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -225,10 +226,14 @@ TEST_F(Program, DeviceSetsThePictureSize) {
     EXPECT_EQ(drawn->height, 2208);
 }
 
-// The README's roads, from a fresh home, as a new user types them after the login: the flight
-// paid from the wallet reaches the keypad once the payment password is set; the hotel with
-// points asks to set one; the points spent to the last end on the coupon exchange's shortfall.
-TEST_F(Program, TheReadmeRoadsRunAsWritten) {
+// The README's roads, from a fresh home, as a new user types them after the login, at the
+// smallest, the default and the largest screen (a case each, Device/ReadmeRoads.*/<size>, run by
+// the CTest entry readme-roads/<sizes>): the flight paid from the wallet reaches the keypad once
+// the payment password is set; the hotel with points asks to set one; the points spent to the last
+// end on the coupon exchange's shortfall.
+class ReadmeRoads : public Program, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(ReadmeRoads, RunAsWritten) {
     struct Road {
         const char* heading;
         std::vector<std::string> before;  // after the login
@@ -247,12 +252,16 @@ TEST_F(Program, TheReadmeRoadsRunAsWritten) {
         ASSERT_GE(walk.size(), 10u);
         commands.insert(commands.end(), walk.begin(), walk.end());
         commands.push_back("screen");
-        program::Run run = program::run("--home '" + (base / std::to_string(&road - roads)).string() + "' --script '" +
+        program::Run run = program::run("--device " + GetParam() + " --home '" +
+                                        (base / std::to_string(&road - roads)).string() + "' --script '" +
                                         writeScript(base / "road.qvs", commands).string() + "'");
         EXPECT_EQ(run.status, 0) << run.output;
         EXPECT_NE(run.output.find(road.reached), std::string::npos) << run.output;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Device, ReadmeRoads, ::testing::Values("320x480", "375x667", "414x736"),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return program::caseName(info.param); });
 
 TEST_F(Program, TheHomeFolderHoldsEverythingAndDeletingItStartsAfresh) {
     const fs::path user = base / "user";  // the HOME of the runs

@@ -83,6 +83,12 @@ protected:
     int loginSheets = 0;
 
     FlightListTest() : FlightSearchTest(listClock()) {}
+    explicit FlightListTest(pf::DeviceProfile device) : FlightSearchTest(onDevice(device)) {}
+    static pf::ScreenDriver::Options onDevice(pf::DeviceProfile device) {
+        pf::ScreenDriver::Options options = listClock();
+        options.device = device;
+        return options;
+    }
 
     void SetUp() override {
         FlightSearchTest::SetUp();

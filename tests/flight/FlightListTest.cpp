@@ -2,6 +2,7 @@
 // booking behind the login, and the date strip.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -257,6 +258,65 @@ TEST_F(OutboundList, BookingAsksForALoginThenHandsOverTheCabin) {
                                    "arrCode":"SHA","price":"880","channelType":"51BOOK"})"));
     EXPECT_EQ(legForm(1)["price"], pf::Value("620"));
 }
+
+// The cabin cards of an opened flight, laid out for the screen: the first card whole, the second
+// peeking in by 50 points at the right edge with its booking button out of sight, so "预订" is
+// the first card's alone; a drag brings the second card in whole.
+class CabinCardsOnEveryScreen : public FlightListTest, public ::testing::WithParamInterface<pf::DeviceProfile> {
+protected:
+    CabinCardsOnEveryScreen() : FlightListTest(GetParam()) {}
+    std::vector<pf::Rect> cardFrames() const {
+        std::vector<pf::Rect> frames;
+        for (const auto& v : d.visibleViews()) {
+            if (std::dynamic_pointer_cast<FlightScrollView>(v)) frames.push_back(v->convertRectTo(v->bounds(), nullptr));
+        }
+        std::sort(frames.begin(), frames.end(), [](const auto& a, const auto& b) { return a.minX() < b.minX(); });
+        return frames;
+    }
+};
+
+TEST_P(CabinCardsOnEveryScreen, TheSecondCardPeeksInWithoutItsBookingButton) {
+    setCabinClass("舱位不限");
+    openList();
+    tapAndWait("AB航空 AB202");
+    const double width = d.window()->bounds().width();
+    auto frames = cardFrames();
+    ASSERT_EQ(frames.size(), 2u) << d.describe();
+    EXPECT_EQ(frames[0].minX(), 20);
+    EXPECT_LE(frames[0].maxX(), width);
+    EXPECT_EQ(frames[1].minX(), width - 50);
+    EXPECT_EQ(frames[1].width(), frames[0].width());
+    ASSERT_TRUE(d.find(FlightScrollView::kBookTitle)) << "one booking button in sight";
+    EXPECT_TRUE(d.sees("￥880"));
+    // The economy cabin is the one booked.
+    logIn("M7");
+    tapAndWait(FlightScrollView::kBookTitle);
+    ASSERT_EQ(ruleButtons().size(), 1u) << d.describe();
+    EXPECT_EQ(legForm(0)["price"], pf::Value("880"));
+}
+
+TEST_P(CabinCardsOnEveryScreen, ADragBringsTheSecondCardInWhole) {
+    setCabinClass("舱位不限");
+    openList();
+    tapAndWait("AB航空 AB202");
+    const double width = d.window()->bounds().width();
+    ASSERT_TRUE(d.dragList(-width, 0, "￥880")) << d.lastError();
+    d.pump(1);
+    auto frames = cardFrames();
+    ASSERT_FALSE(frames.empty());
+    EXPECT_GE(frames.back().minX(), 0) << d.describe();
+    EXPECT_EQ(frames.back().maxX(), width - 20);
+    EXPECT_TRUE(d.sees("￥1700"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CabinCardsOnEveryScreen,
+                         ::testing::Values(pf::DeviceProfile::Screen320x480, pf::DeviceProfile::Screen375x667,
+                                           pf::DeviceProfile::Screen414x736),
+                         [](const auto& info) {
+                             return std::string(info.param == pf::DeviceProfile::Screen320x480   ? "narrowest"
+                                                : info.param == pf::DeviceProfile::Screen375x667 ? "standard"
+                                                                                                 : "widest");
+                         });
 
 TEST_F(OutboundList, TheStripAsksForTheThreeDaysAndShowsTheirFares) {
     TRFlightSingleton::shareInstance()->setDepartDate(shanghaiTime(2014, 12, 30, 10));

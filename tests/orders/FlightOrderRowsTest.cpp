@@ -2,6 +2,7 @@
 // shows, what the buttons tell the list, and the confirmations.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "AfterSaleFixture.h"
@@ -43,16 +44,18 @@ struct Heard : NewTicketListViewCellDelegate, RoundTicketListViewCellDelegate {
     }
 };
 
-std::string oneWay(const std::string& status, const std::string& classCode, const std::string& channel) {
+std::string oneWay(const std::string& status, const std::string& classCode, const std::string& channel,
+                   const std::string& total = "880") {
     return R"({"orderNum":"F1","orderStatus":")" + status + R"(","channelType":")" + channel +
-           R"(","totalAmount":"880","waitPayAmount":"660","flightSegments":[{"flightNo":"CA1234",
+           R"(","totalAmount":")" + total + R"(","waitPayAmount":"660","flightSegments":[{"flightNo":"CA1234",
            "classCode":")" + classCode + R"(","departureDate":"2026-02-01 08:30:00","arrivalDate":"2026-02-01 10:45:00",
            "dispartureCityCode":"北京","arrivalCityCode":"上海","depTerm":"首都T3","arrTerm":"虹桥T2"}]})";
 }
 
-std::string roundTrip(const std::string& status, const std::string& outClass, const std::string& backClass) {
+std::string roundTrip(const std::string& status, const std::string& outClass, const std::string& backClass,
+                      const std::string& toPay = "1660") {
     return R"({"orderNum":"R1","orderStatus":")" + status + R"(","channelType":"WQ","totalAmount":"1880",
-           "waitPayAmount":"1660","flightSegments":[
+           "waitPayAmount":")" + toPay + R"(","flightSegments":[
            {"flightNo":"CA1","classCode":")" + outClass + R"(","departureDate":"2026-02-01 08:30:00",
             "arrivalDate":"2026-02-01 10:45:00","dispartureCityCode":"北京","arrivalCityCode":"上海",
             "depTerm":"首都T3","arrTerm":"虹桥T2","disparture":"PEK","arrival":"SHA"},
@@ -63,6 +66,7 @@ std::string roundTrip(const std::string& status, const std::string& outClass, co
 
 class FlightOrderRows : public AfterSaleTest {
 protected:
+    using AfterSaleTest::AfterSaleTest;
     std::shared_ptr<Heard> heard = std::make_shared<Heard>();
     std::vector<std::string> deleted;
 
@@ -246,5 +250,56 @@ TEST_F(FlightOrderRows, RoundTripReturnCitiesComeFromTheAirportList) {
     press("确定");
     EXPECT_EQ(heard->calls, std::vector<std::string>{"cancel R1"});
 }
+
+// On every screen the status column holds the status and the amount whole, the left column giving
+// way; the left column's cities, airports and times still show whole, and the two columns lie apart.
+class FlightOrderRowsOnEveryScreen : public FlightOrderRows, public ::testing::WithParamInterface<pf::DeviceProfile> {
+protected:
+    FlightOrderRowsOnEveryScreen() : FlightOrderRows(onScreen(GetParam())) {}
+    static pf::ScreenDriver::Options onScreen(pf::DeviceProfile device) {
+        pf::ScreenDriver::Options options;
+        options.device = device;
+        return options;
+    }
+    // Every one-line text of the row shows whole.
+    void expectEveryTextWhole() {
+        for (const auto& view : d.visibleViews()) {
+            auto label = std::dynamic_pointer_cast<pf::Label>(view);
+            if (!label || label->text().empty() || label->numberOfLines != 1) continue;
+            EXPECT_TRUE(harness::showsWhole(label)) << "\"" << label->text() << "\" in " << label->bounds().width();
+        }
+    }
+};
+
+TEST_P(FlightOrderRowsOnEveryScreen, TheAmountShowsWholeAndTheLeftColumnGivesWay) {
+    knowAirports({{"SHA", "上海市"}, {"XXX", "北京"}});
+    for (const char* amount : {"10580", "1240", "1867.60", "105800"}) {
+        SCOPED_TRACE(amount);
+        const std::string shown = std::string("￥") + amount;
+        for (bool round : {false, true}) {
+            if (round) {
+                showRound(roundTrip("1", "Y", "Y", amount));
+            } else {
+                showOneWay(oneWay("1", "Y", "WQ", amount));
+            }
+            ASSERT_TRUE(d.sees(shown)) << d.describe();
+            EXPECT_TRUE(harness::showsWhole(d, shown));
+            expectEveryTextWhole();
+            for (const char* left : {"上海", "首都T3", "虹桥T2"}) {
+                EXPECT_FALSE(d.findAll(left).empty()) << left;
+                for (const auto& view : d.findAll(left)) EXPECT_TRUE(harness::apart(d.find(shown), view)) << left;
+            }
+            nav->popViewController(false);
+            d.pump(0.1);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FlightOrderRowsOnEveryScreen,
+                         ::testing::Values(pf::DeviceProfile::Screen320x480, pf::DeviceProfile::Screen375x667,
+                                           pf::DeviceProfile::Screen414x736),
+                         [](const auto& info) { return std::string(info.param == pf::DeviceProfile::Screen320x480 ? "narrowest"
+                                                                   : info.param == pf::DeviceProfile::Screen375x667 ? "standard"
+                                                                                                                    : "widest"); });
 
 }  // namespace

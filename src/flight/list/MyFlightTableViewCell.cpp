@@ -58,12 +58,17 @@ void MyFlightTableViewCell::setMyNewFlight(std::shared_ptr<NewFlightModel> fligh
     if (cabinClass == "头等舱/商务舱") economy.clear();
 
     const int count = !first.empty() && !economy.empty() ? 2 : 1;
-    bgView_->setContentSize({count * 250.0 + 20, kRowHeight});
+    // The cards laid out for the screen: on the 320-point screen 230 wide, 250 apart, the second
+    // peeking in by 50 points; a wider screen widens them by what it has more, so the second card
+    // peeks in by the same 50 points (its booking button out of sight) at every size.
+    const double cardWidth = 230 + std::max(0.0, width - 320);
+    const double stride = cardWidth + 20;
+    bgView_->setContentSize({count * stride + 20, kRowHeight});
     bgView_->backgroundColor = kCardRowGrey;
     auto addCard = [&](int i, const std::vector<std::shared_ptr<NewCabinModel>>& cabins,
                        const std::shared_ptr<NewCabinModel>& shown) {
         auto card = FlightScrollView::flightScrollView();
-        card->setFrame({i * 250.0 + 20, 15, 230, 130});
+        card->setFrame({i * stride + 20, 15, cardWidth, 130});
         card->backgroundColor = pf::Color::clear();
         card->secondNewFlight = myNewFlight_;
         card->cabinsArray = cabins;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/controllers/AlertView.h"
+#include "platform/draw/Amounts.h"
 #include "platform/draw/Contrast.h"
 #include "platform/draw/Snapshot.h"
 #include "platform/foundation/FileManager.h"
@@ -235,6 +236,65 @@ TEST_F(DrawTest, LongSingleLineLabelIsCutInsideItsFrame) {
     auto ink = inked(b);
     ASSERT_FALSE(ink.empty());
     for (auto [x, y] : ink) ASSERT_LT(x, 140) << "text runs past the label's right edge";
+}
+
+// Where a "…" may stand: a figure with its currency sign or unit, a label's own figure or unit, is
+// cut when the "…" stands in for any part of it; a name or sentence cut before its figure is not.
+TEST(CutAmounts, TheEllipsisStandsInForPartOfAnAmountOrAUnit) {
+    const struct {
+        const char* text;
+        size_t dropped;  // UTF-16 index of the first character the "…" stands for
+        bool cut;
+    } cases[] = {
+        {"￥10580", 3, true},           // "￥10…"
+        {"￥10580", 1, true},           // "￥…"
+        {"￥10580", 0, true},           // "…"
+        {"￥10580", 6, false},          // whole
+        {"总价 ￥ 1801", 1, false},     // "总…": the figure dropped with the word before it
+        {"总价 ￥ 1801", 2, true},      // "总价…": the blank aside, the "…" begins at the sign
+        {"总价 ￥ 1801", 5, true},      // "总价 ￥ …"
+        {"150000积分", 6, true},        // the unit after the figure
+        {"150000积分", 7, true},
+        {"2元约值1000积分", 1, true},   // "2…"
+        {"2元约值1000积分", 2, false},  // "2元…": what follows begins with a word
+        {"积分", 0, true},              // a unit of its own
+        {"元", 0, true},
+        {"积分明细", 0, false},         // a word, not a unit
+        {"150000", 3, true},            // the label's own figure
+        {"-20", 1, true},
+        {"订单号:DEMO0001", 10, false}, // a number that is no amount
+        {"1,080.55元", 4, true},
+        {"满300减30", 1, false},        // figures without sign or unit in a sentence
+        {"-￥20", 1, true},
+        {"¥ 458", 2, true},
+        {"朝阳区建国门外大街1号", 9, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(pf::cutsAnAmount(c.text, c.dropped), c.cut) << c.text << " cut at " << c.dropped;
+    }
+}
+
+// The picture lists each text drawn with "…" in place of part of an amount, as it shows; a label that
+// holds its amount, a name cut before its figure and a line clipped away are not listed.
+TEST_F(DrawTest, APictureListsTheAmountsDrawnCut) {
+    auto r = root(320, 200);
+    const auto label = [&](const char* text, const Rect& frame, pf::View* parent = nullptr) {
+        auto l = add(parent ? parent->self() : r, std::make_shared<pf::Label>(), frame);
+        l->setFont(pf::Font::system(15));
+        l->setText(text);
+        return l;
+    };
+    label("￥10580", Rect(10, 10, 42, 20));  // 15 × (1 + 5 × 0.55) = 56 points wide: "￥1…" fits
+    label("￥1240", Rect(10, 40, 100, 20));          // fits
+    label("北京国贸大酒店 ￥438", Rect(10, 70, 60, 20));  // the name cut
+    auto list = add(r, std::make_shared<pf::View>(), Rect(10, 120, 300, 40));
+    list->clipsToBounds = true;
+    // A row scrolled nearly out of its list: its figure lies above the list.
+    auto row = add(list, std::make_shared<pf::View>(), Rect(0, -40, 300, 50));
+    label("￥99999", Rect(0, 0, 30, 20), row.get());
+    label("积分", Rect(10, 170, 20, 20));            // the unit in half its width
+    const Bitmap b = pf::drawView(*r, 2);
+    EXPECT_EQ(b.cutAmounts, (std::vector<std::string>{"\"￥10580\" drawn as \"￥1…\"", "\"积分\" drawn as \"…\""}));
 }
 
 TEST_F(DrawTest, TextFieldShowsTheGreyPlaceholderWhenEmptyAndDotsForSecureText) {
@@ -613,6 +673,40 @@ TEST_F(DrawTest, TheContrastCheckFindsADarkTextOnADarkBox) {
     EXPECT_EQ(unreadable[0].rfind("Label \"说明\" in #3C3C3C: ", 0), 0u) << unreadable[0];
     dark->setTextColor(Color::rgb255(200, 200, 200));
     EXPECT_TRUE(pf::unreadableTexts(pf::drawView(*window, 2), 2).empty());
+    window->hidden = true;
+}
+
+// What lies behind a text is what is drawn there: a row scrolled up out of its list, under a bar,
+// neither lies behind the bar's title nor covers it.
+TEST_F(DrawTest, TheContrastCheckReadsWhatIsDrawnNotWhatAListClipsAway) {
+    auto window = std::make_shared<pf::Window>(Rect(0, 0, 320, 300));
+    window->backgroundColor = Color::white();
+    window->makeKeyAndVisible();
+    auto list = add(window, std::make_shared<pf::ScrollView>(), Rect(0, 64, 320, 236));
+    list->setContentSize({320, 800});
+    auto row = add(list, view(), Rect(0, 0, 320, 160));
+    auto picture = add(row, std::make_shared<pf::ImageView>(), Rect(0, 0, 320, 120));
+    picture->setImage(std::make_shared<pf::Image>("", pf::Size{320, 120}));
+    auto caption = add(row, std::make_shared<pf::Label>(), Rect(10, 130, 200, 20));
+    caption->setText("北京国贸大酒店");
+    // The bar stands above the list, a light red (all but opaque, as a bar that lets a little
+    // through) under a white title: 3.6:1, apart enough from a light box, too little over a picture.
+    auto bar = add(window, view(), Rect(0, 0, 320, 64), Color::rgb255(253, 55, 96, 0.98));
+    auto title = add(bar, std::make_shared<pf::Label>(), Rect(60, 20, 200, 44));
+    title->setText("北京国贸大酒店");
+    title->setTextColor(Color::white());
+    // Scrolled by 100: the picture's frame lies under the title, clipped away by the list.
+    list->setContentOffset({0, 100});
+    EXPECT_TRUE(pf::unreadableTexts(pf::drawView(*window, 2), 2).empty());
+    // In a view that does not clip, the picture lies behind the title.
+    bar->removeFromSuperview();
+    auto open = add(window, view(), Rect(0, 0, 320, 300));
+    open->addSubview(row);
+    row->setFrame({0, -36, 320, 160});
+    open->addSubview(bar);
+    const auto unreadable = pf::unreadableTexts(pf::drawView(*window, 2), 2);
+    ASSERT_EQ(unreadable.size(), 1u);
+    EXPECT_EQ(unreadable[0].rfind("Label \"北京国贸大酒店\" in #FFFFFF: ", 0), 0u) << unreadable[0];
     window->hidden = true;
 }
 
