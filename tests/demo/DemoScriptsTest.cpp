@@ -139,18 +139,11 @@ struct Screen {
 };
 constexpr Screen kScreens[] = {{"320x480", 640, 960}, {"375x667", 750, 1334}, {"414x736", 1242, 2208}};
 
-// Roads held back at a size for now, with why.
-bool heldBack(const std::string& road, const std::string& device) {
-    // The first start's guide pictures are found by their catalogue names, which differ by screen
-    // ("14", "16", "16p") until the pictures say what they are; the campaign's script taps "16".
-    return road == "campaign" && device != "375x667";
-}
-
 std::vector<RoadAt> roadsAtEachSize() {
     std::vector<RoadAt> out;
     for (const auto& road : roads()) {
         for (const auto& screen : kScreens) {
-            if (!heldBack(road, screen.device)) out.push_back({road, screen.device});
+            out.push_back({road, screen.device});
         }
     }
     return out;
@@ -218,12 +211,7 @@ TEST(DemoScriptsFolder, HoldsTheRoads) {
     for (const char* road : {"first-run", "flight-wallet", "hotel-booking"}) {
         EXPECT_NE(std::find(names.begin(), names.end(), road), names.end()) << road;
     }
-    size_t held = 0;
-    for (const auto& road : names) {
-        for (const auto& screen : kScreens) held += heldBack(road, screen.device);
-    }
-    EXPECT_LE(held, 2u) << "a road held back at a size waits for its screens, not for good";
-    EXPECT_EQ(roadsAtEachSize().size(), names.size() * 3 - held);
+    EXPECT_EQ(roadsAtEachSize().size(), names.size() * 3);
 }
 
 }  // namespace
