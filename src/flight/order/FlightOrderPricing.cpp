@@ -1,6 +1,7 @@
 #include "flight/order/FlightOrderPricing.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/Amounts.h"
 #include "core/booking/RedPacketOrderModel.h"
@@ -23,6 +24,25 @@ long pricingInt(const std::string& text) { return long(pf::Value(text).toInt());
 double pricingFloat(const std::string& text) { return double(FlightNumbers::floatOf(text)); }
 
 std::string pointsYuanText(long yuan) { return pf::format("可抵人民币%ld元", yuan); }
+
+// A coupon's minimum spend (a plain decimal of yuan, any number of decimals): the least whole
+// total that reaches it (its integer value, one more when anything but zeros follows the point)
+// and the sum the warning names (its yuan, with at least two decimals when it has fen: "500.50",
+// "500.505"). Nothing when the text is no plain decimal.
+struct MinimumSpend {
+    long reachedFrom = 0;
+    std::string named;
+};
+std::optional<MinimumSpend> minimumSpend(const std::string& text) {
+    const auto whole = Amounts::integerPart(text);
+    if (!whole) return std::nullopt;
+    const size_t point = text.find('.');
+    std::string fraction = point == std::string::npos ? std::string() : text.substr(point + 1);
+    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+    if (fraction.empty()) return MinimumSpend{*whole, std::to_string(*whole)};
+    if (fraction.size() < 2) fraction += '0';
+    return MinimumSpend{*whole + 1, std::to_string(*whole) + "." + fraction};
+}
 
 // A second pass of the price runs only once: the points were cut back to fit the total.
 constexpr int kMaxPriceRuns = 2;
@@ -111,14 +131,12 @@ std::optional<std::string> FlightOrderPricing::useRedPacketForPrice(long price, 
     if (index >= redPecket_.size()) return std::nullopt;
     const auto& coupon = redPecket_[index];
     if (coupon->coupon().hasMinimumSpend()) {
-        // The minimum in fen: "500.50" is not reached by a total of 500. One that is no amount is
-        // never reached, and there is no sum to name.
-        const auto minimum = Amounts::read(coupon->coupon().moneyHightline, 2);
+        // The minimum by its value, whatever decimals it has: "500.50" and "500.505" are not
+        // reached by a total of 500, both are by 501. One that is no amount is never reached, and
+        // there is no sum to name.
+        const auto minimum = minimumSpend(coupon->coupon().moneyHightline);
         if (!minimum) return std::string();
-        if (totalPrices_ * 100 < *minimum) {
-            return *minimum % 100 == 0 ? std::to_string(*minimum / 100)
-                                       : pf::format("%ld.%02ld", *minimum / 100, *minimum % 100);
-        }
+        if (totalPrices_ < minimum->reachedFrom) return minimum->named;
     }
     if (!usedRedPacket_.empty()) {
         usedRedPackMutArr_.clear();

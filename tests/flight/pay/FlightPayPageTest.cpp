@@ -573,8 +573,9 @@ TEST_F(FlightWalletPay, BalanceAndPasswordChecks) {
 
 TEST_F(FlightWalletPay, TheBalanceMustReachTheAmountToPay) {
     // 1080 to pay: one yuan short is refused, the amount itself and more go on to the keypad. A
-    // balance counts its whole yuan; one that is no amount counts nothing, never a large number.
-    // Below zero ("-1", "-1.5") the saved cash balance counts instead; "-0.5" is 0 and short.
+    // balance counts its whole yuan, however many decimals it has ("1080.555" is 1080); one that
+    // is no amount counts nothing, never a large number. Below zero ("-1", "-1.5") the saved cash
+    // balance counts instead; "-0.5" is 0 and short.
     struct Case {
         std::string balance;
         bool pays;
@@ -583,7 +584,9 @@ TEST_F(FlightWalletPay, TheBalanceMustReachTheAmountToPay) {
     std::vector<Case> cases = {
         {R"("1079")", false},      {R"("1080")", true},         {R"("1081")", true},        {"1080", true},
         {R"("1079.99")", false},   {R"("1080.50")", true},      {R"("100000000")", true},
-        {R"("100000001")", false}, {R"("1080.555")", false},    {R"("-0.5")", false, "2000"},
+        {R"("100000001")", false}, {R"("1080.555")", true},     {R"("1079.999")", false},   {R"("1081.001")", true},
+        {"1080.555", true},        {R"("-1.555")", true, "1080.555"}, {R"("-1")", false, "1079.999"},
+        {R"("-0.5")", false, "2000"},
         {R"("0")", false, "2000"}, {R"("-1")", false, "1079"},  {R"("-1")", true, "1080"},  {R"("-1")", true, "1081"},
         {"-1", true, "1080"},      {R"("-1.5")", true, "1080"}, {R"("-1")", false, ""},        {R"("1240.9")", true},
     };
