@@ -139,10 +139,11 @@ HotelBookingPrice::CouponAnswer HotelBookingPrice::useCoupon(long index, bool us
         if (long(i) != index && couponTaken(redPecket_[i]->couponno)) dropCoupon(long(i));
     }
     if (coupon->coupontype == "1") {
-        // A minimum spend that is no amount is never reached: the coupon takes nothing.
-        const auto minimum = Amounts::read(coupon->fullsubtract, 2);
+        // The minimum spend by its integer value, whatever decimals it has ("300.50" is reached by
+        // 300); one that is no amount is never reached: the coupon takes nothing.
+        const auto minimum = Amounts::integerPart(coupon->fullsubtract);
         if (!minimum) return {Kind::NoMinimum};
-        if (float(*minimum / 100) > truePayPrice_) return {Kind::BelowMinimum, *minimum / 100};
+        if (float(*minimum) > truePayPrice_) return {Kind::BelowMinimum, *minimum};
         takeCoupon(amount, index);
     } else if (coupon->coupontype == "2") {
         // A share that is no amount leaves the whole price to pay: the coupon takes nothing.
@@ -182,12 +183,12 @@ void HotelBookingPrice::dropCoupon(long index) {
 
 // ---- The price detail ----
 
-HotelBookingPrice::Lines HotelBookingPrice::detailLines(const std::string& roomName, double nightlyRate) const {
+HotelBookingPrice::Lines HotelBookingPrice::detailLines(const std::string& roomName) const {
     Lines lines;
     auto& [titles, contents] = lines;
     char text[96];
     titles.push_back(roomName);
-    std::snprintf(text, sizeof text, "¥%.0f*%ld间*%ld", nightlyRate, rooms_, nights_);
+    std::snprintf(text, sizeof text, "¥%ld*%ld间*%ld", nightlyRate_, rooms_, nights_);
     contents.push_back(text);
     if (redPecketPrice_ > 0 && shouldRedPacketSwichOn_) {
         titles.push_back("代金券");
