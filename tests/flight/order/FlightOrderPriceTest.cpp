@@ -42,6 +42,7 @@ TEST_F(FlightOrderPrice, TotalsOfTheBottomBar) {
         std::string threshold, cut;      // staff rule, none when empty; JSON text of the threshold
         std::string expected, staffLine;
         bool noAmount = false;  // the threshold is no amount: the staff row shows none
+        std::string shownCut{};  // the cut as the staff row shows it, when not as sent
     };
     const std::vector<Case> cases = {
         {"one adult, truncated", "1280.5", "640", "50", false, {"1"}, "", "", "¥1330", ""},
@@ -54,6 +55,8 @@ TEST_F(FlightOrderPrice, TotalsOfTheBottomBar) {
         {"staff threshold in hundredths", "951", "0", "50", false, {"1"}, "1000.50", "15", "¥986", "-￥15"},
         {"staff looks at the base only", "940", "0", "50", true, {"1"}, "1000", "15", "¥1020", "-￥0"},
         {"staff one above the threshold", "951", "0", "50", false, {"1"}, "1000", "15", "¥986", "-￥15"},
+        // A cut sent with zeros before it shows as the number it is.
+        {"staff cut with zeros before it", "950", "0", "50", false, {"1"}, "1000", "0015", "¥985", "-￥15", false, "15"},
         // A threshold that is no amount is reached by no fare: no cut.
         {"staff threshold empty", "950", "0", "50", false, {"1"}, R"("")", "15", "¥1000", "-￥0", true},
         {"staff threshold no number", "950", "0", "50", false, {"1"}, R"("abc")", "15", "¥1000", "-￥0", true},
@@ -73,7 +76,9 @@ TEST_F(FlightOrderPrice, TotalsOfTheBottomBar) {
         ASSERT_TRUE(choose(people));
         EXPECT_EQ(total(), c.expected);
         if (!c.threshold.empty()) {
-            EXPECT_TRUE(reveal("员工特权:满 " + (c.noAmount ? "" : c.threshold) + " 减 " + c.cut));
+            const std::string cut = c.shownCut.empty() ? c.cut : c.shownCut;
+            EXPECT_TRUE(reveal("员工特权:满 " + (c.noAmount ? "" : c.threshold) + " 减 " + cut));
+            EXPECT_TRUE(d.sees("-￥" + cut)) << "the staff row's cut";
         }
         ASSERT_TRUE(d.tap("明细"));
         d.pump(1);
