@@ -102,7 +102,7 @@ public:
     Lines detailLines(const std::string& roomName) const;
 
 private:
-    void takeCoupon(float amount, long index);
+    void takeCoupon(long yuan, long index);
     void computePayment();
 
     long nightlyRate_ = 0, nights_ = 0, rooms_ = 1;

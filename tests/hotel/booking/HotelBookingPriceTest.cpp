@@ -150,6 +150,8 @@ TEST(HotelBookingPrice, CouponsByTypeAndTheMinimumSpend) {
         {"full-subtract, its minimum empty", 500, coupon("C1", "1", "30", ""), Kind::NoMinimum, "￥500", nullptr},
         {"discount of 0.9", 500, coupon("C2", "2", "0.9"), Kind::Taken, "￥450", "50"},
         {"discount, its share truncated", 333, coupon("C2", "2", "0.85"), Kind::Taken, "￥284", "49"},
+        // 15 % of 1000 is 150 exactly, though 1 − 0.85 in single precision makes it 149.99997.
+        {"discount worked out exactly", 1000, coupon("C2", "2", "0.85"), Kind::Taken, "￥850", "150"},
         {"plain", 500, coupon("C3", "3", "40"), Kind::Taken, "￥460", "40"},
         {"other type", 500, coupon("C4", "7", "25.8"), Kind::Taken, "￥475", "25"},
     };
