@@ -159,8 +159,8 @@ InlandConfirmOrderViewController::FeeLines InlandConfirmOrderViewController::fee
 
 // The lines add up to what the page pays, as they read; when they do not (a fare shown rounded,
 // points worth a fraction of a yuan, an amount due whose fen are not paid), the charges give way
-// to one line that states what is charged: "票价总额" "共￥ <paid and the deductions shown> (<n>人)",
-// the deductions staying as they are.
+// to one line that states what is charged: "票价总额" "共￥ <paid and the deductions shown>", the
+// deductions staying as they are.
 InlandConfirmOrderViewController::FeeLines InlandConfirmOrderViewController::heldToWhatIsPaid(FeeLines lines) const {
     if (!Amounts::payable(totalPrices)) return lines;  // nothing is paid: nothing to hold them to
     const long paid = totalPrices * 100;
@@ -178,9 +178,8 @@ InlandConfirmOrderViewController::FeeLines InlandConfirmOrderViewController::hel
     }
     long charged = 0;
     if (sum == paid || __builtin_add_overflow(paid, deductions, &charged)) return lines;
-    const size_t travellers = adultArray.size() + childrenArray.size();
     kept.titles.insert(kept.titles.begin(), kChargedTitle);
-    kept.contents.insert(kept.contents.begin(), "共￥ " + yuanOfFen(charged) + pf::format(" (%zu人)", travellers));
+    kept.contents.insert(kept.contents.begin(), "共￥ " + yuanOfFen(charged));
     return kept;
 }
 

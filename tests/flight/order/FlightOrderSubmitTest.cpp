@@ -238,7 +238,7 @@ TEST_F(FlightOrderSubmit, WhatIsLeftToPayDecidesBetweenThePaymentAndTheSuccessPa
         ASSERT_TRUE(d.tap(amountRow)) << d.lastError();
         d.pump(0);
         EXPECT_EQ(d.sees("成人票"), paid == 1360) << d.describe();
-        EXPECT_EQ(d.sees("共￥ " + std::to_string(paid) + " (1人)"), paid != 1360) << d.describe();
+        EXPECT_EQ(d.sees("共￥ " + std::to_string(paid)), paid != 1360) << d.describe();
     }
 }
 
