@@ -299,6 +299,32 @@ TEST_F(DemoWorld, TheWalletPaysUpToItsBalance) {
     EXPECT_EQ(answerOf(fresh, DemoService::kWalletPath, {})["data"]["bamances"].asString(), "5018.87");
 }
 
+// The hotel payment's wallet debit names the order's total (`totalMoney`); the wallet gives what
+// the order leaves to pay, as the payment screen shows it: a room of 438 with 200 yuan of points
+// takes 238, never the 438 sent, nor more than is sent.
+TEST_F(DemoWorld, AHotelOrdersWalletDebitTakesWhatTheOrderLeavesToPay) {
+    struct Case {
+        const char* pay;    // what the booking leaves to pay
+        const char* money;  // the debit's sum
+        const char* left;
+    };
+    const Case cases[] = {
+        {"238.0", "438", "4762.00"},
+        {"238.0", "238", "4762.00"},
+        {"238.50", "238", "4762.00"},  // an amount with fen paid by its integer value
+        {"438", "438", "4562.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pay) + " sent " + c.money);
+        DemoService fresh{std::string(BuildPaths::resourcesDir()) + "/demo"};
+        const std::string number =
+            answerOf(fresh, "hotelOfHte/saveOrder", booking("P104", "Y", "438", c.pay, "100000"))["data"]["serialId"].asString();
+        ASSERT_EQ(codeOf(answerOf(fresh, "wallet/addConsume", {{"consumeOrder", "TH" + number}, {"totalMoney", c.money}})),
+                  "1000");
+        EXPECT_EQ(answerOf(fresh, DemoService::kWalletPath, {})["data"]["bamances"].asString(), c.left);
+    }
+}
+
 // A flight order form's sums keep their fen exactly, as the order shows them.
 TEST_F(DemoWorld, AFlightOrderKeepsTheFenOfItsSums) {
     const Value made = answer("flightEngine/createFlightOrder", {{"usePoint", "0"},
