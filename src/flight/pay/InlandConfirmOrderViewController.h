@@ -5,13 +5,14 @@
 //
 // Table: the trip row with the payment deadline; the amount row "应付总额:  ￥N" whose header,
 // while open, is the fee detail (InlandTickeInfoHeaderView; a tap on either row opens or closes
-// it). The fee detail's lines add up to N as they read; when they do not (a fare shown rounded,
-// points worth a fraction of a yuan, an amount due whose fen are not paid, an order centre's lines
-// that leave something out), the charges (every line that is no deduction) give way to one line
-// stating what is charged, "票价总额" "共￥ <N and the deductions shown>", above the
-// deductions as they were; the payment kinds (the chosen one first; a tap on the folded row unfolds the list, a tap
+// it); the payment kinds (the chosen one first; a tap on the folded row unfolds the list, a tap
 // on an entry of the unfolded list chooses it and folds it); the button "支付" and, when points or
 // a coupon went into the order, the refund note.
+//
+// The fee detail's lines add up to N as they read. When they do not (a fare shown rounded, points
+// worth a fraction of a yuan, an amount due whose fen are not paid, an order centre's lines that
+// leave something out), the charges (every line that is no deduction) give way to one line stating
+// what is charged, "票价总额" "共￥ <N and the deductions shown>", above the deductions as they were.
 //
 // Each appearance refreshes the payment password details; the load asks for the wallet balance.
 // Paying runs the shared payment flow (base/PaymentFlow.h) with this page's answers: Alipay and
