@@ -24,14 +24,15 @@
 
 namespace {
 
-// A wallet balance in whole yuan, as its integer value reads: an amount of at most two decimals
-// (Amounts::readSigned), the fen dropped toward zero ("-0.5" reads 0, "-1.5" -1); anything else
-// is no balance and reads as 0.
+// A wallet balance in whole yuan, as its integer value reads: a plain decimal with any number of
+// decimals, after one minus sign at most (Amounts::integerPart), whatever follows the point
+// dropped toward zero ("1080.555" reads 1080, "-0.5" 0, "-1.5" -1); anything else is no balance
+// and reads as 0.
 long walletBalance(const std::string& text) {
-    constexpr long kFen = Amounts::kSentUnit / 100;
-    const auto amount = Amounts::readSigned(text);
-    if (!amount || *amount % kFen != 0) return 0;
-    return *amount / Amounts::kSentUnit;
+    const bool minus = !text.empty() && text.front() == '-';
+    const auto whole = Amounts::integerPart(minus ? text.substr(1) : text);
+    if (!whole) return 0;
+    return minus ? -*whole : *whole;
 }
 
 }  // namespace

@@ -81,9 +81,10 @@ public:
         // The debit's `consumeOrder` (after the keypad or password-free).
         std::function<std::string(bool viaKeypad)> consumeOrder;
         // The wallet balance must reach this. The balance (`bamances`, and the saved cash balance)
-        // counts its whole yuan when it is an amount (Amounts::readSigned, two decimals at most),
-        // the fen dropped toward zero; a balance that is no amount ("1e39", "9 9", "-0", `true`)
-        // counts 0 (a debit of 0 is refused anyway).
+        // counts its integer value when it is a plain decimal after one minus sign at most
+        // (Amounts::integerPart): whatever follows the point is dropped toward zero, however many
+        // decimals there are ("1080.555" counts 1080); a balance that is no amount ("1e39", "9 9",
+        // `true`) counts 0 (a debit of 0 is refused anyway).
         long walletAmount = 0;
         // A debit after the keypad / a password-free debit is paid only when, beside "1000", the
         // reply's `data` reads as the integer 0 (absent reads 0, so does an object or a list).

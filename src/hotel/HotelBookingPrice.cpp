@@ -39,15 +39,12 @@ void HotelBookingPrice::computePayment() {
     long pay = totalPrice_;
     const bool anyChosen =
         std::any_of(redPecket_.begin(), redPecket_.end(), [](const auto& c) { return c && c->isSelected; });
-    if (shouldRedPacketSwichOn_ && anyChosen) pay = long(float(pay) - redPecketPrice_);
+    if (shouldRedPacketSwichOn_ && anyChosen) pay -= long(redPecketPrice_);
     pointsCut_ = false;
     if (shouldRemainSwitchOn_) {
         pay -= remainingPrice_;
         if (pay < 0) {
-            char points[48];
-            std::snprintf(points, sizeof points, "%.0f",
-                          double((float(totalPrice_) - redPecketPrice_) * float(kPointsPerYuan)));
-            usedVIPScore_ = points;
+            usedVIPScore_ = std::to_string((totalPrice_ - long(redPecketPrice_)) * kPointsPerYuan);
             remainingPrice_ = integerOf(usedVIPScore_) / kPointsPerYuan;
             scoreToMoney_ = moneyText(remainingPrice_);
             pointsCut_ = true;
@@ -139,24 +136,27 @@ HotelBookingPrice::CouponAnswer HotelBookingPrice::useCoupon(long index, bool us
         if (long(i) != index && couponTaken(redPecket_[i]->couponno)) dropCoupon(long(i));
     }
     if (coupon->coupontype == "1") {
-        // A minimum spend that is no amount is never reached: the coupon takes nothing.
-        const auto minimum = Amounts::read(coupon->fullsubtract, 2);
+        // The minimum spend by its integer value, whatever decimals it has ("300.50" is reached by
+        // 300); one that is no amount is never reached: the coupon takes nothing.
+        const auto minimum = Amounts::integerPart(coupon->fullsubtract);
         if (!minimum) return {Kind::NoMinimum};
-        if (float(*minimum / 100) > truePayPrice_) return {Kind::BelowMinimum, *minimum / 100};
+        if (float(*minimum) > truePayPrice_) return {Kind::BelowMinimum, *minimum};
         takeCoupon(amount, index);
     } else if (coupon->coupontype == "2") {
-        // A share that is no amount leaves the whole price to pay: the coupon takes nothing.
-        takeCoupon((1.0f - float(coupon->share().value_or(1.0))) * truePayPrice_, index);
+        // (1 − the share) of what is left to pay, worked out exactly and its yuan truncated: 0.85 of
+        // 1000 takes 150, never the 149 single precision makes of it. A share that is no amount
+        // leaves the whole price to pay: the coupon takes nothing.
+        const long share = coupon->shareMillionths().value_or(Amounts::kSentUnit);
+        takeCoupon((Amounts::kSentUnit - share) * long(truePayPrice_) / Amounts::kSentUnit, index);
     } else {
-        takeCoupon(amount, index);
+        takeCoupon(long(amount), index);
     }
     return {Kind::Taken};
 }
 
-void HotelBookingPrice::takeCoupon(float amount, long index) {
+void HotelBookingPrice::takeCoupon(long yuan, long index) {
     const auto coupon = redPecket_[size_t(index)];
     // The whole yuan the order names is what the price shows and the payment screen takes off.
-    const long yuan = long(amount);
     redPecketPrice_ += float(yuan);
     takenAmounts_[coupon->couponno] += float(yuan);
     coupon->isSelected = true;
@@ -182,12 +182,12 @@ void HotelBookingPrice::dropCoupon(long index) {
 
 // ---- The price detail ----
 
-HotelBookingPrice::Lines HotelBookingPrice::detailLines(const std::string& roomName, double nightlyRate) const {
+HotelBookingPrice::Lines HotelBookingPrice::detailLines(const std::string& roomName) const {
     Lines lines;
     auto& [titles, contents] = lines;
     char text[96];
     titles.push_back(roomName);
-    std::snprintf(text, sizeof text, "¥%.0f*%ld间*%ld", nightlyRate, rooms_, nights_);
+    std::snprintf(text, sizeof text, "¥%ld*%ld间*%ld", nightlyRate_, rooms_, nights_);
     contents.push_back(text);
     if (redPecketPrice_ > 0 && shouldRedPacketSwichOn_) {
         titles.push_back("代金券");

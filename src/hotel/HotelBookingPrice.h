@@ -15,8 +15,9 @@
 //
 // Coupons: the order names one coupon, so taking one drops the one taken before; a full-subtract
 // coupon ("1") below its minimum spend is refused; a discount coupon ("2") takes
-// (1 − its factor) × what is left to pay; any other takes its amount. The minimum spend is read as
-// a shown sum, 0 when it is no amount; a factor that is no share takes nothing
+// (1 − its factor) × what is left to pay; any other takes its amount. The minimum spend is compared
+// by its integer value ("300.50" is reached by 300); one that is no plain decimal is reached by no
+// price; a factor that is no share takes nothing
 // (RedPecketModel::share). Dropping a coupon takes off exactly what taking it added. The coupon
 // switch off drops every coupon.
 #include <map>
@@ -95,12 +96,13 @@ public:
     void dropCoupon(long index);
 
     // ---- The price detail ----
-    // Titles and amounts: the room with "¥%.0f*%li间*%li" (nightly rate, rooms, nights), then
-    // "代金券" "-￥%lu" while coupons take something off, then "积分" "-￥%lu" while points do.
-    Lines detailLines(const std::string& roomName, double nightlyRate) const;
+    // Titles and amounts: the room with "¥%li*%li间*%li" (the nightly rate as it is charged, its
+    // integer value, rooms, nights), then "代金券" "-￥%lu" while coupons take something off, then
+    // "积分" "-￥%lu" while points do.
+    Lines detailLines(const std::string& roomName) const;
 
 private:
-    void takeCoupon(float amount, long index);
+    void takeCoupon(long yuan, long index);
     void computePayment();
 
     long nightlyRate_ = 0, nights_ = 0, rooms_ = 1;

@@ -148,8 +148,7 @@ void HotelDetailWriteViewController::showPriceDetail() {
     view()->addSubview(dim);
     dimBtn_ = dim;
 
-    auto [titles, contents] = price_.detailLines(
-        roomModel_ ? roomModel_->roomName : "", hotelPolicyModel_ ? Amounts::shownNumber(hotelPolicyModel_->avgAmount) : 0);
+    auto [titles, contents] = price_.detailLines(roomModel_ ? roomModel_->roomName : "");
     auto list = NewFlightPriceDetail::create(pf::Rect(0, barTop, w, 0));
     list->setTitleArray(titles);
     list->setContentArray(contents);

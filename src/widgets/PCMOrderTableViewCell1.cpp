@@ -1,7 +1,6 @@
 #include "widgets/PCMOrderTableViewCell1.h"
 
-#include <cstdio>
-
+#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "core/SharedSelf.h"
 #include "core/orders/PCMOrderListModel.h"
@@ -185,9 +184,9 @@ void PCMOrderTableViewCell1::setDataMode(std::shared_ptr<PCMOrderListModel> item
     const auto& hotel = dataMode_->hotelbean;
     const std::string logo = stringWithLogo(hotel ? hotel->chainName : "");
     hotelLogoView->setImage(logo.empty() ? nullptr : pf::Image::named(logo));
-    char price[64];
-    std::snprintf(price, sizeof price, "￥ %.0f", pf::Value(dataMode_->totalAmount).toDouble());
-    roomTypePriceLab->setText(price);
+    // The total as it is paid, by its integer value ("1800.99" shows 1800, never rounded up); one
+    // that is no plain decimal shows as a missing one, 0.
+    roomTypePriceLab->setText("￥ " + std::to_string(Amounts::integerPart(dataMode_->totalAmount).value_or(0)));
     roomTypeNameLab->setText(hotel ? hotel->roomName : "");
     checkInLab->setText(dayText(hotel ? hotel->startDate : ""));
     checkOutLab->setText(dayText(hotel ? hotel->endDate : ""));

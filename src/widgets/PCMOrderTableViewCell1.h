@@ -1,7 +1,8 @@
 #pragma once
 // PCMOrderTableViewCell1: the row of one hotel order in the order lists: the chain logo and the
 // hotel's name (`productName`), the status with its check-in icon, the check-in and check-out
-// days ("%02li月%02li日 %@" with the weekday), the room type and the total ("￥ %.0f"), a delete
+// days ("%02li月%02li日 %@" with the weekday), the room type and the total ("￥ %ld" of its
+// integer value, as it is paid: "1800.99" shows 1800; one that is no plain decimal 0), a delete
 // button whose visibility and meaning belong to the host (deleteButtonClick), and, while the
 // order awaits payment (status 1, "待支付"), the buttons "取消订单" and "去支付", which the row
 // reports to its delegate.

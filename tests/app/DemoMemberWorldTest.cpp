@@ -265,7 +265,8 @@ TEST_F(DemoWorld, APaidOrderIsNotPaidAgain) {
     EXPECT_EQ(item(booked)["orderStatus"].asString(), "3");
 }
 
-// The wallet (5000.00 at first) pays up to its balance, to the fen.
+// The wallet (5000.00 at first) pays up to its balance, to the fen: a sum sent keeps its fen
+// exactly ("1.13" is 113 fen, "0.29" 29, whatever a binary fraction makes of them).
 TEST_F(DemoWorld, TheWalletPaysUpToItsBalance) {
     struct Case {
         const char* money;
@@ -276,6 +277,8 @@ TEST_F(DemoWorld, TheWalletPaysUpToItsBalance) {
         {"5000.00", "1000", "0.00"},                        // all of it
         {"4999.99", "1000", "0.01"},                        // a fen less
         {"5000.01", DemoService::kShortCode, "5000.00"},    // a fen more
+        {"1.13", "1000", "4998.87"},
+        {"0.29", "1000", "4999.71"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.money);
@@ -291,6 +294,49 @@ TEST_F(DemoWorld, TheWalletPaysUpToItsBalance) {
     const std::string topUp = answerOf(fresh, "wallet/addPayRecord", {{"payMoney", "20"}})["data"].asString();
     ASSERT_EQ(codeOf(answerOf(fresh, "pay/tenpay/gopay", {{"orderNum", topUp}})), "1000");
     EXPECT_EQ(answerOf(fresh, DemoService::kWalletPath, {})["data"]["bamances"].asString(), "5020.00");
+    // A points top-up the wallet pays takes the fen sent.
+    const std::string points = answerOf(fresh, "wallet/integralTopUp", {{"payScore", "565"}})["data"].asString();
+    ASSERT_EQ(codeOf(answerOf(fresh, "wallet/addConsume", {{"consumeOrder", points}, {"totalMoney", "1.13"}})), "1000");
+    EXPECT_EQ(answerOf(fresh, DemoService::kWalletPath, {})["data"]["bamances"].asString(), "5018.87");
+}
+
+// The hotel payment's wallet debit names the order's total (`totalMoney`); the wallet gives what
+// the order leaves to pay, as the payment screen shows it: a room of 438 with 200 yuan of points
+// takes 238, never the 438 sent, nor more than is sent.
+TEST_F(DemoWorld, AHotelOrdersWalletDebitTakesWhatTheOrderLeavesToPay) {
+    struct Case {
+        const char* pay;    // what the booking leaves to pay
+        const char* money;  // the debit's sum
+        const char* left;
+    };
+    const Case cases[] = {
+        {"238.0", "438", "4762.00"},
+        {"238.0", "238", "4762.00"},
+        {"238.50", "238", "4762.00"},  // an amount with fen paid by its integer value
+        {"438", "438", "4562.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pay) + " sent " + c.money);
+        DemoService fresh{std::string(BuildPaths::resourcesDir()) + "/demo"};
+        const std::string number =
+            answerOf(fresh, "hotelOfHte/saveOrder", booking("P104", "Y", "438", c.pay, "100000"))["data"]["serialId"].asString();
+        ASSERT_EQ(codeOf(answerOf(fresh, "wallet/addConsume", {{"consumeOrder", "TH" + number}, {"totalMoney", c.money}})),
+                  "1000");
+        EXPECT_EQ(answerOf(fresh, DemoService::kWalletPath, {})["data"]["bamances"].asString(), c.left);
+    }
+}
+
+// A flight order form's sums keep their fen exactly, as the order shows them.
+TEST_F(DemoWorld, AFlightOrderKeepsTheFenOfItsSums) {
+    const Value made = answer("flightEngine/createFlightOrder", {{"usePoint", "0"},
+                                                                  {"totalPrices", "1.13"},
+                                                                  {"waitPayAmount", "0.84"},
+                                                                  {"couponAmount", "0.29"}});
+    ASSERT_EQ(codeOf(made), "1000");
+    const Value order = answer("flightEngine/queryOrderDetail", {{"orderNo", made["data"]["orderNum"].asString()}})["data"];
+    EXPECT_EQ(order["totalAmount"].asString(), "1.13");
+    EXPECT_EQ(order["waitPayAmount"].asString(), "0.84");
+    EXPECT_EQ(order["couponAmount"].asString(), "0.29");
 }
 
 TEST_F(DemoWorld, WhatTheMemberDidOutlivesTheService) {
@@ -497,6 +543,13 @@ TEST_F(DemoWorld, AnOrderUnpaidInItsThirtyMinutesIsCancelledAndGivesItsPointsBac
     EXPECT_EQ(service.points(), points - 5000);
     EXPECT_EQ(codeOf(answer("flightEngine/cancelFlightOrder", {{"orderNo", cancelled[1]}, {"orderStatus", "8"}})), "1000");
     EXPECT_EQ(service.points(), points);
+    // A paid hotel order cancelled gives none back: its points paid for it.
+    const std::string paid = answer("hotelOfHte/saveOrder", booking("P104", "Y", "438", "338", "50000"))["data"]["serialId"].asString();
+    ASSERT_EQ(codeOf(answer("wallet/addConsume", {{"consumeOrder", paid}, {"totalMoney", "338"}})), "1000");
+    ASSERT_EQ(item(paid)["orderStatus"].asString(), "2");
+    EXPECT_EQ(codeOf(answer("hotelOfHte/deleteOrder", {{"booking.crsResNo", paid}})), "1000");
+    EXPECT_EQ(item(paid)["orderStatus"].asString(), "8");
+    EXPECT_EQ(service.points(), points - 50000);
 }
 
 TEST_F(DemoWorld, TheDemoHasACustomerServiceNumberUnlessOneIsConfigured) {

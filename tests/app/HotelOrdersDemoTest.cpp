@@ -49,11 +49,10 @@ TEST_F(HotelOrdersDemo, AHotelOrderOfTheBookIsSearchedPaidAndCancelled) {
     EXPECT_EQ(code(hotelAsk("hotelOfHte/searchOrder", {{"rfo.serialIds", "THCT251215003"}})), "1000");
     EXPECT_EQ(code(hotelAsk("hotelOfHte/searchOrder", {{"booking.crsResNo", "TH000"}})), DemoService::kNoOrderCode);
 
-    // The wallet pays it: the balance goes down and the order is paid.
+    // The wallet pays it: the balance goes down by what the order leaves to pay (936, whatever
+    // more the debit names) and the order is paid.
     EXPECT_EQ(hotelAsk(DemoService::kWalletPath, {})["data"]["bamances"].asString(), "5000.00");
-    EXPECT_EQ(code(hotelAsk("wallet/addConsume", {{"consumeOrder", "TH260115001"}, {"totalMoney", "5000.01"}})),
-              DemoService::kShortCode);
-    EXPECT_EQ(code(hotelAsk("wallet/addConsume", {{"consumeOrder", "TH260115001"}, {"totalMoney", "936"}})), "1000");
+    EXPECT_EQ(code(hotelAsk("wallet/addConsume", {{"consumeOrder", "TH260115001"}, {"totalMoney", "5000.01"}})), "1000");
     EXPECT_EQ(hotelAsk(DemoService::kWalletPath, {})["data"]["bamances"].asString(), "4064.00");
     EXPECT_EQ(bookItem("TH260115001")["orderStatus"].asString(), "2");
 

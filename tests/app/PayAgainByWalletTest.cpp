@@ -89,6 +89,63 @@ TEST_F(PayAgainByWallet, AFlightOrderOfYuanAndFenPaysItsWholeYuan) {
     EXPECT_EQ(harness::frontAlert().message, "支付成功");
 }
 
+// The payment page's fee lines add up to what it pays. An order of 1867.60 (two adults at 680, a
+// child at 340, the fund 50 an adult, insurance for three, a voucher of 20 and 1200 points, 2.4
+// yuan) pays 1867, which its lines as they read (680 × 2 + 340 + 50 × 2 + 30 × 3 − 20 − 2, 1868)
+// do not make: the charges give way to what is charged, 1889, over the voucher and the points.
+// An order whose lines make what it pays keeps them.
+TEST_F(PayAgainByWallet, AFlightOrdersLinesAddUpToWhatItPays) {
+    struct Case {
+        const char* waitPay;
+        const char* points;
+        const char* paid;
+        std::vector<std::string> shown, notShown;
+    } cases[] = {
+        {"1867.60", "1200", "1867", {"票价总额", "共￥ 1889", "-￥20", "-￥2"}, {"成人票", "￥680 * 2", "民航发展基金"}},
+        {"1868.00", "1000", "1868",
+         {"成人票", "￥680 * 2", "儿童票", "￥340 * 1", "民航发展基金", "￥50 * 2", "意外险", "￥30 * 3", "-￥20", "-￥2"},
+         {"票价总额"}},
+    };
+    service.notFound({"share/searchShareContent"});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.waitPay);
+        auto order = json(R"({"orderNum":"F1867","orderStatus":"1","orderTime":"2026-01-10 09:30:00",
+            "totalAmount":"1890","couponAmount":"20","pointsDeduction":"2.4",
+            "flightContact":{"mobilePhone":"13900001111"},
+            "flightSegments":[{"flightNo":"CA1501","disparture":"PEK","arrival":"SHA",
+              "departureDate":"2026-02-01 08:30:00","arrivalDate":"2026-02-01 10:45:00"}],
+            "flightPassengers":[
+              {"passengerName":"张一","certType":"1","certNo":"110101199001011234","passagerType":"ADULT","isInsure":"1",
+               "flightCabin":{"tktPrice":"680","fuelTax":"0","airportTax":"50"}},
+              {"passengerName":"张二","certType":"1","certNo":"110101199202021234","passagerType":"ADULT","isInsure":"1",
+               "flightCabin":{"tktPrice":"680","fuelTax":"0","airportTax":"50"}},
+              {"passengerName":"张小","certType":"2","certNo":"E1234567","passagerType":"CHILD","isInsure":"1",
+               "flightCabin":{"tktPrice":"340","fuelTax":"0","airportTax":"0"}}]})");
+        order.set("waitPayAmount", c.waitPay);
+        order.set("points", c.points);
+        service.reply("flightEngine/queryOrderDetail", harness::replyWithData("1000", order));
+        auto item = pf::Value::makeDict({{"orderNum", "F1867"}, {"orderType", "1"}, {"orderStatus", "1"},
+                                         {"createDate", "2026-01-10 09:30:00"}, {"productName", "机票订单"}});
+        item.set("flightorder", order);
+        ASSERT_NO_FATAL_FAILURE(payFromMyOrders(item));
+
+        const std::string amountRow = std::string("应付总额:  ￥") + c.paid;
+        ASSERT_TRUE(d.sees(amountRow)) << d.describe();
+        tapAndWait(amountRow, 0);
+        for (const auto& text : c.shown) EXPECT_TRUE(d.sees(text)) << text << "\n" << d.describe();
+        for (const auto& text : c.notShown) EXPECT_FALSE(d.sees(text)) << text;
+        tapAndWait(amountRow, 0);
+        const size_t debits = service.requestCount("wallet/addConsume");
+        ASSERT_NO_FATAL_FAILURE(payByWallet(amountRow));
+        ASSERT_EQ(service.requestCount("wallet/addConsume"), debits + 1);
+        EXPECT_EQ(debited(), c.paid);
+        EXPECT_EQ(harness::frontAlert().message, "支付成功");
+        ASSERT_NO_FATAL_FAILURE(press("确定", 1));  // on to the success page, which asks for its share
+        nav->setViewControllers({opener}, false);
+        d.pump(1);
+    }
+}
+
 TEST_F(PayAgainByWallet, AHotelOrderOfYuanAndFenPaysItsWholeYuanAndItsLinesAddUp) {
     auto item = json(R"({"orderNum":"TH1000","orderType":"2","orderStatus":"1","createDate":"2026-01-10 09:30:00",
         "productName":"澜帆酒店","hotelbean":{"hotelName":"澜帆酒店","roomName":"大床房","numofRooms":"2",

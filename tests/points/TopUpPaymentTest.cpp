@@ -203,8 +203,8 @@ protected:
 
 TEST_F(TopUpWalletPay, TheBalanceMustReachTheAmount) {
     // 10 yuan: a yuan short is refused; the amount itself and more go on to the keypad. A balance
-    // counts its whole yuan: below zero ("-1", "-1.5") the saved cash balance counts instead,
-    // while "-0.5" is 0 and short.
+    // counts its whole yuan, however many decimals it has: below zero ("-1", "-1.5") the saved
+    // cash balance counts instead, while "-0.5" is 0 and short.
     struct Case {
         const char* balance;
         bool pays;
@@ -212,6 +212,7 @@ TEST_F(TopUpWalletPay, TheBalanceMustReachTheAmount) {
     } cases[] = {
         {"9", false},          {"10", true},          {"11", true},         {"-0.5", false, "100"}, {"0", false, "100"},
         {"-1", false, "9"},    {"-1", true, "10"},    {"-1", true, "11"},   {"-1.5", true, "10"},   {"-1", false, "-100"},
+        {"9.999", false},      {"10.555", true},      {"11.001", true},     {"-1.555", true, "10.555"},
     };
     for (const auto& [balance, pays, saved] : cases) {
         SCOPED_TRACE(std::string(balance) + " saved " + saved);

@@ -79,7 +79,7 @@ TEST_F(HotelOrderRow, StatusTextsIconsAndPaymentButtons) {
 
 TEST_F(HotelOrderRow, AmountDaysAndLogo) {
     auto cell = row(hotelOrder("2"));
-    EXPECT_EQ(cell->roomTypePriceLab->text(), "￥ 1300");
+    EXPECT_EQ(cell->roomTypePriceLab->text(), "￥ 1299") << "the total's integer value, as it is paid";
     EXPECT_EQ(cell->checkInLab->text(), "03月06日 周日");
     EXPECT_EQ(cell->checkOutLab->text(), "03月08日 周二");
     EXPECT_EQ(cell->hotelNameLab->text(), "澜庭酒店");

@@ -572,14 +572,19 @@ std::optional<Reply> walletMoney(const Request& r) {
     return Reply{200, accepted(std::move(reply))};
 }
 
-// A debit of `totalMoney` for the order `consumeOrder`, which is then paid.
+// A debit of `totalMoney` for the order `consumeOrder`, which is then paid. The hotel payment's
+// debit names the order's total: the wallet gives what a hotel order leaves to pay (its
+// `payAmount`, the total less the points and the coupon the booking took), never more than is sent.
 std::optional<Reply> walletConsume(const Request& r) {
     Book book(r);
     Value* item = book.find(r.field("consumeOrder"));
     if (!item) return Reply{200, envelope(Facts::kNoOrderCode, Facts::kNoOrderText)};
     if (auto refused = refusedPayment(*item)) return refused;
     const double money = Value(r.field("totalMoney")).toDouble();
-    const long fen = std::lround(money * 100);
+    long fen = std::lround(money * 100);
+    if ((*item)["hotelbean"].isDict() && !(*item)["payAmount"].toString().empty()) {
+        fen = std::min(fen, fenOf((*item)["payAmount"].toString()));
+    }
     const long balance = member::walletFen(r);
     if (!(money >= 0) || fen > balance) {
         return Reply{200, envelope(Facts::kShortCode, Facts::kShortCashText)};

@@ -7,6 +7,8 @@
 //   orderStatus  "1" awaiting payment; hotel items use the hotel order status codes
 //   createDate   creation time; its first 10 characters are the day the lists group by
 //   prepayYN     "Y" prepaid hotel order, "N" otherwise (set by the screens that build items)
+//   totalAmount, payAmount  amounts as the service sent them (AmountText: a flag is no "1")
+#include "core/Amounts.h"
 #include "core/ZqvBaseModel.h"
 #include "core/orders/PCMFlightOrderModel.h"
 #include "core/orders/TroubleModel.h"
@@ -17,8 +19,8 @@ class PCMOrderListModel : public ZqvBaseModel {
               (Text, orderType),
               (Text, memberId),
               (Text, productName),
-              (Text, totalAmount),
-              (Text, payAmount),
+              (AmountText, totalAmount),
+              (AmountText, payAmount),
               (Text, orderStatus),
               (Text, createDate),
               (Record<TroubleModel>, hotelbean),

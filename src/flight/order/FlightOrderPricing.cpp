@@ -1,6 +1,7 @@
 #include "flight/order/FlightOrderPricing.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/Amounts.h"
 #include "core/booking/RedPacketOrderModel.h"
@@ -24,32 +25,74 @@ double pricingFloat(const std::string& text) { return double(FlightNumbers::floa
 
 std::string pointsYuanText(long yuan) { return pf::format("可抵人民币%ld元", yuan); }
 
+// A coupon's minimum spend (a plain decimal of yuan, any number of decimals): the least whole
+// total that reaches it (its integer value, one more when anything but zeros follows the point)
+// and the sum the warning names (its yuan, with at least two decimals when it has fen: "500.50",
+// "500.505"). Nothing when the text is no plain decimal.
+struct MinimumSpend {
+    long reachedFrom = 0;
+    std::string named;
+};
+std::optional<MinimumSpend> minimumSpend(const std::string& text) {
+    const auto whole = Amounts::integerPart(text);
+    if (!whole) return std::nullopt;
+    const size_t point = text.find('.');
+    std::string fraction = point == std::string::npos ? std::string() : text.substr(point + 1);
+    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+    if (fraction.empty()) return MinimumSpend{*whole, std::to_string(*whole)};
+    if (fraction.size() < 2) fraction += '0';
+    return MinimumSpend{*whole + 1, std::to_string(*whole) + "." + fraction};
+}
+
 // A second pass of the price runs only once: the points were cut back to fit the total.
 constexpr int kMaxPriceRuns = 2;
+
+// The cabin of `flight` with the code; nullptr when it has none.
+std::shared_ptr<NewCabinModel> legCabin(const std::shared_ptr<NewFlightModel>& flight, const std::string& code) {
+    if (!flight) return nullptr;
+    auto cabin = std::find_if(flight->cabins.begin(), flight->cabins.end(),
+                              [&](const auto& c) { return c && c->cabinCode == code; });
+    return cabin != flight->cabins.end() ? *cabin : nullptr;
+}
 
 // The fares of one leg: the cabin of `flight` with the code, and the taxes of `taxes`.
 std::shared_ptr<ProductOffersModel> legFares(const std::shared_ptr<NewFlightModel>& flight, const std::string& code,
                                              const std::shared_ptr<NewFlightModel>& taxes) {
     auto adult = std::make_shared<ProductOfferAdultModel>();
     auto child = std::make_shared<ProductOffersChildModel>();
-    if (flight) {
-        auto cabin = std::find_if(flight->cabins.begin(), flight->cabins.end(),
-                                  [&](const auto& c) { return c && c->cabinCode == code; });
-        if (cabin != flight->cabins.end()) {
-            adult->farePrice = adult->marketFare = pricingFloat((*cabin)->adultTicketPrice);
-            child->farePrice = child->marketFare = pricingFloat((*cabin)->childTicketprice);
-            if (taxes) {
-                adult->fuelSurcharge = pricingFloat(taxes->fueltax);
-                adult->airportTax = pricingFloat(taxes->airporttax);
-                child->fuelSurcharge = pricingFloat(taxes->childFueltax);
-                child->airportTax = pricingFloat(taxes->childAirporttax);
-            }
+    if (auto cabin = legCabin(flight, code)) {
+        adult->farePrice = adult->marketFare = pricingFloat(cabin->adultTicketPrice);
+        child->farePrice = child->marketFare = pricingFloat(cabin->childTicketprice);
+        if (taxes) {
+            adult->fuelSurcharge = pricingFloat(taxes->fueltax);
+            adult->airportTax = pricingFloat(taxes->airporttax);
+            child->fuelSurcharge = pricingFloat(taxes->childFueltax);
+            child->airportTax = pricingFloat(taxes->childAirporttax);
         }
     }
     auto product = std::make_shared<ProductOffersModel>();
     product->adultFare = adult;
     product->childFare = child;
     return product;
+}
+
+// The same fares of one leg as the total adds them, exactly: in millionths of a yuan as the texts
+// read (Amounts::readSigned; one that is no amount counts 0). The fare records above carry them in
+// single precision, for the lines that show them; a total added from those would lose a yuan to
+// fen that make whole yuan together ("1280.1" and "49.9" add up to 1329.99997).
+struct LegUnits {
+    long adultFare = 0, adultTaxes = 0, childFare = 0;
+};
+LegUnits legUnits(const std::shared_ptr<NewFlightModel>& flight, const std::string& code,
+                  const std::shared_ptr<NewFlightModel>& taxes) {
+    auto units = [](const std::string& text) { return Amounts::readSigned(text).value_or(0); };
+    LegUnits leg;
+    if (auto cabin = legCabin(flight, code)) {
+        leg.adultFare = units(cabin->adultTicketPrice);
+        leg.childFare = units(cabin->childTicketprice);
+        if (taxes) leg.adultTaxes = units(taxes->fueltax) + units(taxes->airporttax);
+    }
+    return leg;
 }
 
 }  // namespace
@@ -111,14 +154,12 @@ std::optional<std::string> FlightOrderPricing::useRedPacketForPrice(long price, 
     if (index >= redPecket_.size()) return std::nullopt;
     const auto& coupon = redPecket_[index];
     if (coupon->coupon().hasMinimumSpend()) {
-        // The minimum in fen: "500.50" is not reached by a total of 500. One that is no amount is
-        // never reached, and there is no sum to name.
-        const auto minimum = Amounts::read(coupon->coupon().moneyHightline, 2);
+        // The minimum by its value, whatever decimals it has: "500.50" and "500.505" are not
+        // reached by a total of 500, both are by 501. One that is no amount is never reached, and
+        // there is no sum to name.
+        const auto minimum = minimumSpend(coupon->coupon().moneyHightline);
         if (!minimum) return std::string();
-        if (totalPrices_ * 100 < *minimum) {
-            return *minimum % 100 == 0 ? std::to_string(*minimum / 100)
-                                       : pf::format("%ld.%02ld", *minimum / 100, *minimum % 100);
-        }
+        if (totalPrices_ < minimum->reachedFrom) return minimum->named;
     }
     if (!usedRedPacket_.empty()) {
         usedRedPackMutArr_.clear();
@@ -190,15 +231,20 @@ bool FlightOrderPricing::refreshPrice() {
     for (int run = 0; run < kMaxPriceRuns; ++run) {
         oneProduct_ = legFares(outbound_, outboundCabin_, outbound_);
         if (roundTrip_) roundProduct_ = legFares(inbound_, inboundCabin_, outbound_);
-        const auto& oa = *oneProduct_->adultFare;
-        double adult = oa.farePrice + oa.fuelSurcharge + oa.airportTax;
-        double child = oneProduct_->childFare->farePrice;
-        if (roundTrip_ && roundProduct_) {
-            const auto& ra = *roundProduct_->adultFare;
-            adult = ra.farePrice + ra.airportTax + ra.fuelSurcharge + oa.farePrice + oa.fuelSurcharge + oa.airportTax;
-            child += roundProduct_->childFare->farePrice;
+        // A person's fares and taxes, in millionths of a yuan; the base truncated once, toward zero.
+        const LegUnits out = legUnits(outbound_, outboundCabin_, outbound_);
+        long adult = out.adultFare + out.adultTaxes;
+        long child = out.childFare;
+        if (roundTrip_) {
+            const LegUnits back = legUnits(inbound_, inboundCabin_, outbound_);
+            adult += back.adultFare + back.adultTaxes;
+            child += back.childFare;
         }
-        const long base = long(adult * double(adults_) + child * double(children_));
+        long adults = 0, children = 0, units = 0;
+        const bool inRange = !__builtin_mul_overflow(adult, long(adults_), &adults) &&
+                             !__builtin_mul_overflow(child, long(children_), &children) &&
+                             !__builtin_add_overflow(adults, children, &units);
+        const long base = inRange ? units / Amounts::kSentUnit : 0;  // out of range for no real count of people
         totalPrices_ = base;
         for (const auto& bean : usedCouponMutArr_) totalPrices_ -= Amounts::shownWhole(bean->couponMoney);
         if (emplayerFullCutModel_) {

@@ -68,9 +68,10 @@ public:
     bool legInsured(const std::shared_ptr<NewFlightModel>& flight) const;
 
     // Ticks the coupon at `index`, worth `price` yuan, in place of any chosen one; a coupon with a
-    // minimum spend that the current total does not reach, compared with its fen, is refused and
-    // nothing changes: the answer is the minimum as the warning names it (its yuan, "500.50" with
-    // the fen it has), or "" when the minimum is no amount (such a coupon is never met).
+    // minimum spend that the current total does not reach, compared by its value whatever its
+    // decimals ("500.505" is reached by 501), is refused and nothing changes: the answer is the
+    // minimum as the warning names it (its yuan, "500.50" or "500.505" with the decimals it has),
+    // or "" when the minimum is no amount (such a coupon is never met).
     std::optional<std::string> useRedPacketForPrice(long price, size_t index);
     // Gives the coupon at `index` up.
     void deuseRedPacketForPrice(size_t index);

@@ -1,6 +1,8 @@
 #include "flight/pay/InlandConfirmOrderViewController.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "base/Router.h"
 #include "base/Routes.h"
@@ -31,6 +33,54 @@
 #include "platform/ui/TextMetrics.h"
 #include "platform/vendor/Analytics.h"
 #include "widgets/ProgressOverlayPCM.h"
+
+namespace {
+
+constexpr const char* kChargedTitle = "票价总额";
+
+// The fen a fee line's amount text shows, as the member reads it: one or more parts joined by
+// "，", each "￥<yuan>" with " * <count>" after it when it counts passengers, then perhaps a word in
+// brackets ("(成人)"), and a "-" before a deduction: "￥1000 * 2" is 200000, "-￥20.50" −2050,
+// "￥50 * 2(成人)，￥30 * 1(儿童)" 13000, and "-￥" (a sum that is no amount, shown as a missing
+// one) 0. Nothing for a text of any other form.
+std::optional<long> shownFen(const std::string& content) {
+    static const std::string kYuan = "￥", kParts = "，", kTimes = " * ";
+    long sum = 0;
+    size_t at = 0;
+    while (true) {
+        const size_t end = std::min(content.find(kParts, at), content.size());
+        std::string part = content.substr(at, end - at);
+        if (const size_t bracket = part.find('('); bracket != std::string::npos && pf::hasSuffix(part, ")")) {
+            part.resize(bracket);
+        }
+        const bool deduction = pf::hasPrefix(part, "-");
+        if (deduction) part.erase(0, 1);
+        if (!pf::hasPrefix(part, kYuan)) return std::nullopt;
+        part.erase(0, kYuan.size());
+        long count = 1;
+        if (const size_t times = part.find(kTimes); times != std::string::npos) {
+            const auto counted = Amounts::whole(part.substr(times + kTimes.size()));
+            if (!counted) return std::nullopt;
+            count = *counted;
+            part.resize(times);
+        }
+        const auto fen = part.empty() ? std::optional<long>(0) : Amounts::read(part, 2);
+        if (!fen) return std::nullopt;
+        long line = 0;
+        if (__builtin_mul_overflow(*fen, count, &line) || __builtin_add_overflow(sum, deduction ? -line : line, &sum)) {
+            return std::nullopt;
+        }
+        if (end == content.size()) return sum;
+        at = end + kParts.size();
+    }
+}
+
+// Yuan of an amount in fen: "1889", or with its fen "1887.50".
+std::string yuanOfFen(long fen) {
+    return fen % 100 == 0 ? std::to_string(fen / 100) : pf::format("%ld.%02ld", fen / 100, fen % 100);
+}
+
+}  // namespace
 
 InlandConfirmOrderViewController::InlandConfirmOrderViewController() = default;
 
@@ -104,7 +154,36 @@ void InlandConfirmOrderViewController::viewWillDisappear(bool animated) {
 }
 
 InlandConfirmOrderViewController::FeeLines InlandConfirmOrderViewController::feeLines() const {
-    if (pushFromPCM) return {headTitleArray, headContentArray};
+    return heldToWhatIsPaid(pushFromPCM ? FeeLines{headTitleArray, headContentArray} : ownFeeLines());
+}
+
+// The lines add up to what the page pays, as they read; when they do not (a fare shown rounded,
+// points worth a fraction of a yuan, an amount due whose fen are not paid), the charges give way
+// to one line that states what is charged: "票价总额" "共￥ <paid and the deductions shown>", the
+// deductions staying as they are.
+InlandConfirmOrderViewController::FeeLines InlandConfirmOrderViewController::heldToWhatIsPaid(FeeLines lines) const {
+    if (!Amounts::payable(totalPrices)) return lines;  // nothing is paid: nothing to hold them to
+    const long paid = totalPrices * 100;
+    std::optional<long> sum = 0;
+    long deductions = 0;
+    FeeLines kept;
+    for (size_t i = 0; i < lines.titles.size() && i < lines.contents.size(); ++i) {
+        const auto fen = shownFen(lines.contents[i]);
+        long next = 0;
+        sum = sum && fen && !__builtin_add_overflow(*sum, *fen, &next) ? std::optional<long>(next) : std::nullopt;
+        if (!pf::hasPrefix(lines.contents[i], "-")) continue;
+        if (fen && !__builtin_sub_overflow(deductions, *fen, &next)) deductions = next;
+        kept.titles.push_back(lines.titles[i]);
+        kept.contents.push_back(lines.contents[i]);
+    }
+    long charged = 0;
+    if (sum == paid || __builtin_add_overflow(paid, deductions, &charged)) return lines;
+    kept.titles.insert(kept.titles.begin(), kChargedTitle);
+    kept.contents.insert(kept.contents.begin(), "共￥ " + yuanOfFen(charged));
+    return kept;
+}
+
+InlandConfirmOrderViewController::FeeLines InlandConfirmOrderViewController::ownFeeLines() const {
     FeeLines lines;
     auto add = [&lines](const std::string& title, const std::string& content) {
         lines.titles.push_back(title);

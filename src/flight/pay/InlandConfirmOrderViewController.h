@@ -9,6 +9,11 @@
 // on an entry of the unfolded list chooses it and folds it); the button "支付" and, when points or
 // a coupon went into the order, the refund note.
 //
+// The fee detail's lines add up to N as they read. When they do not (a fare shown rounded, points
+// worth a fraction of a yuan, an amount due whose fen are not paid, an order centre's lines that
+// leave something out), the charges (every line that is no deduction) give way to one line stating
+// what is charged, "票价总额" "共￥ <N and the deductions shown>", above the deductions as they were.
+//
 // Each appearance refreshes the payment password details; the load asks for the wallet balance.
 // Paying runs the shared payment flow (base/PaymentFlow.h) with this page's answers: Alipay and
 // WeChat post their payment order ("prodType" "1") behind "支付中..."; a failed order request
@@ -95,13 +100,17 @@ public:
     std::string typeName() const override { return "InlandConfirmOrderViewController"; }
 
 private:
-    // The fee detail's lines from the facts above, in order: the fares per passenger kind and leg,
-    // the fund, the insurance (only on legs not sold by "51BOOK"), the coupon from 1 yuan, the
-    // points from 500, the staff cut above 0; the caller's own lines when pushFromPCM.
+    // The fee detail's lines: the page's own (ownFeeLines) or the caller's when pushFromPCM, held
+    // to what the page pays (heldToWhatIsPaid).
     struct FeeLines {
         std::vector<std::string> titles, contents;
     };
     FeeLines feeLines() const;
+    // The lines from the facts above, in order: the fares per passenger kind and leg, the fund, the
+    // insurance (only on legs not sold by "51BOOK"), the coupon from 1 yuan, the points from 500,
+    // the staff cut above 0.
+    FeeLines ownFeeLines() const;
+    FeeLines heldToWhatIsPaid(FeeLines lines) const;
     void loadHeadTableView();
     void payClick();
     void backClick();

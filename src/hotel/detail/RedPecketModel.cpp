@@ -37,8 +37,14 @@ std::string RedPecketModel::title() const {
     }
 }
 
-std::optional<double> RedPecketModel::share() const {
+std::optional<long> RedPecketModel::shareMillionths() const {
     const auto millionths = Amounts::read(couponamount, Amounts::kSentDecimals);
     if (!millionths || *millionths <= 0 || *millionths > Amounts::kSentUnit) return std::nullopt;
+    return millionths;
+}
+
+std::optional<double> RedPecketModel::share() const {
+    const auto millionths = shareMillionths();
+    if (!millionths) return std::nullopt;
     return double(*millionths) / double(Amounts::kSentUnit);
 }

@@ -49,7 +49,9 @@ public:
     // shows as a missing one (0, or an empty text where the text is shown).
     std::string title() const;
     // The share of the price a discount coupon leaves to pay: `couponamount` a plain decimal above
-    // 0 and at most 1; nothing otherwise.
+    // 0 and at most 1, in millionths (up to six decimals, exactly) or as a number; nothing
+    // otherwise.
+    std::optional<long> shareMillionths() const;
     std::optional<double> share() const;
     bool isRequired() const { return is_required == "1"; }
 };

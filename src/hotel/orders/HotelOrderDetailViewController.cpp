@@ -67,6 +67,11 @@ std::string noDecimals(double value) {
     return text;
 }
 
+// An amount of the order paid by its integer value (its total, its amount to pay) as shown: that
+// integer value, the fen dropped and never rounded up ("1240.9" shows 1240); "0", as a missing one
+// shows, when it is no plain decimal.
+std::string asPaid(const std::string& amount) { return std::to_string(Amounts::integerPart(amount).value_or(0)); }
+
 // What is left to pay of the order as shown: the integer value of its total (as it is paid) less
 // the points' cut (points ÷ 500) and the coupon, in whole yuan; "" when one of them is no amount
 // in range (an absent cut is 0), as nothing of it can be paid.
@@ -422,8 +427,9 @@ void HotelOrderDetailViewController::initBottomView() {
     priceBtn_->backgroundColor = pf::Color::clear();
     priceBtn_->accessibilityIdentifier = "hotelOrderPayAmount";
     priceBtn_->setFrame(pf::Rect(0, 5, w * 0.5 - 60, b - 10));
-    // An amount to pay that is no amount (Amounts::shownNumber) shows as a missing one, "￥0".
-    const std::string price = "￥" + noDecimals(Amounts::shownNumber(dMode_->payAmount));
+    // The amount to pay as it is paid, by its integer value; one that is no amount shows as a
+    // missing one, "￥0".
+    const std::string price = "￥" + asPaid(dMode_->payAmount);
     pf::AttributedString title(price, detailTextStyle(detailFont(26), red));
     title.addFont(detailFont(15), pf::Range{0, 1});
     priceBtn_->setAttributedTitle(title, pf::ControlState::Normal);
@@ -597,7 +603,7 @@ void HotelOrderDetailViewController::createFareWithName(const std::string& name)
     const float total = float(Amounts::shownNumber(dMode_->totalAmount));
     const long rooms = long(pf::Value(summary.roomQuantity).toInt());
     const long stay = nights();
-    fare->roomPriceLabel()->setText("￥" + noDecimals(double(total)));
+    fare->roomPriceLabel()->setText("￥" + asPaid(dMode_->totalAmount));
     fare->totalPriceLabel()->setText(pf::format(
         "￥%sx%ld间x%ld晚", noDecimals(double(total / float(std::max(1L, rooms)) / float(std::max(1L, stay)))).c_str(),
         rooms, stay));

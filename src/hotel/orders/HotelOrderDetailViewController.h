@@ -15,9 +15,12 @@
 // service's message.
 //
 // Nights and rooms below 1 count as 1 wherever they divide and in the hand-over to the payment
-// screen. The amounts shown (the bar's amount to pay, the breakdown and the fee pop-up's total,
-// coupon and points) are read by Amounts (two decimals at most, within the ceiling): one that is
-// no amount shows as a missing one, 0. Opened for a result (the payment-success page does so), going back hands the opener
+// screen. The amounts shown are read by Amounts: the bar's amount to pay and the fee pop-up's
+// total, which are paid by their integer value, show that integer value ("1240.9" shows 1240,
+// never rounded up); the breakdown's and the pop-up's coupon and points are read with two
+// decimals at most, within the ceiling. One that is no amount shows as a missing one, 0. (The room
+// price a night is the total divided by rooms and nights, shown rounded; nothing is paid from
+// it.) Opened for a result (the payment-success page does so), going back hands the opener
 // this order's number (Routes::kHotelOrderDetail).
 #include <functional>
 #include <memory>

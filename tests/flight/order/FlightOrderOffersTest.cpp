@@ -54,8 +54,9 @@ protected:
     }
 };
 
-// A coupon with a minimum spend is taken once the total reaches the minimum, its fen counted; one
-// whose minimum is no amount is never taken, and there is no sum to warn of.
+// A coupon with a minimum spend is taken once the total reaches the minimum, its fen counted (and
+// whatever decimals it has: "500.505" is reached by 501); one whose minimum is no amount is never
+// taken, and there is no sum to warn of.
 TEST_F(FlightOrderOffers, MinimumSpendCouponIsRefusedBelowItAndAcceptedAtIt) {
     struct Case {
         const char* minimum;  // as the reply carries it
@@ -77,7 +78,13 @@ TEST_F(FlightOrderOffers, MinimumSpendCouponIsRefusedBelowItAndAcceptedAtIt) {
         {R"("-500")", "1000", ""},
         {R"("1e3")", "1000", ""},
         {R"("NaN")", "1000", ""},
-        {R"("500.505")", "1000", ""},
+        {R"("500.505")", "500", "此优惠券必须消费满500.505元才能使用"},
+        {R"("500.505")", "501", nullptr},
+        {"500.505", "500", "此优惠券必须消费满500.505元才能使用"},
+        {R"("500.0001")", "500", "此优惠券必须消费满500.0001元才能使用"},
+        {R"("500.000")", "500", nullptr},
+        {R"("499.999")", "499", "此优惠券必须消费满499.999元才能使用"},
+        {R"("499.999")", "500", nullptr},
         {"null", "1000", ""},
         {"true", "1000", ""},
     };

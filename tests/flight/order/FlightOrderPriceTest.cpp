@@ -42,10 +42,14 @@ TEST_F(FlightOrderPrice, TotalsOfTheBottomBar) {
         std::string threshold, cut;      // staff rule, none when empty; JSON text of the threshold
         std::string expected, staffLine;
         bool noAmount = false;  // the threshold is no amount: the staff row shows none
+        std::string shownCut{};  // the cut as the staff row shows it, when not as sent
     };
     const std::vector<Case> cases = {
         {"one adult, truncated", "1280.5", "640", "50", false, {"1"}, "", "", "¥1330", ""},
         {"two adults, truncated once", "1280.5", "640", "50", false, {"1", "1"}, "", "", "¥2661", ""},
+        // 1280.1 + 49.9 is 1330 exactly, though their single-precision values add up to 1329.99997.
+        {"fen that add up to yuan", "1280.1", "640", "49.9", false, {"1"}, "", "", "¥1330", ""},
+        {"fen that add up to yuan, twice", "1280.1", "640", "49.9", false, {"1", "1"}, "", "", "¥2660", ""},
         {"adult and child, insurance", "1000", "500", "50", true, {"1", "2"}, "", "", "¥1610", ""},
         {"staff at the threshold", "950", "0", "50", false, {"1"}, "1000", "15", "¥985", "-￥15"},
         {"staff below the threshold", "949", "0", "50", false, {"1"}, "1000", "15", "¥999", "-￥0"},
@@ -54,6 +58,8 @@ TEST_F(FlightOrderPrice, TotalsOfTheBottomBar) {
         {"staff threshold in hundredths", "951", "0", "50", false, {"1"}, "1000.50", "15", "¥986", "-￥15"},
         {"staff looks at the base only", "940", "0", "50", true, {"1"}, "1000", "15", "¥1020", "-￥0"},
         {"staff one above the threshold", "951", "0", "50", false, {"1"}, "1000", "15", "¥986", "-￥15"},
+        // A cut sent with zeros before it shows as the number it is.
+        {"staff cut with zeros before it", "950", "0", "50", false, {"1"}, "1000", "0015", "¥985", "-￥15", false, "15"},
         // A threshold that is no amount is reached by no fare: no cut.
         {"staff threshold empty", "950", "0", "50", false, {"1"}, R"("")", "15", "¥1000", "-￥0", true},
         {"staff threshold no number", "950", "0", "50", false, {"1"}, R"("abc")", "15", "¥1000", "-￥0", true},
@@ -73,7 +79,9 @@ TEST_F(FlightOrderPrice, TotalsOfTheBottomBar) {
         ASSERT_TRUE(choose(people));
         EXPECT_EQ(total(), c.expected);
         if (!c.threshold.empty()) {
-            EXPECT_TRUE(reveal("员工特权:满 " + (c.noAmount ? "" : c.threshold) + " 减 " + c.cut));
+            const std::string cut = c.shownCut.empty() ? c.cut : c.shownCut;
+            EXPECT_TRUE(reveal("员工特权:满 " + (c.noAmount ? "" : c.threshold) + " 减 " + cut));
+            EXPECT_TRUE(d.sees("-￥" + cut)) << "the staff row's cut";
         }
         ASSERT_TRUE(d.tap("明细"));
         d.pump(1);

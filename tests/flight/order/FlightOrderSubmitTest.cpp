@@ -218,7 +218,8 @@ TEST_F(FlightOrderSubmit, WhatIsLeftToPayDecidesBetweenThePaymentAndTheSuccessPa
 
     // A figure with fen pays its integer value, never rounded up. A figure that is no amount is
     // none, and so is one of fen alone (no debit, and not nothing left either): the form's amount
-    // is paid, never nothing (nor the digits a figure starts with).
+    // is paid, never nothing (nor the digits a figure starts with). The fee lines add up to what
+    // is paid: the form's own to the form's amount; to the service's figure only what is charged.
     const std::pair<const char*, long> figures[] = {
         {"1867.60", 1867}, {"1867.50", 1867}, {"1867.99", 1867}, {"1.00", 1},       {"1.60", 1},
         {"NaN", 1360},     {"1e400", 1360},   {"1e30", 1360},    {"12 40", 1360},   {"936abc", 1360},
@@ -232,7 +233,12 @@ TEST_F(FlightOrderSubmit, WhatIsLeftToPayDecidesBetweenThePaymentAndTheSuccessPa
         ASSERT_EQ(total(), "¥1360");
         submit(okReply(std::string(R"({"orderNum":"F004","totalAmount":"NaN","waitPayAmount":")") + waitPay + R"("})"));
         ASSERT_TRUE(std::dynamic_pointer_cast<OrderPayPage>(nav->topViewController()));
-        EXPECT_TRUE(d.sees("应付总额:  ￥" + std::to_string(paid))) << d.describe();
+        const std::string amountRow = "应付总额:  ￥" + std::to_string(paid);
+        EXPECT_TRUE(d.sees(amountRow)) << d.describe();
+        ASSERT_TRUE(d.tap(amountRow)) << d.lastError();
+        d.pump(0);
+        EXPECT_EQ(d.sees("成人票"), paid == 1360) << d.describe();
+        EXPECT_EQ(d.sees("共￥ " + std::to_string(paid)), paid != 1360) << d.describe();
     }
 }
 

@@ -72,7 +72,7 @@ protected:
     void tapRow(const std::string& text) {
         for (double step : {-200.0, 200.0}) {
             for (int i = 0; i < 6 && !d.sees(text); ++i) {
-                d.dragList(0, step, "应付总额:  ￥1080");
+                d.dragList(0, step, "应付总额:  ￥" + std::to_string(page->totalPrices));
                 d.pump(0.5);
             }
         }
@@ -89,8 +89,9 @@ protected:
     Lines shownFeeLines(std::shared_ptr<PayPage> p) {
         nav->popToRootViewController(false);
         d.pump(0);
+        const std::string amountRow = "应付总额:  ￥" + std::to_string(p->totalPrices);
         show(std::move(p));
-        tapRow("应付总额:  ￥1080");
+        tapRow(amountRow);
         Lines out;
         std::shared_ptr<pf::TableView> table;
         for (auto v = d.find("费用明细"); v && !table; v = v->superview()) table = std::dynamic_pointer_cast<pf::TableView>(v);
@@ -158,16 +159,17 @@ TEST_F(FlightPayPage, RowsAndTheFeeDetail) {
     auto p = make();
     p->yiWaiXianStr = "60";
     p->vipScreStr = "999";
+    p->totalPrices = 1609;  // 1000 + 500 + 50 + 2 × 30 − 1: what the lines below add up to
     show(p);
     EXPECT_EQ(page->title(), "订单支付");
     EXPECT_TRUE(d.sees("单程  北京 - 上海"));
     EXPECT_TRUE(d.sees("出发:2016-05-03 08:00"));
     EXPECT_TRUE(d.sees("为保证出票,请在11:15前完成支付"));
-    EXPECT_TRUE(d.sees("应付总额:  ￥1080"));
+    EXPECT_TRUE(d.sees("应付总额:  ￥1609"));
     EXPECT_FALSE(d.sees("费用明细"));
 
     // The amount row opens the detail: fees, the voucher note, passengers (adults first), the mobile.
-    tapRow("应付总额:  ￥1080");
+    tapRow("应付总额:  ￥1609");
     for (const char* text : {"费用明细", "成人票", "￥1000 * 1", "儿童票", "￥500 * 1", "民航发展基金", "￥50 * 1", "意外险",
                              "￥30 * 2", "积分", "-￥1"}) {
         EXPECT_TRUE(d.sees(text)) << text;
@@ -193,30 +195,32 @@ TEST_F(FlightPayPage, FeeLinesByChannelPointsCouponStaffAndOpener) {
         const char* points;
         const char* coupon;  // the last applied coupon's amount, none when empty
         long staffCut;
+        long pays;   // what the lines add up to (fares 1000 and 500, the fund 50 a leg, then the tail)
         Lines tail;  // the lines after 民航发展基金
     };
     const std::vector<Case> cases = {
-        {"one way 51BOOK", false, "51BOOK", "", "60", "499", "", 0, {}},
-        {"one way, insured", false, "WQ", "", "60", "0", "", 0, {{"意外险", "￥30 * 2"}}},
-        {"one way, no insurance handed over", false, "WQ", "", "", "0", "", 0, {}},
-        {"round trip, outbound 51BOOK", true, "51BOOK", "WQ", "120", "0", "", 0, {{"意外险", "￥30 * 2"}}},
-        {"round trip, return 51BOOK", true, "WQ", "51BOOK", "120", "0", "", 0, {{"意外险", "￥30 * 2"}}},
-        {"round trip, both 51BOOK", true, "51BOOK", "51BOOK", "120", "0", "", 0, {}},
-        {"round trip, none 51BOOK", true, "WQ", "WQ", "120", "500", "", 0, {{"意外险", "￥30 * 4"}, {"积分", "-￥1"}}},
-        {"points one above", false, "51BOOK", "", "", "501", "", 0, {{"积分", "-￥1"}}},
-        {"points 999", false, "51BOOK", "", "", "999", "", 0, {{"积分", "-￥1"}}},
-        {"points 1000", false, "51BOOK", "", "", "1000", "", 0, {{"积分", "-￥2"}}},
-        {"coupon of 0", false, "51BOOK", "", "", "0", "0", 0, {}},
-        {"coupon of 1", false, "51BOOK", "", "", "0", "1", 0, {{"代金券", "-￥1"}}},
-        {"coupon of 2", false, "51BOOK", "", "", "0", "2", 0, {{"代金券", "-￥2"}}},
-        {"staff cut 0", false, "51BOOK", "", "", "0", "", 0, {}},
-        {"staff cut 1", false, "51BOOK", "", "", "0", "", 1, {{"员工特权", "-￥1"}}},
-        {"all of them, in order", false, "WQ", "", "60", "1500", "20", 15,
+        {"one way 51BOOK", false, "51BOOK", "", "60", "499", "", 0, 1550, {}},
+        {"one way, insured", false, "WQ", "", "60", "0", "", 0, 1610, {{"意外险", "￥30 * 2"}}},
+        {"one way, no insurance handed over", false, "WQ", "", "", "0", "", 0, 1550, {}},
+        {"round trip, outbound 51BOOK", true, "51BOOK", "WQ", "120", "0", "", 0, 1660, {{"意外险", "￥30 * 2"}}},
+        {"round trip, return 51BOOK", true, "WQ", "51BOOK", "120", "0", "", 0, 1660, {{"意外险", "￥30 * 2"}}},
+        {"round trip, both 51BOOK", true, "51BOOK", "51BOOK", "120", "0", "", 0, 1600, {}},
+        {"round trip, none 51BOOK", true, "WQ", "WQ", "120", "500", "", 0, 1719, {{"意外险", "￥30 * 4"}, {"积分", "-￥1"}}},
+        {"points one above", false, "51BOOK", "", "", "501", "", 0, 1549, {{"积分", "-￥1"}}},
+        {"points 999", false, "51BOOK", "", "", "999", "", 0, 1549, {{"积分", "-￥1"}}},
+        {"points 1000", false, "51BOOK", "", "", "1000", "", 0, 1548, {{"积分", "-￥2"}}},
+        {"coupon of 0", false, "51BOOK", "", "", "0", "0", 0, 1550, {}},
+        {"coupon of 1", false, "51BOOK", "", "", "0", "1", 0, 1549, {{"代金券", "-￥1"}}},
+        {"coupon of 2", false, "51BOOK", "", "", "0", "2", 0, 1548, {{"代金券", "-￥2"}}},
+        {"staff cut 0", false, "51BOOK", "", "", "0", "", 0, 1550, {}},
+        {"staff cut 1", false, "51BOOK", "", "", "0", "", 1, 1549, {{"员工特权", "-￥1"}}},
+        {"all of them, in order", false, "WQ", "", "60", "1500", "20", 15, 1572,
          {{"意外险", "￥30 * 2"}, {"代金券", "-￥20"}, {"积分", "-￥3"}, {"员工特权", "-￥15"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto p = make();
+        p->totalPrices = c.pays;
         p->yiWaiXianStr = c.insurance;
         p->vipScreStr = c.points;
         p->isRoundTrip = c.roundTrip;
@@ -238,10 +242,70 @@ TEST_F(FlightPayPage, FeeLinesByChannelPointsCouponStaffAndOpener) {
     }
     // From the order centre: the caller's lines.
     auto p = make();
+    p->totalPrices = 1;
     p->pushFromPCM = true;
     p->headTitleArray = {"票价"};
     p->headContentArray = {"￥1"};
     EXPECT_EQ(shownFeeLines(p), (Lines{{"票价", "￥1"}}));
+}
+
+// The fee lines add up to what the page pays, as they read. Lines that do not (a fare shown
+// rounded, points worth a fraction of a yuan, the fen of an amount due that are not paid, a line
+// left out) give way to one that states what is charged: what is paid and the deductions shown,
+// the deductions kept as they read. The page's own lines and the order centre's alike.
+TEST_F(FlightPayPage, LinesThatCannotAddUpGiveWayToWhatIsCharged) {
+    struct Case {
+        const char* name;
+        double adultFare, childFare;  // one adult and one child; the fund is 50 for the adult
+        const char* points;
+        long pays;
+        Lines lines;
+    };
+    const std::vector<Case> cases = {
+        {"they add up", 1000, 500, "1000", 1548,
+         {{"成人票", "￥1000 * 1"}, {"儿童票", "￥500 * 1"}, {"民航发展基金", "￥50 * 1"}, {"积分", "-￥2"}}},
+        {"one yuan less", 1000, 500, "1000", 1547, {{"票价总额", "共￥ 1549"}, {"积分", "-￥2"}}},
+        {"one yuan more", 1000, 500, "1000", 1549, {{"票价总额", "共￥ 1551"}, {"积分", "-￥2"}}},
+        // 679.8 + 339.8 + 50 is 1069.6, ordered as 1069; the fares read 680 and 340.
+        {"fares with fen", 679.8, 339.8, "0", 1069, {{"票价总额", "共￥ 1069"}}},
+        {"fares with fen and points", 679.8, 339.8, "1200", 1067, {{"票价总额", "共￥ 1069"}, {"积分", "-￥2"}}},
+        {"fares of half a yuan", 1280.5, 500.5, "0", 1831, {{"票价总额", "共￥ 1831"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto p = make();
+        p->totalPrices = c.pays;
+        p->vipScreStr = c.points;
+        p->oneProduct->adultFare->farePrice = c.adultFare;
+        p->oneProduct->childFare->farePrice = c.childFare;
+        EXPECT_EQ(shownFeeLines(p), c.lines);
+    }
+    // The order centre's lines: a voucher with fen, a line that names no amount, counts of
+    // passengers and taxes apart.
+    struct Handed {
+        const char* name;
+        std::vector<std::string> titles, contents;
+        long pays;
+        Lines lines;
+    };
+    const std::vector<Handed> handed = {
+        {"a voucher with fen", {"成人票", "民航发展基金", "代金券"}, {"￥1000 * 2", "￥50 * 2(成人)，￥30 * 1(儿童)", "-￥20.50"}, 2109,
+         {{"票价总额", "共￥ 2129.50"}, {"代金券", "-￥20.50"}}},
+        {"to the fen", {"成人票", "民航发展基金", "代金券"}, {"￥1000 * 2", "￥50 * 2(成人)，￥30 * 1(儿童)", "-￥20"}, 2110,
+         {{"成人票", "￥1000 * 2"}, {"民航发展基金", "￥50 * 2(成人)，￥30 * 1(儿童)"}, {"代金券", "-￥20"}}},
+        {"a voucher that is no amount", {"成人票", "代金券"}, {"￥1000 * 1", "-￥"}, 1000,
+         {{"成人票", "￥1000 * 1"}, {"代金券", "-￥"}}},
+        {"a line of no amount", {"成人票", "意外险"}, {"￥1000 * 1", "见保单"}, 1000, {{"票价总额", "共￥ 1000"}}},
+    };
+    for (const auto& c : handed) {
+        SCOPED_TRACE(c.name);
+        auto p = make();
+        p->totalPrices = c.pays;
+        p->pushFromPCM = true;
+        p->headTitleArray = c.titles;
+        p->headContentArray = c.contents;
+        EXPECT_EQ(shownFeeLines(p), c.lines);
+    }
 }
 
 TEST_F(FlightPayPage, SecurityDetailsEachAppearanceAndTheBalanceOnce) {
@@ -573,8 +637,9 @@ TEST_F(FlightWalletPay, BalanceAndPasswordChecks) {
 
 TEST_F(FlightWalletPay, TheBalanceMustReachTheAmountToPay) {
     // 1080 to pay: one yuan short is refused, the amount itself and more go on to the keypad. A
-    // balance counts its whole yuan; one that is no amount counts nothing, never a large number.
-    // Below zero ("-1", "-1.5") the saved cash balance counts instead; "-0.5" is 0 and short.
+    // balance counts its whole yuan, however many decimals it has ("1080.555" is 1080); one that
+    // is no amount counts nothing, never a large number. Below zero ("-1", "-1.5") the saved cash
+    // balance counts instead; "-0.5" is 0 and short.
     struct Case {
         std::string balance;
         bool pays;
@@ -583,7 +648,9 @@ TEST_F(FlightWalletPay, TheBalanceMustReachTheAmountToPay) {
     std::vector<Case> cases = {
         {R"("1079")", false},      {R"("1080")", true},         {R"("1081")", true},        {"1080", true},
         {R"("1079.99")", false},   {R"("1080.50")", true},      {R"("100000000")", true},
-        {R"("100000001")", false}, {R"("1080.555")", false},    {R"("-0.5")", false, "2000"},
+        {R"("100000001")", false}, {R"("1080.555")", true},     {R"("1079.999")", false},   {R"("1081.001")", true},
+        {"1080.555", true},        {R"("-1.555")", true, "1080.555"}, {R"("-1")", false, "1079.999"},
+        {R"("-0.5")", false, "2000"},
         {R"("0")", false, "2000"}, {R"("-1")", false, "1079"},  {R"("-1")", true, "1080"},  {R"("-1")", true, "1081"},
         {"-1", true, "1080"},      {R"("-1.5")", true, "1080"}, {R"("-1")", false, ""},        {R"("1240.9")", true},
     };

@@ -115,6 +115,23 @@ TEST_F(HotelBookingFormTest, ArrivalTimesFollowTheCheckInDay) {
     }
 }
 
+// A plan's price with fen is charged by its integer value a night, and the detail shows that
+// rate, never rounded up: "358.60" is ¥358 a night, ￥716 for two nights.
+TEST_F(HotelBookingFormTest, ARateWithFenIsShownAsItIsCharged) {
+    for (const char* rate : {"358.60", "358.5", "358.999"}) {
+        SCOPED_TRACE(rate);
+        open(writePlan("0", rate), "2016-02-28", "2016-03-01");
+        EXPECT_EQ(price(), "￥716");
+        ASSERT_TRUE(d.tap("明细"));
+        d.pump(0.6);
+        EXPECT_TRUE(d.sees("¥358*1间*2")) << d.describe();
+        ASSERT_TRUE(d.tap("明细"));
+        d.pump(0.6);
+        nav->popToRootViewController(false);
+        d.pump(0.5);
+    }
+}
+
 TEST_F(HotelBookingFormTest, PriceOfRoomsAndNightsAndItsDetail) {
     open(writePlan("0"), "2016-02-28", "2016-03-02");
     EXPECT_EQ(price(), "￥1074");
@@ -287,8 +304,9 @@ TEST_F(HotelBookingFormTest, CouponRulesByType) {
     EXPECT_FALSE(couponButton("代金券(抵40元)")->isSelected());
 }
 
-// A full-subtract coupon is taken from its minimum spend on; one whose minimum is no amount is
-// reached by no price: it takes nothing and the order names no coupon.
+// A full-subtract coupon is taken from its minimum spend on, the minimum compared by its integer
+// value ("300.50" and "300.999" are reached by 300, not by 299); one whose minimum is no amount
+// is reached by no price: it takes nothing and the order names no coupon.
 TEST_F(HotelBookingFormTest, AFullSubtractCouponIsTakenFromItsMinimumAndNeverWithoutOne) {
     struct Case {
         Value minimum;
@@ -300,6 +318,11 @@ TEST_F(HotelBookingFormTest, AFullSubtractCouponIsTakenFromItsMinimumAndNeverWit
         {"300", "299", "此代金券必须消费满300元才能使用", "满300减30"},
         {"300", "300", nullptr, "满300减30"},
         {"300", "301", nullptr, "满300减30"},
+        {"300.50", "299", "此代金券必须消费满300元才能使用", "满300.50减30"},
+        {"300.50", "300", nullptr, "满300.50减30"},
+        {"300.50", "301", nullptr, "满300.50减30"},
+        {"300.999", "299", "此代金券必须消费满300元才能使用", "满减30"},
+        {"300.999", "300", nullptr, "满减30"},
         {"", "301", "", "满减30"},
         {"abc", "301", "", "满减30"},
         {"300abc", "301", "", "满减30"},

@@ -57,14 +57,10 @@ TEST(HotelBookingPrice, RoomTotalIsTheWholeRateTimesNightsAndRooms) {
         EXPECT_EQ(price.priceString(), c.shown);
         EXPECT_EQ(price.truePayPrice(), float(c.total));
         EXPECT_EQ(price.cashAmount(), c.total);
-        const auto [titles, amounts] = price.detailLines("高级大床房", double(c.rate));
+        const auto [titles, amounts] = price.detailLines("高级大床房");
         EXPECT_EQ(titles, std::vector<std::string>{"高级大床房"});
         EXPECT_EQ(amounts, std::vector<std::string>{c.detail});
     }
-    // The detail shows the plan's rate as it reads, rounded.
-    HotelBookingPrice price;
-    price.setStay(358, 1);
-    EXPECT_EQ(price.detailLines("房", 358.6).second.front(), "¥359*1间*1");
 }
 
 TEST(HotelBookingPrice, PointsFilledInAreTheMostTheMemberCanUse) {
@@ -134,7 +130,7 @@ TEST(HotelBookingPrice, AnEntryAboveTheUsablePointsIsRefusedAndTheSwitchOffUsesN
     price.endPointsEntry("3000");
     EXPECT_EQ(price.remainingPrice(), 6);
     EXPECT_EQ(price.priceString(), "￥200");
-    EXPECT_EQ(price.detailLines("房", 200).first, std::vector<std::string>{"房"});
+    EXPECT_EQ(price.detailLines("房").first, std::vector<std::string>{"房"});
 }
 
 TEST(HotelBookingPrice, CouponsByTypeAndTheMinimumSpend) {
@@ -154,6 +150,8 @@ TEST(HotelBookingPrice, CouponsByTypeAndTheMinimumSpend) {
         {"full-subtract, its minimum empty", 500, coupon("C1", "1", "30", ""), Kind::NoMinimum, "￥500", nullptr},
         {"discount of 0.9", 500, coupon("C2", "2", "0.9"), Kind::Taken, "￥450", "50"},
         {"discount, its share truncated", 333, coupon("C2", "2", "0.85"), Kind::Taken, "￥284", "49"},
+        // 15 % of 1000 is 150 exactly, though 1 − 0.85 in single precision makes it 149.99997.
+        {"discount worked out exactly", 1000, coupon("C2", "2", "0.85"), Kind::Taken, "￥850", "150"},
         {"plain", 500, coupon("C3", "3", "40"), Kind::Taken, "￥460", "40"},
         {"other type", 500, coupon("C4", "7", "25.8"), Kind::Taken, "￥475", "25"},
     };
@@ -172,14 +170,14 @@ TEST(HotelBookingPrice, CouponsByTypeAndTheMinimumSpend) {
         EXPECT_EQ(price.coupons()[0]->isSelected, c.taken != nullptr);
         if (!c.taken) {
             EXPECT_FALSE(price.lastUsedCoupon());
-            EXPECT_EQ(price.detailLines("房", 1).first.size(), 1u);
+            EXPECT_EQ(price.detailLines("房").first.size(), 1u);
             continue;
         }
         ASSERT_TRUE(price.lastUsedCoupon());
         EXPECT_EQ(price.lastUsedCoupon()->poolCode, c.coupon->couponno);
         EXPECT_EQ(price.lastUsedCoupon()->quotAmount, c.taken);
         EXPECT_EQ(price.cashAmount(), c.total - Value(std::string(c.taken)).toInt());
-        const auto [titles, amounts] = price.detailLines("房", double(c.total));
+        const auto [titles, amounts] = price.detailLines("房");
         ASSERT_EQ(titles, (std::vector<std::string>{"房", "代金券"}));
         EXPECT_EQ(amounts[1], std::string("-￥") + c.taken);
     }
@@ -252,7 +250,7 @@ TEST(HotelBookingPrice, PointsAreCutToWhatTheCouponLeaves) {
     EXPECT_EQ(price.priceString(), "￥0");
     EXPECT_EQ(price.truePayPrice(), 0);
     EXPECT_EQ(price.cashAmount(), 0);
-    const auto [titles, amounts] = price.detailLines("高级大床房", 200);
+    const auto [titles, amounts] = price.detailLines("高级大床房");
     EXPECT_EQ(titles, (std::vector<std::string>{"高级大床房", "代金券", "积分"}));
     EXPECT_EQ(amounts, (std::vector<std::string>{"¥200*1间*1", "-￥50", "-￥150"}));
     EXPECT_FALSE(price.refresh()) << "cut once, the points fit";

@@ -11,9 +11,11 @@
 #include "platform/controllers/Application.h"
 #include "platform/lists/TableView.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Window.h"
 #include "widgets/NoticeCommon.h"
 #include "support/HostileInput.h"
 #include "support/Reply.h"
+#include "support/ViewTree.h"
 
 using namespace hotelpaytest;
 
@@ -421,20 +423,22 @@ TEST_F(HotelOrderDetail, TheBarAndEveryCouponAmount) {
     }
 }
 
-// The bar's amount to pay and the breakdown's coupon are shown sums: one that is no amount (two
-// decimals at most, within the ceiling) shows as a missing one, "￥0" and no coupon line.
+// The bar's amount to pay and the fee pop-up's total are amounts paid by their integer value, and
+// show it: the fen dropped, never rounded up ("1240.9" shows ￥1240, as it pays 1240); the
+// breakdown's coupon is a shown sum. One that is no plain decimal (or no amount of two decimals at
+// most, for the coupon) shows as a missing one, "￥0" and no coupon line.
 TEST_F(HotelOrderDetail, SumsThatAreNoAmountShowAsMissingOnes) {
-    // Fen alone ("0.60") is a sum too: the bar rounds it, the coupon line takes whole yuan.
+    // Fen alone ("0.60") is a sum too: its integer value is 0, the coupon line takes whole yuan.
     std::vector<std::tuple<std::string, std::string, const char*>> cases = {
-        {R"("900")", "￥900", "-￥900"}, {"900", "￥900", "-￥900"}, {R"("900.6")", "￥901", "-￥900"},
-        {R"("1240.9")", "￥1241", "-￥1240"}, {R"("16777217")", "￥16777217", "-￥16777217"}};
-    for (const auto& hostile : harness::hostileAmounts()) {
-        cases.emplace_back(hostile, hostile == R"("0.60")" ? "￥1" : "￥0", nullptr);
-    }
+        {R"("900")", "￥900", "-￥900"},        {"900", "￥900", "-￥900"},      {R"("900.6")", "￥900", "-￥900"},
+        {R"("1240.9")", "￥1240", "-￥1240"},   {"1240.9", "￥1240", "-￥1240"}, {R"("1240.999")", "￥1240", nullptr},
+        {R"("1800.99")", "￥1800", "-￥1800"}, {R"("16777217")", "￥16777217", "-￥16777217"}};
+    for (const auto& hostile : harness::hostileAmounts()) cases.emplace_back(hostile, "￥0", nullptr);
     for (const auto& [amount, bar, coupon] : cases) {
         SCOPED_TRACE(amount);
         service.reply(kSearch, stayReply("2026-02-10 14:00:00", "0", "Y",
-                                         Value::makeDict({{"payAmount", json(amount)}, {"couponAmount", json(amount)}})));
+                                         Value::makeDict({{"payAmount", json(amount)}, {"couponAmount", json(amount)},
+                                                          {"totalAmount", json(amount)}})));
         openDetail("TH1");
         EXPECT_EQ(barAmount(), bar);
         ASSERT_NO_FATAL_FAILURE(openBreakdown());
@@ -442,6 +446,15 @@ TEST_F(HotelOrderDetail, SumsThatAreNoAmountShowAsMissingOnes) {
         if (coupon) {
             EXPECT_TRUE(d.sees(coupon));
         }
+        ASSERT_TRUE(d.tap("明细"));
+        d.pump(1);
+        ASSERT_TRUE(d.tap("费用明细")) << d.lastError();
+        d.pump(0);
+        auto fare = harness::firstOf<TipDetailFareVIew>(pf::Window::keyWindow());
+        ASSERT_TRUE(fare) << d.describe();
+        EXPECT_EQ(fare->roomPriceLabel()->text(), bar) << "the order's total in the fee pop-up";
+        ASSERT_TRUE(d.back());
+        d.pump(1);
     }
 }
 

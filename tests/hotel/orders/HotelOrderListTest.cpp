@@ -331,12 +331,14 @@ TEST_F(HotelOrderList, AnOrderWithAnAmountOutOfRangeIsNotPaid) {
 // Paid again, an order pays the integer value of its own total as the service gave it, whatever
 // its nights and rooms make of a room price, and its breakdown adds up to that; a total whose
 // integer value is not above 0, or that is no plain decimal, opens no payment and nothing is
-// debited.
+// debited. Its row shows the total as it is paid ("1800.99" as "￥ 1800"), a total that is no
+// plain decimal as a missing one.
 TEST_F(HotelOrderList, AnOrderPaidAgainPaysItsOwnTotalOrNothing) {
     walletPaysAtOnce();
     for (const auto& c : paidAgainCases()) {
         SCOPED_TRACE(c.total + " for " + c.rooms + " rooms, " + std::to_string(c.nights) + " nights");
         Value item = hotelItem("TH7", "1", "2026-01-10");
+        item.set("totalAmount", json(c.total));
         Value hotel = item["hotelbean"];
         hotel.set("totalAmount", json(c.total));
         hotel.set("startDate", "2026-02-10");
@@ -347,6 +349,7 @@ TEST_F(HotelOrderList, AnOrderPaidAgainPaysItsOwnTotalOrNothing) {
         item.set("hotelbean", hotel);
         service.reply(kOrderList, page({item}));
         openList();
+        EXPECT_TRUE(d.within(rowAt(0, 0)).sees("￥ " + (c.paid.empty() ? std::string("0") : c.paid))) << d.describe();
         ASSERT_NO_FATAL_FAILURE(payAgainByWallet([this] { return d.tapView(rowAt(0, 0)->payBtn); }, c.paid, c.line));
     }
     EXPECT_EQ(service.requestCount("/pay/alipay/gopay"), 0u);

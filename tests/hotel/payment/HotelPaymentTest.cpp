@@ -230,10 +230,12 @@ TEST_F(HotelWalletPay, BalanceBelowTheCashPartIsRefused) {
 
 TEST_F(HotelWalletPay, TheBalanceMustReachTheCashPart) {
     // 1650 in cash: one yuan short is refused, the amount itself and more go on to the keypad. A
-    // balance below zero is short: the hotel payment does not read the saved cash balance instead.
+    // balance counts its whole yuan, however many decimals it has. A balance below zero is short:
+    // the hotel payment does not read the saved cash balance instead.
     defaults().setString(GlobalUtils::kTotalAmountKey, "5000");
     for (const auto& [balance, pays] : std::vector<std::pair<const char*, bool>>{
-             {"1649", false}, {"1650", true}, {"1651", true}, {"-1", false}, {"-0.5", false}}) {
+             {"1649", false}, {"1650", true}, {"1651", true}, {"-1", false}, {"-0.5", false},
+             {"1649.999", false}, {"1650.555", true}, {"1651.001", true}}) {
         SCOPED_TRACE(balance);
         service.reply("wallet/getWalletMoney",
                       json(std::string(R"({"result":{"code":"1000","msg":""},"data":{"bamances":")") + balance +
