@@ -50,6 +50,9 @@ void readAmount(const std::string& text) {
     if (cents && (!integer || *integer != *cents / 100)) std::abort();
     const auto integerDebit = Amounts::integerDebit(text);
     if (integerDebit.has_value() != (integer && *integer > 0) || (integerDebit && *integerDebit != *integer)) std::abort();
+    // Such an amount shows as the number it pays, or as what the screen gives for one that is none.
+    const std::string asPaid = Amounts::shownAsPaid(text, "-");
+    if (integer ? Amounts::whole(asPaid) != integer : asPaid != "-") std::abort();
     // A shown sum is the same amount, written without zeros before it.
     const std::string shown = Amounts::shown(text, 2);
     if (shown.empty() != !cents || (cents && Amounts::read(shown, 2) != cents)) std::abort();

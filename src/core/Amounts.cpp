@@ -74,6 +74,11 @@ std::optional<long> integerDebit(const std::string& text) {
     return amount && *amount > 0 ? amount : std::nullopt;
 }
 
+std::string shownAsPaid(const std::string& text, const std::string& otherwise) {
+    const auto amount = integerPart(text);
+    return amount ? std::to_string(*amount) : otherwise;
+}
+
 std::string shown(const std::string& text, int decimals) {
     if (!read(text, decimals)) return {};
     size_t first = text.find_first_not_of('0');

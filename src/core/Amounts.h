@@ -48,6 +48,10 @@ std::optional<long> integerPart(const std::string& text);
 // Such an amount paid by its integer value: the integer part when it is above 0 ("0.60" is no
 // debit).
 std::optional<long> integerDebit(const std::string& text);
+// Such an amount as a screen shows it, as it is paid: its integer value in digits ("1867.60" shows
+// 1867, "0.60" 0); `otherwise` when the text is no plain decimal within the ceiling, which nothing
+// pays (each screen says what it shows then).
+std::string shownAsPaid(const std::string& text, const std::string& otherwise);
 // A shown sum: the number the text reads as, with at most `decimals` decimals, written as sent
 // but for zeros before its first digit ("00012" 12, "000.5" 0.5); "" (absent) when it is no such
 // amount.

@@ -60,5 +60,7 @@ void MoneyDetailMessage::setDataSource(std::shared_ptr<PCMFlightOrderModel> orde
     if (Amounts::shownWhole(o.pointsDeduction) > 0) {
         line = addLableWithTitle("积分抵现：", "-￥" + std::to_string(Amounts::shownWhole(o.pointsDeduction)), line);
     }
-    addLableWithTitle("支付金额:", "￥" + Amounts::shown(o.waitPayAmount, 2), line);
+    // The amount paid as it is paid, by its integer value; one that is no plain decimal shows as a
+    // missing one.
+    addLableWithTitle("支付金额:", "￥" + Amounts::shownAsPaid(o.waitPayAmount, ""), line);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // NewTicketListViewCell: the row of a one-way flight order in the order lists: departure day and
-// time, flight number, cities, airports, departure and arrival dates and times, status and total
-// ("￥<totalAmount>"). By `orderStatus`:
+// time, flight number, cities, airports, departure and arrival dates and times, status and the
+// order's total as it came ("￥<totalAmount>"; what is paid is its amount due, which this row does
+// not show). By `orderStatus`:
 //   "1"   "去支付" and the cancel button; right column 55
 //   "3"   "申请退票" when the order may be refunded (couldBackTicketAlreadayPay), else "查看"; 55
 //   "8"   no buttons, the stamp, the large delete icon "shanchuhui", the card "hui_back_image",

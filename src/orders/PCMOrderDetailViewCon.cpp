@@ -199,7 +199,9 @@ void PCMOrderDetailViewCon::backCucceeData(const ServiceReply& reply) {
         toCity_ = GlobalUtils::getCityNameWithCityCode(first.arrival).value_or("");
     }
     flightTicketMessage_ = FlightTicketMessage::of(*bigModel_);
-    price_->setAttributedText(amountText(bigModel_->waitPayAmount));
+    // The amount due as 去支付 pays it, by its integer value; one that is no plain decimal, which
+    // nothing pays, as it came.
+    price_->setAttributedText(amountText(Amounts::shownAsPaid(bigModel_->waitPayAmount, bigModel_->waitPayAmount)));
 
     const bool awaitsPayment = OrderViewKit::integerValue(bigModel_->orderStatus) < 2;
     orderButton_->hidden = !awaitsPayment;

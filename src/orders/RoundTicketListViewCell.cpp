@@ -1,5 +1,6 @@
 #include "orders/RoundTicketListViewCell.h"
 
+#include "core/Amounts.h"
 #include "core/GlobalUtils+Lookups.h"
 #include "core/orders/PCMFlightOrderModel.h"
 #include "orders/OrderViewKit.h"
@@ -68,7 +69,9 @@ void RoundTicketListViewCell::setOrderModel(std::shared_ptr<PCMFlightOrderModel>
     }
     const std::string status = o.customOrderStatus();
     payStatue->setText(status);
-    ticketPrice->setText("￥" + o.waitPayAmount);
+    // The amount still to pay as it is paid, by its integer value; one that is no plain decimal,
+    // which nothing pays, as it came.
+    ticketPrice->setText("￥" + Amounts::shownAsPaid(o.waitPayAmount, o.waitPayAmount));
 
     Look look;
     look.rightWidth = 55;

@@ -2,7 +2,8 @@
 // RoundTicketListViewCell: the row of a flight order with more than one segment in the list of
 // orders awaiting payment: the outbound segment in full, the return segment's cities (from the
 // stored airport list; empty for an unknown code), airports and dates, the status and the amount
-// still to pay ("￥<waitPayAmount>"). By the status text:
+// still to pay as it is paid, by its integer value ("￥1867" for "1867.60"; one that is no plain
+// decimal, which nothing pays, as it came). By the status text:
 //   "待支付"   "去支付", the cancel button and the small delete icon; right column 55
 //   "已出票"   "申请退票" unless the first or the last segment's class is "T", "Z", "D" or "S";
 //              the small delete icon; 55

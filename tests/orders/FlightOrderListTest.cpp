@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -412,27 +413,53 @@ TEST_F(PayAgain, VoucherPointsAndStaffLinesFollowTheScreenThatStarted) {
 // The amount paid again is the integer value of the one the order waits for, as the service gave
 // it, its fen dropped: from either list or the detail, one whose integer value is not above 0, or
 // that is no plain decimal, opens no payment page, and the payment screens' failure text says so.
+// The screens that show that amount beside their 去支付 (a round trip's row among the orders
+// awaiting payment, the detail's bar) show it as it is paid, by its integer value; one that is no
+// plain decimal, which nothing pays, shows as it came.
 TEST_F(PayAgain, AnAmountDuePaysItsIntegerValueAboveZeroOrOpensNoPage) {
-    std::vector<std::pair<std::string, long>> cases = {
-        {R"("1240")", 1240}, {"1240", 1240},       {R"("1240.00")", 1240}, {R"("1240.9")", 1240}, {"1240.9", 1240},
-        {R"("1867.60")", 1867}, {R"("1.00")", 1}, {R"("1.60")", 1}};
-    for (const auto& hostile : harness::hostileAmounts()) cases.emplace_back(hostile, 0);
-    for (const std::string start : {"waitPay", "all", "detail"}) {
-        for (const auto& [amount, due] : cases) {
+    struct Case {
+        std::string amount;  // JSON
+        long due;            // 0: no page
+        std::optional<std::string> shown;
+    };
+    std::vector<Case> cases = {
+        {R"("1240")", 1240, "￥1240"},       {"1240", 1240, "￥1240"},          {R"("1240.00")", 1240, "￥1240"},
+        {R"("1240.9")", 1240, "￥1240"},     {"1240.9", 1240, "￥1240"},        {R"("1867.60")", 1867, "￥1867"},
+        {R"("1867")", 1867, "￥1867"},       {R"("1867.605")", 1867, "￥1867"}, {R"("1.00")", 1, "￥1"},
+        {R"("1.60")", 1, "￥1"},             {R"("0.60")", 0, "￥0"},           {R"("0.001")", 0, "￥0"},
+        {R"("0")", 0, "￥0"},                {R"("-936")", 0, "￥-936"},        {R"(" 12")", 0, "￥ 12"},
+        {R"("1e39")", 0, "￥1e39"},          {R"("")", 0, "￥"}};
+    for (const auto& hostile : harness::hostileAmounts()) {
+        const bool listed = std::any_of(cases.begin(), cases.end(), [&](const Case& c) { return c.amount == hostile; });
+        if (!listed) cases.push_back({hostile, 0, std::nullopt});
+    }
+    for (const std::string start : {"waitPay", "waitPay round trip", "all", "detail"}) {
+        for (const auto& [amount, due, shown] : cases) {
             SCOPED_TRACE(start + " " + amount);
             auto order = flightOrderValue("F1");
             order.set("waitPayAmount", json(amount));
+            if (start == "waitPay round trip") {
+                auto back = order["flightSegments"][0];
+                back.set("disparture", "SHA");
+                back.set("arrival", "PEK");
+                order.dict()["flightSegments"].push(back);
+            }
             service.reply(kListPath, harness::replyWithData("1000", listOf({flightItem(order)})));
             service.reply(kDetailPath, harness::replyWithData("1000", order));
             service.notFound({kHotelsPath});
-            if (start == "waitPay") {
-                Router::push(*opener, Routes::kOrderListWaitPay, {.orderStatus = "1"});
-            } else if (start == "all") {
+            if (start == "all") {
                 Router::push(*opener, Routes::kFlightOrderList);
-            } else {
+            } else if (start == "detail") {
                 Router::push(*opener, Routes::kFlightOrderDetail, {.orderNum = "F1"});
+            } else {
+                Router::push(*opener, Routes::kOrderListWaitPay, {.orderStatus = "1"});
             }
             d.pump(1);
+            if (shown && start == "waitPay round trip") {
+                EXPECT_TRUE(d.within("waitPayTable").sees(*shown)) << d.describe();
+            } else if (shown && start == "detail") {
+                EXPECT_TRUE(d.within("orderPayBar").sees(*shown)) << d.describe();
+            }
             ASSERT_TRUE(d.tap("去支付")) << d.lastError();
             d.pump(1);
             if (due > 0) {

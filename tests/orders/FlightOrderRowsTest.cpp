@@ -273,10 +273,14 @@ protected:
 
 TEST_P(FlightOrderRowsOnEveryScreen, TheAmountShowsWholeAndTheLeftColumnGivesWay) {
     knowAirports({{"SHA", "上海市"}, {"XXX", "北京"}});
-    for (const char* amount : {"10580", "1240", "1867.60", "105800"}) {
+    // The one-way row shows the order's total as sent; the round trip's row the amount due as it is
+    // paid, by its integer value.
+    const std::vector<std::pair<std::string, std::string>> amounts = {
+        {"10580", "10580"}, {"1240", "1240"}, {"1867.60", "1867"}, {"105800", "105800"}};
+    for (const auto& [amount, paid] : amounts) {
         SCOPED_TRACE(amount);
-        const std::string shown = std::string("￥") + amount;
         for (bool round : {false, true}) {
+            const std::string shown = "￥" + (round ? paid : amount);
             if (round) {
                 showRound(roundTrip("1", "Y", "Y", amount));
             } else {

@@ -123,6 +123,27 @@ TEST_F(OrderDetailBlocks, FareDetailListsFaresFundInsuranceAndDeductions) {
     EXPECT_FALSE(d.sees("积分抵现："));
     EXPECT_TRUE(d.sees("支付金额:"));
     EXPECT_TRUE(d.sees("￥")) << d.describe();
+    ASSERT_TRUE(d.tap("支付金额:"));
+    d.pump(1.1);
+
+    // The amount paid shows as it is paid, by its integer value, the fen dropped and never rounded
+    // up; one that is no plain decimal shows as a missing one.
+    const std::vector<std::pair<std::string, std::string>> paid = {
+        {"1867.60", "￥1867"}, {"1867", "￥1867"}, {"1867.99", "￥1867"}, {"1867.605", "￥1867"},
+        {"0.60", "￥0"},       {"-936", "￥"},     {"1e3", "￥"},         {"", "￥"}};
+    for (const auto& [amount, shown] : paid) {
+        SCOPED_TRACE(amount);
+        auto o = order(kFamily);
+        o->waitPayAmount = amount;
+        ASSERT_NO_FATAL_FAILURE(openFareDetail(o));
+        auto title = d.find("支付金额:");
+        ASSERT_TRUE(title);
+        auto figure = d.find(shown);
+        ASSERT_TRUE(figure) << d.describe();
+        EXPECT_NEAR(figure->frame().minY(), title->frame().minY(), 0.5);  // beside its title
+        ASSERT_TRUE(d.tap("支付金额:"));
+        d.pump(1.1);
+    }
 }
 
 TEST_F(OrderDetailBlocks, RoundTripStacksTwoMarkedSegmentsUnderTheHeader) {

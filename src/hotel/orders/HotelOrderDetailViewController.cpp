@@ -70,7 +70,7 @@ std::string noDecimals(double value) {
 // An amount of the order paid by its integer value (its total, its amount to pay) as shown: that
 // integer value, the fen dropped and never rounded up ("1240.9" shows 1240); "0", as a missing one
 // shows, when it is no plain decimal.
-std::string asPaid(const std::string& amount) { return std::to_string(Amounts::integerPart(amount).value_or(0)); }
+std::string asPaid(const std::string& amount) { return Amounts::shownAsPaid(amount, "0"); }
 
 // What is left to pay of the order as shown: the integer value of its total (as it is paid) less
 // the points' cut (points ÷ 500) and the coupon, in whole yuan; "" when one of them is no amount
