@@ -186,6 +186,9 @@ public:
     static bool isSafePath(const std::string& path);
 
 private:
+    // "http://127.0.0.1:PORT/KEY/": every address of the service begins with it.
+    std::string root() const;
+    void removeChannelFolder();
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
