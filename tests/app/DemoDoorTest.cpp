@@ -5,6 +5,7 @@
 // and memory are figures of the benchmark suite (bench/DoorBench.cpp).
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -561,11 +562,27 @@ protected:
 // Each kind of connection from the network stops at its bound, a few past it sent one after another
 // (the clock standing still, nothing goes for its time): with the key and not yet whole (past the
 // bound refused, 503), refused and read on (the oldest closed first), waiting for a request line
-// (the oldest closed for a newer one). With all three at their bounds, newer waiting ones never take
-// the door past the bounds together, not even for a moment: room is made before one more is taken.
-// The program's request is answered beside them all.
+// (the oldest closed for a newer one). With all three at their bounds, the door holds no descriptor
+// more, not even for a moment: with not one to spare in the process, newer waiting connections are
+// still taken in, the oldest pushed out first (accepting first would find none and pause). The
+// program's request is answered beside them all.
 TEST_F(DoorOnItsClock, EveryKindHasItsBoundAndTogetherTheyKeepToTheBudget) {
     open({.waiting = 8, .lingering = 4, .keyed = 4});
+    // Another process's connections, made when told (it has descriptors of its own).
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    const pid_t later = ::fork();
+    ASSERT_GE(later, 0);
+    if (later == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        char byte;
+        while (::read(go[0], &byte, 1) == 1) {
+            [[maybe_unused]] auto sent = ::send(harness::connectLoopback(port), "P", 1, MSG_NOSIGNAL);
+        }
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(go[0]);
     std::vector<int> keyedFds, lingeringFds, waitingFds;
     for (size_t i = 0; i < 4; ++i) {
         keyedFds.push_back(connectTo(port));
@@ -603,6 +620,20 @@ TEST_F(DoorOnItsClock, EveryKindHasItsBoundAndTogetherTheyKeepToTheBudget) {
     EXPECT_EQ(held.most.lingering, 4u);
     EXPECT_EQ(held.most.waiting, 8u);
     EXPECT_EQ(held.mostDescriptors, 16u);
+    {
+        // Not one descriptor to spare: every number below the limit taken.
+        const DescriptorLimit none(rlim_t(openDescriptors()) + 8);
+        ASSERT_TRUE(none.set);
+        std::vector<int> fillers;
+        for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) fillers.push_back(fd);
+        ASSERT_EQ(::write(go[1], "abc", 3), 3);
+        const bool taken = within([&] { return counts().pushedOut == 6 || counts().acceptPauses > 0; });
+        for (const int fd : fillers) ::close(fd);
+        ASSERT_TRUE(taken);
+        EXPECT_EQ(counts().acceptPauses, 0u) << "it never needed a descriptor more than it holds";
+        EXPECT_EQ(counts().pushedOut, 6u);
+        EXPECT_EQ(counts().mostDescriptors, 16u);
+    }
     // The program's request, every kind at its bound.
     const int own = programConnects();
     ASSERT_EQ(sendSome(own, keyedWhole("/mine")), keyedWhole("/mine").size());
@@ -615,6 +646,9 @@ TEST_F(DoorOnItsClock, EveryKindHasItsBoundAndTogetherTheyKeepToTheBudget) {
         for (const int fd : *fds) ::close(fd);
     }
     ::close(pastKeyed);
+    ::close(go[1]);
+    ::kill(later, SIGKILL);
+    ::waitpid(later, nullptr, 0);
 }
 
 // A refused connection is read on kLinger (1 s) of the door's clock so that it reads its refusal,
