@@ -24,6 +24,7 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -287,13 +288,14 @@ TEST_F(DemoDoorTest, AConnectionWhoseRequestComesAfterACrowdIsAnswered) {
 // A door closed as soon as it opened, again and again, closes every time: each worker hears that
 // it closes, wherever it is on its way to wait for a request.
 //
-// What this cannot show: close() raises `closing_` under the workers' mutex, so that a worker
+// What this cannot hold: close() raises `closing_` under the workers' mutex, so that a worker
 // between its look at the flag and its wait cannot miss the wake-up. Raised outside the mutex, the
 // wake-up is lost only when the raise and the notify both fall inside that window, a few
 // instructions inside condition_variable::wait between the predicate's look and the thread's
-// sleep; no test can make the scheduler stop a worker there, and a few thousand closes here have
-// never met it (the rule was broken on purpose and this test stayed green). It is kept by reading:
-// the lock is taken in close(), with a comment saying why.
+// sleep; no test can make the scheduler stop a worker there, so this one meets it by chance at
+// best (the rule broken on purpose, on a loaded machine: one run of four hung and failed here,
+// three stayed green). It is kept by reading: the lock is taken in close(), with a comment saying
+// why.
 TEST(DemoDoor, ClosesWhereverItsWorkersAre) {
     constexpr int kClosers = 8, kDoors = 250;  // side by side: a worker is often stopped on its way
     auto closed = std::make_shared<std::promise<void>>();
@@ -387,7 +389,8 @@ TEST_F(DemoDoorTest, UnderALimitOf256DescriptorsTheProgramKeepsItsShare) {
     EXPECT_EQ(bounds.descriptors(), 101u);
     const harness::Floods holders(portOf(limited), 2, harness::kUnendedLinesKept, 300);
     ASSERT_EQ(holders.size(), 2u);
-    ASSERT_TRUE(within([&] { return limited.doorCounts().pushedOut > 0; })) << "the lines held pass the bound";
+    ASSERT_TRUE(within([&] { return limited.doorCounts().pushedOut + limited.doorCounts().acceptPauses > 0; }))
+        << "the lines held are more than the door takes";
     const std::vector<std::string> answered(4, "1000");
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
@@ -396,6 +399,7 @@ TEST_F(DemoDoorTest, UnderALimitOf256DescriptorsTheProgramKeepsItsShare) {
     const auto counts = limited.doorCounts();
     EXPECT_EQ(counts.most.waiting, 64u);
     EXPECT_LE(counts.mostDescriptors, 96u);
+    EXPECT_EQ(counts.acceptPauses, 0u) << "the process never ran out of descriptors";
 }
 
 // The program's own requests, the service's replies and its pictures, come over the door's channel
@@ -425,6 +429,69 @@ TEST_F(DemoDoorTest, TheProgramsRequestsAndPicturesComeOverItsChannelTheBrowsers
     counts = service.doorCounts();
     EXPECT_EQ(counts.channelled - before.channelled, 3u);
     EXPECT_EQ(counts.accepted - before.accepted, 1u);
+}
+
+// The channel's socket lives in the member's home, however long its path: a socket file left by a
+// program no longer running is replaced, and removed when the service stops; one a running program
+// answers on, or a file of that name, is left as it is, and the program reaches that service by its
+// port.
+TEST_F(DemoDoorTest, TheChannelIsInTheHomeWhateverItsPathAndTakesOnlyAStaleSocketsPlace) {
+    const std::filesystem::path home =
+        std::filesystem::temp_directory_path() / ("qv-door-home-" + std::to_string(::getpid())) / std::string(120, 'h');
+    std::filesystem::create_directories(home);
+    const std::string socketFile = (home / "demo-service.sock").string();
+    ASSERT_GT(socketFile.size(), 107u) << "longer than a socket address holds";
+    {
+        // A socket left by a program that ended without removing it.
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const int folder = ::open(home.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        sockaddr_un where{};
+        where.sun_family = AF_UNIX;
+        const std::string through = "/proc/self/fd/" + std::to_string(folder) + "/demo-service.sock";
+        through.copy(where.sun_path, through.size());
+        ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&where), sizeof where), 0);
+        ::close(fd);
+        ::close(folder);
+    }
+    auto askAt = [&](DemoService& at) {
+        at.applyTo(AppSettings::shared());
+        harness::beginDemoSession(at);
+        return programAsks(DemoService::kScorePath);
+    };
+    {
+        DemoService kept{std::string(BuildPaths::resourcesDir()) + "/demo"};
+        kept.keepStateIn((home / "demo-service.json").string());
+        ASSERT_FALSE(kept.start().empty());
+        EXPECT_TRUE(std::filesystem::is_socket(socketFile));
+        EXPECT_EQ(askAt(kept), "1000");
+        EXPECT_EQ(kept.doorCounts().channelled, 1u);
+        EXPECT_EQ(kept.doorCounts().accepted, 0u);
+        {
+            // A second service on the same home while the first answers there.
+            DemoService second{std::string(BuildPaths::resourcesDir()) + "/demo"};
+            second.keepStateIn((home / "demo-service.json").string());
+            ASSERT_FALSE(second.start().empty());
+            EXPECT_EQ(askAt(second), "1000");
+            EXPECT_EQ(second.doorCounts().channelled, 0u);
+            EXPECT_EQ(second.doorCounts().accepted, 1u) << "by its port";
+        }
+        EXPECT_EQ(askAt(kept), "1000");
+        EXPECT_EQ(kept.doorCounts().channelled, 3u) << "two requests, and the second service's look whether one answers";
+    }
+    EXPECT_FALSE(std::filesystem::exists(socketFile)) << "removed when the service stopped";
+    // A file of that name that is not a socket.
+    std::ofstream(socketFile) << "not a socket";
+    {
+        DemoService beside{std::string(BuildPaths::resourcesDir()) + "/demo"};
+        beside.keepStateIn((home / "demo-service.json").string());
+        ASSERT_FALSE(beside.start().empty());
+        EXPECT_EQ(askAt(beside), "1000");
+        EXPECT_EQ(beside.doorCounts().accepted, 1u) << "by its port";
+    }
+    std::ifstream left(socketFile);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(left), {}), "not a socket");
+    std::error_code ignored;
+    std::filesystem::remove_all(home.parent_path(), ignored);
 }
 
 // ---- The door on its own clock ----
