@@ -96,8 +96,9 @@ inline int beginLoopback(int port) {
 }
 
 // One flooding process's loop (system calls only: it runs in a forked child). It opens its
-// connections as fast as the system lets it, never waiting for one to be made, under a descriptor
-// limit of its own (the hard limit, at most 4,096), as another process of the machine would.
+// connections as fast as the system lets it, under a descriptor limit of its own (the hard limit,
+// at most 4,096), as another process of the machine would: one that shuts them never waits for one
+// to be made; one that keeps them waits for each.
 [[noreturn]] inline void floodWithoutKey(int port, int kind, size_t keep) {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     ::close_range(3, ~0U, 0);  // none of the descriptors of the process it was forked from
@@ -112,7 +113,8 @@ inline int beginLoopback(int port) {
     keep = std::min(keep, std::size(kept));
     size_t next = 0, held = 0;
     for (;;) {
-        const int fd = beginLoopback(port);
+        const bool keeps = kind != kShutAtOnce && kind != kKeylessLines;
+        const int fd = keeps ? connectLoopback(port) : beginLoopback(port);
         if (fd < 0) {
             // Out of descriptors before a thousand were kept: the oldest kept goes, so the flood
             // goes on rather than turning on failed calls.
@@ -127,7 +129,7 @@ inline int beginLoopback(int port) {
         } else if (kind == kUnendedLinesKept) {
             [[maybe_unused]] auto sent = ::send(fd, unended, sizeof unended - 1, MSG_NOSIGNAL);
         }
-        if (kind == kShutAtOnce || kind == kKeylessLines) {
+        if (!keeps) {
             ::close(fd);
             continue;
         }
