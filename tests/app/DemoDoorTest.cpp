@@ -568,6 +568,14 @@ struct PrivateFolder {
     }
 };
 
+// Descriptors taken to leave the process few, closed however the test leaves.
+struct FillersClosed {
+    std::vector<int>& fillers;
+    ~FillersClosed() {
+        for (const int fd : fillers) ::close(fd);
+    }
+};
+
 // A connection to the Unix-domain socket at `address`; -1 when none could be made.
 int connectLocal(const std::string& address) {
     sockaddr_un where{};
@@ -693,10 +701,11 @@ TEST_F(DoorOnItsClock, EveryKindHasItsBoundAndTogetherTheyKeepToTheBudget) {
         ASSERT_TRUE(none.set);
         std::vector<int> fillers;
         for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) fillers.push_back(fd);
-        ASSERT_EQ(::write(go[1], "abc", 3), 3);
-        const bool taken = within([&] { return counts().pushedOut == 6 || counts().acceptPauses > 0; });
-        for (const int fd : fillers) ::close(fd);
-        ASSERT_TRUE(taken);
+        {
+            const FillersClosed closeThem{fillers};
+            ASSERT_EQ(::write(go[1], "abc", 3), 3);
+            ASSERT_TRUE(within([&] { return counts().pushedOut == 6 || counts().acceptPauses > 0; }));
+        }
         EXPECT_EQ(counts().acceptPauses, 0u) << "it never needed a descriptor more than it holds";
         EXPECT_EQ(counts().pushedOut, 6u);
         EXPECT_EQ(counts().mostDescriptors, 16u);
@@ -836,20 +845,38 @@ TEST_F(DoorOnItsClock, AtMostABatchIsAcceptedInOneTurn) {
 TEST_F(DoorOnItsClock, AtTheDescriptorLimitItPausesForItsClock) {
     open({.waiting = 64, .lingering = 4, .keyed = 4});
     constexpr int kConnections = 40;
-    const pid_t holder = ::fork();  // its own descriptors: what it opens costs the door its own
+    // Another process's connections (its own descriptors: what it opens costs the door its own),
+    // made when told.
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    const pid_t holder = ::fork();
     ASSERT_GE(holder, 0);
     if (holder == 0) {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        for (int i = 0; i < kConnections; ++i) {
-            // A first byte: a connection that sends nothing is not handed to the door yet.
-            [[maybe_unused]] auto sent = ::send(harness::connectLoopback(port), "P", 1, MSG_NOSIGNAL);
+        char byte;
+        if (::read(go[0], &byte, 1) == 1) {
+            for (int i = 0; i < kConnections; ++i) {
+                // A first byte: a connection that sends nothing is not handed to the door yet.
+                [[maybe_unused]] auto sent = ::send(harness::connectLoopback(port), "P", 1, MSG_NOSIGNAL);
+            }
         }
         ::pause();
         ::_exit(0);
     }
+    ::close(go[0]);
     {
-        const DescriptorLimit few(rlim_t(openDescriptors()) + 8);  // a few more at most
+        // Four descriptors left to the process: every other number below its limit taken.
+        const DescriptorLimit few(rlim_t(openDescriptors()) + 16);
         ASSERT_TRUE(few.set);
+        std::vector<int> fillers;
+        for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) fillers.push_back(fd);
+        ASSERT_GE(fillers.size(), 4u);
+        for (int i = 0; i < 4; ++i) {
+            ::close(fillers.back());
+            fillers.pop_back();
+        }
+        const FillersClosed closeThem{fillers};
+        ASSERT_EQ(::write(go[1], "g", 1), 1);
         ASSERT_TRUE(within([&] { return counts().acceptPauses == 1; }));
         ASSERT_TRUE(passTurns(4));
         EXPECT_EQ(counts().acceptPauses, 1u) << "no try while its clock stands still";
@@ -865,6 +892,7 @@ TEST_F(DoorOnItsClock, AtTheDescriptorLimitItPausesForItsClock) {
     ASSERT_EQ(sendSome(own, keyedWhole("/after")), keyedWhole("/after").size());
     EXPECT_EQ(statusLine(own, 60), "HTTP/1.1 200 OK");
     ::close(own);
+    ::close(go[1]);
     ::kill(holder, SIGKILL);
     ::waitpid(holder, nullptr, 0);
 }
@@ -936,7 +964,9 @@ TEST_F(DoorOnItsClock, TheProgramsOwnConnectionsAreItsShareAndStillNeedTheKey) {
     ASSERT_GE(other, 0);
     if (other == 0) {
         const int fd = connectLocal(channel);
-        if (fd < 0 || ::send(fd, request.data(), request.size(), MSG_NOSIGNAL) != ssize_t(request.size())) ::_exit(2);
+        if (fd < 0) ::_exit(2);
+        // Its request may be cut short: the door may have closed the connection before it is sent.
+        [[maybe_unused]] auto sent = ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
         char reply[64];
         ::_exit(::recv(fd, reply, sizeof reply, 0) > 0 ? 1 : 0);  // 0: closed unanswered
     }
