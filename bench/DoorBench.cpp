@@ -1,14 +1,16 @@
 // The demo service's door as the program meets it beside other processes of the machine that
 // found its port and send nothing with its key. Each case runs the service in this process, on
-// the real clock, and the program's own requests through the service client:
-//   - door/refusal: a keyless request line sent and its 403 read back, a connection each time;
+// the real clock, and the program's own requests through the service client (over the door's
+// channel, a Unix-domain socket the crowd at the port cannot reach):
+//   - door/refusal: a keyless request line sent to the port and its 403 read back, a connection
+//     each time;
 //   - door/request-beside-slow-and-idle: the program's wallet request while 24 keyless
 //     connections trickle a request line and 50 stay idle after a first byte;
 //   - door/request-under-flood: the program's wallet and points requests while four processes
 //     open keyless connections as fast as they can (shut at once; a keyless request line, then
 //     shut; kept idle; a keyless request line and kept, 1,000 each at most); its counters are the
-//     program's requests that failed and the most descriptors the door held (its own count, with
-//     its listener and wake pipe);
+//     program's requests that failed and the most descriptors the door held for others (its own
+//     count, with its own descriptors: listeners, wake pipe, the channel's folder);
 //   - door/keyless-bodies: four 16 MB bodies sent without the key; its counter is the resident
 //     memory they added to the process.
 #include <benchmark/benchmark.h>
@@ -126,7 +128,7 @@ void doorUnderFlood(benchmark::State& state) {
     }
     floods.reset();
     state.counters["failed"] = double(failed);
-    state.counters["descriptors"] = double(door.service.doorCounts().mostDescriptors + 3);
+    state.counters["descriptors"] = double(door.service.doorCounts().mostDescriptors + demo::DoorBounds::kOwnDescriptors);
 }
 
 void doorKeylessBodies(benchmark::State& state) {

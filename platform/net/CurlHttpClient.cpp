@@ -21,6 +21,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Strings.h"
 #include "platform/net/AddressRule.h"
+#include "platform/net/LocalRoutes.h"
 
 namespace pf {
 
@@ -307,6 +308,11 @@ private:
         curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, onProgress);
         curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &t->progress);
+        // An address served over a local socket goes there (curl keeps its connections apart from
+        // those of the network: each is reused only for the same socket).
+        if (const std::string socketPath = LocalRoutes::routeOf(t->url); !socketPath.empty()) {
+            curl_easy_setopt(easy, CURLOPT_UNIX_SOCKET_PATH, socketPath.c_str());
+        }
 
         for (const auto& [name, value] : rq.headers) {
             t->headerList = curl_slist_append(t->headerList, (name + ": " + value).c_str());

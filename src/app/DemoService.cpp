@@ -1,5 +1,8 @@
 #include "app/DemoService.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <mutex>
 #include <regex>
 
@@ -13,6 +16,7 @@
 #include "platform/foundation/Sandbox.h"
 #include "platform/foundation/Strings.h"
 #include "platform/foundation/Value.h"
+#include "platform/net/LocalRoutes.h"
 #include "platform/ui/Image.h"
 #include "platform/vendor/AlipayClient.h"
 #include "platform/vendor/LocationService.h"
@@ -26,6 +30,8 @@ namespace {
 
 constexpr const char* kRestPrefix = "/rest/";
 constexpr const char* kPaymentPrefix = "/pay/";
+// The program's channel to the service (demo/DemoDoor.h), in the member's home.
+constexpr const char* kChannelName = "demo-service.sock";
 
 // A payment page of the demo host: a title and links back to the application.
 std::string paymentPage(const std::string& title, const std::vector<std::pair<std::string, int>>& links) {
@@ -68,6 +74,8 @@ struct DemoService::Impl {
     std::string key;
     bool started = false;
     bool stopped = false;  // a stopped server is not started again
+    std::string stateFile;      // where the member's state is kept ("" when nowhere)
+    std::string channelFolder;  // a folder made for the channel when no state is kept, removed at the stop
 };
 
 DemoService::DemoService(std::string fixtureDir) : impl_(std::make_unique<Impl>()) {
@@ -89,8 +97,8 @@ DemoService::Answer DemoService::answer(const std::string& path,
     }
     if (const demo::Answer* own = impl_->answers.find(path)) {
         std::lock_guard<std::mutex> lock(impl_->state.mutex());
-        const std::string root = "http://127.0.0.1:" + std::to_string(impl_->port) + "/" + impl_->key + "/";
-        const demo::Request request{path, fields, impl_->fixtures, impl_->state, root};
+        const std::string host = root();
+        const demo::Request request{path, fields, impl_->fixtures, impl_->state, host};
         auto reply = (*own)(request);
         // What the answer changed is kept before the reply says it was done.
         if (!impl_->state.save()) return {200, demo::envelope(kNotKeptCode, kNotKeptText)};
@@ -144,30 +152,62 @@ std::string DemoService::start() {
     impl->door = std::make_unique<demo::Door>(
         impl->key, handle,
         demo::DoorReply{403, "application/json;charset=UTF-8", demo::envelope("4030", "演示服务只应答启动它的程序")});
+    // The program's own requests take the door's channel, a socket in the member's home (beside the
+    // kept state; without one, in a private folder made for this start), which the crowds at the
+    // port cannot reach; the port stays for what the system's browser opens.
+    std::string folder = std::filesystem::path(impl->stateFile).parent_path().string();
+    if (impl->stateFile.empty()) {
+        std::error_code error;
+        std::string made = (std::filesystem::temp_directory_path(error) / "qorvane-demo-XXXXXX").string();
+        if (!error && ::mkdtemp(made.data())) folder = impl->channelFolder = made;
+    } else if (folder.empty()) {
+        folder = ".";
+    }
+    const std::string channel = folder.empty() ? "" : impl->door->openChannel(folder, kChannelName);
     const int port = impl->door->open();
     if (port <= 0) {
         impl->door.reset();
+        removeChannelFolder();
         impl->stopped = true;
         return "";
     }
     impl->port = port;
     impl->started = true;
+    if (channel.empty()) {
+        std::fprintf(stderr, "qorvane: the demo service cannot listen at %s/%s; the program reaches it by its port\n",
+                     folder.c_str(), kChannelName);
+    } else {
+        pf::LocalRoutes::add(root(), channel);
+    }
     return baseUrl();
+}
+
+void DemoService::removeChannelFolder() {
+    if (impl_->channelFolder.empty()) return;
+    std::error_code error;
+    std::filesystem::remove(impl_->channelFolder, error);  // empty once the door has closed
+    impl_->channelFolder.clear();
 }
 
 demo::DoorCounts DemoService::doorCounts() const { return impl_->door ? impl_->door->counts() : demo::DoorCounts{}; }
 
 void DemoService::stop() {
     if (!impl_->started) return;
+    pf::LocalRoutes::remove(root());
     impl_->door->close();
+    removeChannelFolder();
     impl_->started = false;
     impl_->stopped = true;
     impl_->port = 0;
 }
 
+std::string DemoService::root() const {
+    return "http://127.0.0.1:" + std::to_string(impl_->port) + "/" + impl_->key + "/";
+}
+
 std::string DemoService::baseUrl() const {
     if (!impl_->started) return "";
-    return "http://127.0.0.1:" + std::to_string(impl_->port) + "/" + impl_->key + kRestPrefix;
+    return root() + (kRestPrefix + 1);
 }
 
 void DemoService::applyPlaceSearch() {
@@ -226,6 +266,7 @@ void DemoService::applyPaymentApps() {
 }
 
 void DemoService::keepStateIn(const std::string& path) {
+    impl_->stateFile = path;
     std::lock_guard<std::mutex> lock(impl_->state.mutex());
     impl_->state.keepIn(path);
 }

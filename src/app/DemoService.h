@@ -1,15 +1,20 @@
 #pragma once
 // DemoService: the service the program talks to when no service address is configured. An HTTP
-// server on 127.0.0.1 (an ephemeral port) inside the process, on its own thread; one base
-// address ("http://127.0.0.1:PORT/KEY/rest/") serves the main and the points paths.
+// server inside the process, on its own threads; one base address
+// ("http://127.0.0.1:PORT/KEY/rest/") serves the main and the points paths. The program's own
+// requests to it go over its channel, a Unix-domain socket in the member's home (beside the kept
+// state, "demo-service.sock"; without a kept state, in a private folder made for the start),
+// routed there by pf::LocalRoutes from start() to stop(); the port on 127.0.0.1 stays for what
+// the system's browser opens (and the program, when no channel could be made: said on stderr).
 //
 // KEY is 32 hexadecimal digits made from the system's random source at each start: every address
 // of the service (paths, payment pages, pictures) begins with "/KEY/", which only the program that
-// started it has (in the bases applyTo() gives it). Any request without it, from another process
-// of the machine that found the port, is refused with HTTP 403 as soon as its request line is
-// read, before its headers or body; slow or idle connections hold none of the program's requests
-// (the door, demo/DemoDoor.h: one thread reads every connection, each has Door::kRequestDeadline seconds
-// from its start to send its request, a body is read only within its declared budget).
+// started it has (in the bases applyTo() gives it). Any request without it, on either way in, is
+// refused with HTTP 403 as soon as its request line is read, before its headers or body; whatever
+// other processes of the machine do at the port holds none of the program's requests (the door,
+// demo/DemoDoor.h: one thread reads every connection, each from the port has
+// Door::kRequestDeadline seconds from its start to send its request, a body is read only within
+// its declared budget, what the door holds from the port is bounded by the descriptor limit).
 //
 // A POST of form fields to <base><path> is answered from the fixture <fixtures>/<path>.json (the
 // whole reply envelope). A path is made of segments of [A-Za-z0-9_.-] (no "." or ".." segment,
@@ -192,6 +197,9 @@ public:
     static bool isSafePath(const std::string& path);
 
 private:
+    // "http://127.0.0.1:PORT/KEY/": every address of the service begins with it.
+    std::string root() const;
+    void removeChannelFolder();
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -5,7 +5,10 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,13 +23,13 @@ namespace demo {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = Door::Clock;
 
 // What a refused connection may still send is read and dropped (Door::kLinger), no more than this.
 constexpr size_t kLingerBytes = 64 * 1024;
 constexpr int kSendSeconds = 5;
-// Connections accepted in one turn of the reading thread, before it reads the open ones again.
-constexpr int kAcceptBatch = 64;
+
+bool outOfDescriptors(int error) { return error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM; }
 
 Clock::duration doorSpan(double s) {
     return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s));
@@ -130,7 +133,8 @@ Fields requestFields(const DoorRequest& request) {
 struct Door::Connection {
     enum class Stage { Line, Head, Body, Lingering };
     int fd = -1;  // -1 once closed or handed over
-    Clock::time_point deadline = Clock::now() + doorSpan(kRequestDeadline);
+    bool own = false;  // the program's, come over its channel
+    Clock::time_point deadline = Clock::time_point::max();
     Stage stage = Stage::Line;
     std::string data;  // read and not yet handed over
     DoorRequest request;
@@ -138,9 +142,10 @@ struct Door::Connection {
     size_t length = 0;
     size_t dropped = 0;
 
-    // What the door holds it as: waiting for its request line, with the key (its head and body
-    // read, then handed over), or refused and read on.
+    // What the door holds it as: the program's own, waiting for its request line, with the key
+    // (its head and body read, then handed over), or refused and read on.
     Kind kind() const {
+        if (own) return kOwn;
         switch (stage) {
             case Stage::Line: return kWaiting;
             case Stage::Head:
@@ -157,16 +162,102 @@ size_t& heldOf(DoorHeld& held, int kind) {
     switch (kind) {
         case 0: return held.waiting;
         case 1: return held.keyed;
-        default: return held.lingering;
+        case 2: return held.lingering;
+        default: return held.own;
     }
 }
 
 }  // namespace
 
-Door::Door(std::string key, Handler handler, DoorReply refused)
-    : key_(std::move(key)), handler_(std::move(handler)), refused_(std::move(refused)) {}
+DoorBounds Door::boundsFor(size_t limit) {
+    const size_t share = std::min(kMostWaiting + kMostLingering + kMostKeyed, limit / 8 * 3);
+    DoorBounds bounds;
+    bounds.lingering = std::max<size_t>(1, share / 6);
+    bounds.keyed = std::max<size_t>(1, share / 6);
+    bounds.waiting = std::max<size_t>(1, share - std::min(share, bounds.lingering + bounds.keyed));
+    return bounds;
+}
+
+DoorBounds Door::boundsOfThisProcess() {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return boundsFor(SIZE_MAX);
+    return boundsFor(size_t(limit.rlim_cur));
+}
+
+Door::Door(std::string key, Handler handler, DoorReply refused, DoorBounds bounds, Now now)
+    : key_(std::move(key)),
+      handler_(std::move(handler)),
+      refused_(std::move(refused)),
+      bounds_(bounds),
+      now_(now ? std::move(now) : Now([] { return Clock::now(); })) {
+    counts_.bounds = bounds_;
+}
 
 Door::~Door() { close(); }
+
+namespace {
+
+// A Unix-domain socket address of `path`; false when the path does not fit.
+bool socketAddress(const std::string& path, sockaddr_un& address) {
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (path.empty() || path.size() >= sizeof address.sun_path) return false;
+    path.copy(address.sun_path, path.size());
+    return true;
+}
+
+// Whether a program answers on the socket at `path` (a connection is taken).
+bool someoneListens(const sockaddr_un& address) {
+    const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (probe < 0) return true;  // cannot tell: left as it is
+    const bool taken = ::connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ||
+                       (errno != ECONNREFUSED && errno != ENOENT);
+    ::close(probe);
+    return taken;
+}
+
+}  // namespace
+
+std::string Door::openChannel(const std::string& folder, const std::string& name) {
+    if (channel_ >= 0 || name.empty() || name.find('/') != std::string::npos) return "";
+    const std::string file = folder + "/" + name;
+    // The address: the file's path, or, when that is too long for a socket address, the same file
+    // through the folder held open ("/proc/self/fd/N/name", this process's alone).
+    std::string address = file;
+    sockaddr_un where{};
+    if (!socketAddress(address, where)) {
+        channelFolder_ = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (channelFolder_ < 0) return "";
+        address = "/proc/self/fd/" + std::to_string(channelFolder_) + "/" + name;
+        if (!socketAddress(address, where)) {
+            ::close(channelFolder_);
+            channelFolder_ = -1;
+            return "";
+        }
+    }
+    // A socket left by a program no longer running goes; anything else of that name stays.
+    struct stat left {};
+    if (::lstat(file.c_str(), &left) == 0) {
+        if (!S_ISSOCK(left.st_mode) || someoneListens(where) || ::unlink(file.c_str()) != 0) {
+            if (channelFolder_ >= 0) ::close(channelFolder_);
+            channelFolder_ = -1;
+            return "";
+        }
+    }
+    channel_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    struct stat made {};
+    if (channel_ < 0 || ::bind(channel_, reinterpret_cast<sockaddr*>(&where), sizeof where) != 0 ||
+        ::lstat(file.c_str(), &made) != 0 || ::listen(channel_, SOMAXCONN) != 0) {
+        if (channel_ >= 0) ::close(channel_);
+        if (made.st_ino != 0) ::unlink(file.c_str());
+        if (channelFolder_ >= 0) ::close(channelFolder_);
+        channel_ = channelFolder_ = -1;
+        return "";
+    }
+    channelFile_ = file;
+    channelInode_ = made.st_ino;
+    return address;
+}
 
 int Door::open() {
     listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
@@ -213,12 +304,18 @@ void Door::close() {
     }
     workers_.clear();
     std::lock_guard<std::mutex> lock(mutex_);
-    for (auto& [fd, request] : queue_) {
-        ::close(fd);
-        count(kKeyed, kKinds);
+    for (const auto& handed : queue_) {
+        ::close(handed.fd);
+        count(handed.kind, kKinds);
     }
     queue_.clear();
-    for (int* fd : {&listener_, &wake_[0], &wake_[1]}) {
+    // The channel's socket file goes with it, if it is still the one the door made.
+    struct stat still {};
+    if (channel_ >= 0 && ::lstat(channelFile_.c_str(), &still) == 0 && S_ISSOCK(still.st_mode) &&
+        still.st_ino == channelInode_) {
+        ::unlink(channelFile_.c_str());
+    }
+    for (int* fd : {&listener_, &wake_[0], &wake_[1], &channel_, &channelFolder_}) {
         if (*fd >= 0) ::close(*fd);
         *fd = -1;
     }
@@ -262,59 +359,89 @@ void Door::sweep() {
 
 void Door::readLoop() {
     std::vector<pollfd> polled;
-    Clock::time_point acceptAgain{};  // accepting pauses until then when no descriptor was left
+    Clock::time_point pauseEnds{};  // no accepting until then (no waiting on the connections either
+                                    // after a failed wait)
+    bool waitFailed = false;
+    turn_ = now_();
     while (!closing_) {
         // Connections past their time go, however they trickle.
-        const auto now = Clock::now();
         for (auto& c : open_) {
-            if (c->deadline > now) continue;
-            if (c->kind() != kLingering) {
+            if (c->fd < 0 || c->deadline > turn_) continue;
+            if (c->kind() != kLingering && !c->own) {
                 std::lock_guard<std::mutex> lock(countsMutex_);
                 ++counts_.expired;
             }
             shut(*c);
         }
         sweep();
-        const bool accepting = now >= acceptAgain;
-        auto wakeAt = now + std::chrono::seconds(1);
-        if (!accepting) wakeAt = std::min(wakeAt, acceptAgain);
-        for (const auto& c : open_) wakeAt = std::min(wakeAt, c->deadline);
-        polled.assign({{wake_[0], POLLIN, 0}, {accepting ? listener_ : -1, POLLIN, 0}});
-        for (const auto& c : open_) polled.push_back({c->fd, POLLIN, 0});
-        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(wakeAt - now).count();
-        if (::poll(polled.data(), polled.size(), int(std::max<long long>(wait, 1))) < 0) continue;
-        if (closing_) break;
-        // Whatever came on the connections already open, first.
-        const size_t polledOpen = polled.size() - 2;
-        for (size_t i = 0; i < polledOpen; ++i) {
-            if (polled[i + 2].revents != 0 && open_[i]->fd >= 0) readFrom(*open_[i]);
+        const bool pausing = turn_ < pauseEnds;
+        const bool accepting = !pausing;
+        // After a failed wait, only the wake pipe is waited on until the pause ends.
+        const bool onlyWake = pausing && waitFailed;
+        auto wakeAt = turn_ + std::chrono::seconds(1);
+        if (pausing) wakeAt = std::min(wakeAt, pauseEnds);
+        polled.assign({{wake_[0], POLLIN, 0}, {accepting ? channel_ : -1, POLLIN, 0}, {accepting ? listener_ : -1, POLLIN, 0}});
+        if (!onlyWake) {
+            for (const auto& c : open_) {
+                wakeAt = std::min(wakeAt, c->deadline);
+                polled.push_back({c->fd, POLLIN, 0});
+            }
         }
-        if (polled[1].revents & POLLIN) {
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(wakeAt - turn_).count();
+        const int ready = ::poll(polled.data(), onlyWake ? 1 : polled.size(), int(std::clamp<long long>(wait, 1, 1000)));
+        const int failure = ready < 0 ? errno : 0;
+        turn_ = now_();
+        if (closing_) break;
+        if (ready < 0) {
+            if (failure == EINTR) continue;
+            if (onlyWake) {
+                // Not even the wake pipe can be waited on: the pause passes asleep.
+                std::this_thread::sleep_for(doorSpan(kAcceptPause));
+                continue;
+            }
+            // A failed wait pauses as the descriptor limit does, rather than turning at once.
+            waitFailed = true;
+            pauseEnds = turn_ + doorSpan(kAcceptPause);
+            std::lock_guard<std::mutex> lock(countsMutex_);
+            ++counts_.acceptPauses;
+            continue;
+        }
+        if (onlyWake) continue;
+        waitFailed = false;
+        // Whatever came on the connections already open, first; then the program's.
+        constexpr size_t kListening = 3;
+        const size_t polledOpen = polled.size() - kListening;
+        for (size_t i = 0; i < polledOpen; ++i) {
+            if (polled[i + kListening].revents != 0 && open_[i]->fd >= 0) readFrom(*open_[i]);
+        }
+        const auto pauseForDescriptors = [&] {
+            pauseEnds = turn_ + doorSpan(kAcceptPause);
+            std::lock_guard<std::mutex> lock(countsMutex_);
+            ++counts_.acceptPauses;
+        };
+        if ((polled[1].revents & POLLIN) && !acceptChannelled()) pauseForDescriptors();
+        if ((polled[2].revents & POLLIN) && turn_ >= pauseEnds) {
             for (int accepted = 0; accepted < kAcceptBatch; ++accepted) {
+                if (counts().now.waiting >= bounds_.waiting) {
+                    // Room is made only for a connection that is there to take it.
+                    pollfd more{listener_, POLLIN, 0};
+                    if (accepted > 0 && ::poll(&more, 1, 0) <= 0) break;
+                    makeRoomToWait();
+                }
                 const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
                 if (fd < 0) {
                     if (errno == EINTR || errno == ECONNABORTED) continue;
-                    if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
-                        acceptAgain = Clock::now() + doorSpan(kAcceptPause);
-                        std::lock_guard<std::mutex> lock(countsMutex_);
-                        ++counts_.acceptPauses;
-                    }
+                    if (outOfDescriptors(errno)) pauseForDescriptors();
                     break;
-                }
-                // Room for one more waiting connection: the oldest still waiting is read once more
-                // (its request line may have come since) and closed if it has not.
-                for (size_t i = 0; i < open_.size() && counts().now.waiting >= kMostWaiting; ++i) {
-                    Connection& oldest = *open_[i];
-                    if (oldest.fd < 0 || oldest.kind() != kWaiting) continue;
-                    if (readFrom(oldest) && oldest.kind() == kWaiting) {
-                        shut(oldest);
-                        std::lock_guard<std::mutex> lock(countsMutex_);
-                        ++counts_.pushedOut;
-                    }
                 }
                 auto c = std::make_unique<Connection>();
                 c->fd = fd;
+                c->deadline = turn_ + doorSpan(kRequestDeadline);
                 count(kKinds, kWaiting);
+                {
+                    std::lock_guard<std::mutex> lock(countsMutex_);
+                    ++counts_.accepted;
+                }
                 open_.push_back(std::move(c));
                 // A request line already there is read on at once.
                 readFrom(*open_.back());
@@ -324,6 +451,49 @@ void Door::readLoop() {
     }
     for (auto& c : open_) shut(*c);
     open_.clear();
+}
+
+bool Door::acceptChannelled() {
+    for (int accepted = 0; accepted < kAcceptBatch; ++accepted) {
+        const int fd = ::accept4(channel_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED) continue;
+            return !outOfDescriptors(errno);
+        }
+        // Only this process's own connections: any other is closed unread.
+        ucred peer{};
+        socklen_t length = sizeof peer;
+        if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0 || peer.pid != ::getpid()) {
+            ::close(fd);
+            std::lock_guard<std::mutex> lock(countsMutex_);
+            ++counts_.strangers;
+            continue;
+        }
+        auto c = std::make_unique<Connection>();
+        c->fd = fd;
+        c->own = true;
+        count(kKinds, kOwn);
+        {
+            std::lock_guard<std::mutex> lock(countsMutex_);
+            ++counts_.channelled;
+        }
+        open_.push_back(std::move(c));
+        readFrom(*open_.back());  // its request is often there already
+    }
+    return true;
+}
+
+void Door::makeRoomToWait() {
+    for (size_t i = 0; i < open_.size() && counts().now.waiting >= bounds_.waiting; ++i) {
+        Connection& oldest = *open_[i];
+        if (oldest.fd < 0 || oldest.kind() != kWaiting) continue;
+        // Its last read: its request line may have come since it was last read.
+        if (readFrom(oldest) && oldest.kind() == kWaiting) {
+            shut(oldest);
+            std::lock_guard<std::mutex> lock(countsMutex_);
+            ++counts_.pushedOut;
+        }
+    }
 }
 
 bool Door::readFrom(Connection& c) {
@@ -378,11 +548,11 @@ bool Door::readFrom(Connection& c) {
                 refuse(c, {405, "", ""});
                 continue;
             }
-            if (counts().now.keyed >= kMostKeyed) {
+            if (!c.own && counts().now.keyed >= bounds_.keyed) {
                 refuse(c, {503, "", ""});
                 continue;
             }
-            count(c.kind(), kKeyed);
+            if (!c.own) count(c.kind(), kKeyed);
             c.stage = Connection::Stage::Head;
         }
         if (c.stage == Connection::Stage::Head) {
@@ -445,18 +615,20 @@ void Door::refuse(Connection& c, const DoorReply& reply) {
     ::shutdown(c.fd, SHUT_WR);
     countBytes(-long(c.data.size()));
     std::string().swap(c.data);
-    // Room for one more refused connection read on: the oldest goes.
-    if (counts().now.lingering >= kMostLingering) {
-        for (auto& other : open_) {
-            if (other->fd >= 0 && other->kind() == kLingering) {
-                shut(*other);
-                break;
+    if (!c.own) {
+        // Room for one more refused connection read on: the oldest goes.
+        if (counts().now.lingering >= bounds_.lingering) {
+            for (auto& other : open_) {
+                if (other->fd >= 0 && other->kind() == kLingering) {
+                    shut(*other);
+                    break;
+                }
             }
         }
+        count(c.kind(), kLingering);
     }
-    count(c.kind(), kLingering);
     c.stage = Connection::Stage::Lingering;
-    c.deadline = std::min(c.deadline, Clock::now() + doorSpan(kLinger));
+    c.deadline = std::min(c.deadline, turn_ + doorSpan(kLinger));
 }
 
 void Door::handOver(Connection& c) {
@@ -469,15 +641,15 @@ void Door::handOver(Connection& c) {
     ::setsockopt(c.fd, SOL_SOCKET, SO_SNDTIMEO, &sendTime, sizeof sendTime);
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        queue_.emplace_back(c.fd, std::move(c.request));
+        queue_.push_back({c.fd, std::move(c.request), c.kind()});
     }
-    c.fd = -1;  // the worker's now, still counted with the key until it is answered
+    c.fd = -1;  // the worker's now, still counted as it was until it is answered
     ready_.notify_one();
 }
 
 void Door::work() {
     for (;;) {
-        std::pair<int, DoorRequest> next;
+        Handed next;
         {
             std::unique_lock<std::mutex> lock(mutex_);
             ready_.wait(lock, [this] { return closing_ || !queue_.empty(); });
@@ -487,13 +659,13 @@ void Door::work() {
         }
         DoorReply reply;
         try {
-            reply = handler_(next.second);
+            reply = handler_(next.request);
         } catch (...) {
             reply = {500, "", ""};
         }
-        sendAll(next.first, replyText(reply) + reply.body);
-        ::close(next.first);
-        count(kKeyed, kKinds);
+        sendAll(next.fd, replyText(reply) + reply.body);
+        ::close(next.fd);
+        count(next.kind, kKinds);
     }
 }
 

@@ -1,10 +1,17 @@
 #pragma once
-// The demo service's door: its HTTP/1.1 server on 127.0.0.1 (an ephemeral port), one request a
-// connection. Every address of the service begins with "/<key>/"; what another process of the
-// machine sends without it must never cost the program's own requests anything:
+// The demo service's door: its HTTP/1.1 server, one request a connection, with two ways in:
+//   - the program's own channel (openChannel()): a Unix-domain socket in a folder of the member's
+//     alone (the program's home, 0700), which the program's HTTP client reaches through
+//     pf::LocalRoutes. Other users cannot reach it; a connection from any process but this one
+//     (its peer's credentials) is closed unread. So no crowd at the other way in can delay, push
+//     out or refuse the program's requests;
+//   - a listener on 127.0.0.1 (an ephemeral port), for what the system's browser opens (the
+//     payment pages) and for any other process of the machine that found the port.
+// Every address of the service begins with "/<key>/", on either way in; what another process
+// sends without it must never cost the program's requests anything:
 //   - one thread reads every connection as its bytes come (poll), so a slow or idle connection
-//     holds no other; a connection that has not sent its whole request kRequestDeadline seconds
-//     after it was accepted is closed, however it trickles;
+//     holds no other; a connection from the network that has not sent its whole request
+//     kRequestDeadline seconds after it was accepted is closed, however it trickles;
 //   - a request whose path does not begin with the key is refused (403) as soon as its request
 //     line is read, before its headers and body: nothing more of it is kept;
 //   - a body is read only when its length is declared (Content-Length) and within kBodyBudget;
@@ -13,25 +20,36 @@
 // The key is compared whole, in constant time, once the request line is read: no part of it is
 // told by when a connection is refused.
 //
-// A connection reaches the door only once its first bytes have come (TCP_DEFER_ACCEPT): one that
-// stays silent stays in the system's queue, costing the door nothing, for kSilentDeferral seconds
-// (rounded up to the system's retries, 7 s for 5) and is handed over then. The program writes its
-// request as soon as it has connected, so its own connection comes with its request line in it
-// and is never one of those waiting for it, whatever keyless connections crowd there.
+// A connection from the network reaches the door only once its first bytes have come
+// (TCP_DEFER_ACCEPT): one that stays silent stays in the system's queue, costing the door nothing,
+// for kSilentDeferral seconds (rounded up to the system's retries, 7 s for 5) and is handed over
+// then.
 //
-// Every kind of connection the door holds has its bound, so that the descriptors it shares with
-// the program (its own requests, its files) are never all the door's:
-//   - waiting for its request line: kMostWaiting. A connection is read as soon as it is accepted
-//     (a request line already there is read on at once), and past the bound the oldest still
-//     waiting is read once more and, if its request line has not come, closed;
-//   - refused, its refusal sent and what it still sends read and dropped for a moment (so that it
-//     reads the refusal rather than a reset): kMostLingering, the oldest closed first;
-//   - with the key, from its request line until its reply is written: kMostKeyed; one more is
-//     refused (503). Only the program has the key.
-// So the door holds at most kMostDescriptors descriptors (with its listener and its wake pipe).
-// Accepting pauses for kAcceptPause when no descriptor is left (the connections wait in the
-// listener's queue meanwhile), rather than trying again at once.
+// Every kind of connection from the network has its bound (counts().bounds, sized from the
+// process's descriptor limit by boundsFor), so that the descriptors the door shares with the
+// program (its own requests, two each over the channel: the client's end and the door's; its
+// files) are never all the door's:
+//   - waiting for its request line: `waiting`. A connection is read as soon as it is accepted
+//     (a request line already there is read on at once); at the bound, before one more is
+//     accepted, the oldest still waiting is read once more and, if its request line has not come,
+//     closed;
+//   - refused, its refusal sent and what it still sends read and dropped for kLinger seconds (so
+//     that it reads the refusal rather than a reset): `lingering`, the oldest closed first;
+//   - with the key, from its request line until its reply is written: `keyed`; one more is
+//     refused (503).
+// So the door holds at most bounds.descriptors() descriptors but the program's connections (with
+// its own: listeners, wake pipe, the channel's folder), and takes at most kAcceptBatch connections from the listener in one turn before it
+// reads the open ones again (and as many from the channel). The program's own connections are the
+// program's share: their number is that of its requests under way, none has a deadline (a request
+// the program gives up on is closed by its client), and none is pushed out or refused for a bound.
+// With no descriptor left to the process, or when its wait (poll) fails, the door pauses for
+// kAcceptPause of its clock (the connections waiting in the listener's queue meanwhile), rather
+// than trying again at once.
+//
+// The door reads its clock once a turn, when its wait ends; every time it keeps (a deadline, the
+// end of a pause) is of that clock, which a test may give it.
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -69,6 +87,8 @@ struct DoorReply {
 class Door {
 public:
     using Handler = std::function<DoorReply(const DoorRequest&)>;
+    using Clock = std::chrono::steady_clock;
+    using Now = std::function<Clock::time_point()>;
 
     static constexpr double kRequestDeadline = 5;                 // seconds from the connection's start
     static constexpr double kSilentDeferral = 5;                  // seconds a silent connection stays the system's
@@ -76,20 +96,37 @@ public:
     static constexpr double kAcceptPause = 0.1;                   // seconds, when no descriptor is left
     static constexpr size_t kHeadBudget = 16 * 1024;              // the request line and headers
     static constexpr size_t kBodyBudget = 16 * 1024 * 1024;       // a declared body
+    // The bounds at a descriptor limit of 1,024 or more: the most the door ever holds.
     static constexpr size_t kMostWaiting = 256;                   // connections without a request line
     static constexpr size_t kMostLingering = 64;                  // refused connections read on
     static constexpr size_t kMostKeyed = 64;                      // requests with the key, read or answered
-    static constexpr size_t kMostDescriptors = kMostWaiting + kMostLingering + kMostKeyed + 3;
+    static constexpr size_t kMostDescriptors = kMostWaiting + kMostLingering + kMostKeyed + DoorBounds::kOwnDescriptors;
+    static constexpr int kAcceptBatch = 64;                       // connections accepted in one turn
     static constexpr int kWorkers = 4;
 
-    // `refused` answers a request without the key.
-    Door(std::string key, Handler handler, DoorReply refused);
+    // The bounds at the descriptor limit `limit`: the connections of others take three eighths of
+    // it at most (384 at the common 1,024, and never more), two thirds of them waiting for their
+    // request line, a sixth lingering and a sixth with the key (one of each at least). The rest of
+    // the limit, less the door's listener and wake pipe, is the program's.
+    static DoorBounds boundsFor(size_t limit);
+    // The bounds at the process's descriptor limit (its soft RLIMIT_NOFILE) now.
+    static DoorBounds boundsOfThisProcess();
+
+    // `refused` answers a request without the key. `now` is the door's clock (the steady clock
+    // when empty).
+    Door(std::string key, Handler handler, DoorReply refused, DoorBounds bounds = boundsOfThisProcess(), Now now = {});
     ~Door();
     Door(const Door&) = delete;
     Door& operator=(const Door&) = delete;
 
     // Listens on 127.0.0.1 and starts the threads; the port, or 0 when none could be bound.
     int open();
+    // Before open(): the program's channel, a Unix-domain socket `name` in `folder` (a folder of
+    // the member's alone). The address the program connects to (the socket's path, or, when that
+    // is longer than a socket address holds, the same file reached through the folder held open),
+    // or "" when there is none: a socket left there by a program no longer running is replaced,
+    // one a running program answers on, or anything else of that name, is left as it is.
+    std::string openChannel(const std::string& folder, const std::string& name);
     // Stops reading, answers nothing more and closes every connection; joins the threads.
     void close();
 
@@ -98,9 +135,15 @@ public:
 
 private:
     struct Connection;
-    enum Kind { kWaiting, kKeyed, kLingering, kKinds };
+    enum Kind { kWaiting, kKeyed, kLingering, kOwn, kKinds };
     void readLoop();
     void work();
+    // Takes in what waits at the channel: the program's connections (any other is closed); false
+    // when no descriptor was left for one.
+    bool acceptChannelled();
+    // Before one more connection is accepted at the waiting bound: the oldest still waiting is read
+    // once more and closed if its request line has not come.
+    void makeRoomToWait();
     // Reads what the connection has; false when it is done with (handed over or closed).
     bool readFrom(Connection& c);
     void refuse(Connection& c, const DoorReply& reply);
@@ -113,16 +156,29 @@ private:
     // Forgets the connections closed or handed over.
     void sweep();
 
+    struct Handed {
+        int fd = -1;
+        DoorRequest request;
+        Kind kind = kKeyed;  // as it is counted until it is answered
+    };
+
     const std::string key_;
     const Handler handler_;
     const DoorReply refused_;
+    const DoorBounds bounds_;
+    const Now now_;
+    Clock::time_point turn_{};  // the reading thread's time of this turn
     int listener_ = -1;
     int wake_[2] = {-1, -1};
+    int channel_ = -1;           // the channel's listener
+    int channelFolder_ = -1;     // its folder, held open when its path is long
+    std::string channelFile_;    // the socket's file, removed when the door closes
+    unsigned long channelInode_ = 0;
     std::thread reader_;
     std::vector<std::thread> workers_;
     std::mutex mutex_;
     std::condition_variable ready_;
-    std::deque<std::pair<int, DoorRequest>> queue_;  // whole requests and their connections
+    std::deque<Handed> queue_;  // whole requests and their connections
     std::atomic<bool> closing_{false};
     std::vector<std::unique_ptr<Connection>> open_;  // the reading thread's, in the order they came
     mutable std::mutex countsMutex_;

@@ -1,0 +1,219 @@
+// Requests to addresses under a local route go to the route's Unix-domain socket, through the real
+// client: never to the network, never over a connection of the network (nor a network request over
+// one of the route), and with the client's time-outs.
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <stdlib.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/Reset.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/LocalRoutes.h"
+#include "support/FakeService.h"
+
+namespace {
+
+// A server on a Unix-domain socket in a folder of its own, on one thread: it reads each request
+// (its head; these requests have no body but a short form) and answers "routed", keeping the
+// connection for more as HTTP/1.1 does; a silent one answers nothing and holds the request parked,
+// as a local server holding a request does (RunLoop::parkIO), until the client closes.
+class SocketServer {
+public:
+    explicit SocketServer(bool answers) : answers_(answers) {
+        std::string made = (std::filesystem::temp_directory_path() / "qv-route-XXXXXX").string();
+        if (!::mkdtemp(made.data())) return;
+        folder_ = made;
+        path = folder_ + "/s.sock";
+        sockaddr_un where{};
+        where.sun_family = AF_UNIX;
+        path.copy(where.sun_path, std::min(path.size(), sizeof where.sun_path - 1));
+        listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (::bind(listener_, reinterpret_cast<sockaddr*>(&where), sizeof where) != 0 || ::listen(listener_, 8) != 0) return;
+        if (::pipe(stop_) != 0) return;
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~SocketServer() {
+        if (thread_.joinable()) {
+            [[maybe_unused]] auto n = ::write(stop_[1], "x", 1);
+            thread_.join();
+        }
+        for (int fd : {listener_, stop_[0], stop_[1]}) {
+            if (fd >= 0) ::close(fd);
+        }
+        std::error_code ignored;
+        if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+    }
+    std::string path;
+
+    int connections() const { return connections_; }
+    int closedByClient() const { return closed_; }
+    std::vector<std::string> requestLines() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return lines_;
+    }
+
+private:
+    void serve() {
+        struct Open {
+            int fd;
+            std::string read;
+            bool parked = false;
+        };
+        std::vector<Open> open;
+        for (;;) {
+            std::vector<pollfd> polled{{stop_[0], POLLIN, 0}, {listener_, POLLIN, 0}};
+            for (const auto& c : open) polled.push_back({c.fd, POLLIN, 0});
+            if (::poll(polled.data(), polled.size(), -1) < 0) continue;
+            if (polled[0].revents) break;
+            for (size_t i = 0; i < open.size(); ++i) {
+                if (!polled[i + 2].revents) continue;
+                char buffer[4096];
+                const ssize_t n = ::recv(open[i].fd, buffer, sizeof buffer, 0);
+                if (n <= 0) {
+                    if (open[i].parked) pf::RunLoop::main().unparkIO();
+                    ::close(open[i].fd);
+                    open[i].fd = -1;
+                    ++closed_;
+                    continue;
+                }
+                open[i].read.append(buffer, size_t(n));
+                const size_t end = open[i].read.find("\r\n\r\n");
+                if (end == std::string::npos) continue;
+                {
+                    std::lock_guard<std::mutex> lock(mutex_);
+                    lines_.push_back(open[i].read.substr(0, open[i].read.find("\r\n")));
+                }
+                open[i].read.clear();  // a short form's body, if any, is read with the head
+                if (answers_) {
+                    static const char reply[] = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 6\r\n\r\nrouted";
+                    [[maybe_unused]] auto sent = ::send(open[i].fd, reply, sizeof reply - 1, MSG_NOSIGNAL);
+                } else if (!open[i].parked) {
+                    open[i].parked = true;
+                    pf::RunLoop::main().parkIO();
+                }
+            }
+            std::erase_if(open, [](const Open& c) { return c.fd < 0; });
+            if (polled[1].revents) {
+                const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+                if (fd >= 0) {
+                    open.push_back({fd, {}});
+                    ++connections_;
+                }
+            }
+        }
+        for (const auto& c : open) {
+            if (c.parked) pf::RunLoop::main().unparkIO();
+            ::close(c.fd);
+        }
+    }
+
+    const bool answers_;
+    std::string folder_;
+    int listener_ = -1;
+    int stop_[2] = {-1, -1};
+    std::thread thread_;
+    std::atomic<int> connections_{0};
+    std::atomic<int> closed_{0};
+    mutable std::mutex mutex_;
+    std::vector<std::string> lines_;
+};
+
+class LocalRoutesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pf::resetAll();
+        pf::Clock::useVirtual();
+    }
+    void TearDown() override { pf::resetAll(); }
+
+    // The reply (or failure) a GET or a form post of `url` gets, after `seconds` of the clock.
+    pf::HttpResponse get(const std::string& url, double timeout = 60, double seconds = 1) {
+        std::vector<pf::HttpResponse> got;
+        pf::HttpClient::shared()->get(url, {}, timeout, [&](const pf::HttpResponse& r) { got.push_back(r); });
+        pf::RunLoop::main().pump(seconds);
+        EXPECT_EQ(got.size(), 1u);
+        return got.empty() ? pf::HttpResponse{} : got.front();
+    }
+    pf::HttpResponse post(const std::string& url) {
+        std::vector<pf::HttpResponse> got;
+        pf::HttpClient::shared()->postForm(url, {{"a", "1"}}, 60, [&](const pf::HttpResponse& r) { got.push_back(r); });
+        pf::RunLoop::main().pump(1);
+        EXPECT_EQ(got.size(), 1u);
+        return got.empty() ? pf::HttpResponse{} : got.front();
+    }
+
+    harness::FakeService network{harness::FakeService::Scheme::Http, std::source_location::current()};
+};
+
+// Under the routed base, on the very host and port where a server of the network listens: the
+// requests go to the route's socket (the network's server sees none); the route's connection, kept
+// by its server, is never taken for an address outside the route, which goes to the network; once
+// the route is removed, or forgotten at a reset, its addresses go to the network again.
+TEST_F(LocalRoutesTest, AnAddressUnderTheRouteGoesToItsSocketAndNoOtherDoes) {
+    SocketServer routed(true);
+    ASSERT_FALSE(routed.path.empty());
+    const std::string host = "http://127.0.0.1:" + std::to_string(network.port());
+    network.reply("/in/a", pf::Value::makeDict({{"from", "network"}}));
+    network.reply("outside", pf::Value::makeDict({{"from", "network"}}));
+    pf::LocalRoutes::add(host + "/in/", routed.path);
+
+    const auto first = get(host + "/in/a");
+    EXPECT_EQ(first.status, 200);
+    EXPECT_EQ(first.body, "routed");
+    const auto second = post(host + "/in/b?x=1");
+    EXPECT_EQ(second.status, 200);
+    EXPECT_EQ(second.body, "routed");
+    EXPECT_EQ(routed.requestLines(), (std::vector<std::string>{"GET /in/a HTTP/1.1", "POST /in/b?x=1 HTTP/1.1"}));
+    EXPECT_EQ(network.requestCount(), 0u);
+
+    // An address outside the route, while the route's connection is kept open.
+    const auto outside = post(network.baseUrl() + "outside");
+    EXPECT_EQ(outside.status, 200);
+    EXPECT_EQ(network.requestCount("outside"), 1u);
+    EXPECT_EQ(routed.requestLines().size(), 2u);
+
+    pf::LocalRoutes::remove(host + "/in/");
+    EXPECT_NE(get(host + "/in/a").body, "routed");
+    EXPECT_EQ(network.requestCount("/in/a"), 1u);
+    pf::LocalRoutes::add(host + "/in/", routed.path);
+    EXPECT_EQ(get(host + "/in/a").body, "routed");
+    pf::resetAll();
+    pf::Clock::useVirtual();
+    EXPECT_NE(get(host + "/in/a").body, "routed");
+    EXPECT_EQ(network.requestCount("/in/a"), 2u);
+    EXPECT_EQ(routed.requestLines().size(), 3u);
+}
+
+// A request over a route that is never answered ends at its time-out on the client's clock, and its
+// connection is closed; a route whose socket is not there fails the request as a connection that
+// could not be made.
+TEST_F(LocalRoutesTest, ARouteHasTheClientsTimeOutsAndFailures) {
+    SocketServer silent(false);
+    ASSERT_FALSE(silent.path.empty());
+    pf::LocalRoutes::add("http://127.0.0.1:9/quiet/", silent.path);
+    const auto late = get("http://127.0.0.1:9/quiet/x", 5, 6);
+    EXPECT_EQ(late.error, pf::HttpError::Timeout);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);  // a guard, not a measure
+    while (silent.closedByClient() < 1 && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(silent.closedByClient(), 1);
+    EXPECT_EQ(silent.connections(), 1);
+
+    pf::LocalRoutes::add("http://127.0.0.1:9/gone/", silent.path + ".gone");
+    EXPECT_EQ(get("http://127.0.0.1:9/gone/x").error, pf::HttpError::Connection);
+}
+
+}  // namespace
