@@ -341,18 +341,31 @@ TEST_F(DemoWorld, AFlightOrderKeepsTheFenOfItsSums) {
 
 TEST_F(DemoWorld, WhatTheMemberDidOutlivesTheService) {
     const std::string file = (fs::path(pf::Sandbox::home()) / "demo-service.json").string();
-    std::string number;
+    std::string number, flight;
     {
         DemoService first{std::string(BuildPaths::resourcesDir()) + "/demo"};
         first.keepStateIn(file);
         answerOf(first, "member/saveinformation", {{"paymentCode", "135790"}});
         number = answerOf(first, "hotelOfHte/saveOrder", booking("P104", "Y", "438", "238", "100000"))["data"]["serialId"].asString();
         answerOf(first, "wallet/addConsume", {{"consumeOrder", number}, {"totalMoney", "238"}});
+        flight = answerOf(first, "flightEngine/createFlightOrder", {{"totalAmount", "880"}, {"couponAmount", "50"}, {"couponCode", "C1"}})
+                     ["data"]["orderNum"].asString();
     }
     DemoService second{std::string(BuildPaths::resourcesDir()) + "/demo"};
     second.keepStateIn(file);
     EXPECT_EQ(second.points(), DemoService::kStartPoints - 100000);
-    EXPECT_EQ(madeOrders(second), Names{number});
+    EXPECT_EQ(madeOrders(second), (Names{flight, number}));  // newest first
+    // The voucher the flight order spent stays spent, and comes back with its cancel.
+    auto flightVouchers = [&] {
+        const Value offers = answerOf(second, "coupon/couponlist.json", {{"couponType", "1"}});
+        Names cards;
+        for (const auto& c : offers["data"].arr()) cards.push_back(c["cardId"].toString());
+        return cards;
+    };
+    EXPECT_EQ(answerOf(second, "member/queryMembCommonInfo", {})["data"]["contEzyCoupon"].toString(), "1");
+    EXPECT_EQ(flightVouchers(), Names{});
+    EXPECT_EQ(codeOf(answerOf(second, "flightEngine/cancelFlightOrder", {{"orderNo", flight}, {"orderStatus", "8"}})), "1000");
+    EXPECT_EQ(flightVouchers(), Names{"C1"});
     EXPECT_EQ(answerOf(second, DemoService::kSecurityPath, {})["data"]["paymentCode"].asString(), pf::md5Hex("135790"));
     EXPECT_EQ(answerOf(second, DemoService::kWalletPath, {})["data"]["bamances"].asString(), "4762.00");
     EXPECT_EQ(codeOf(answerOf(second, "wallet/addConsume", {{"consumeOrder", number}, {"totalMoney", "238"}})),
@@ -550,6 +563,143 @@ TEST_F(DemoWorld, AnOrderUnpaidInItsThirtyMinutesIsCancelledAndGivesItsPointsBac
     EXPECT_EQ(codeOf(answer("hotelOfHte/deleteOrder", {{"booking.crsResNo", paid}})), "1000");
     EXPECT_EQ(item(paid)["orderStatus"].asString(), "8");
     EXPECT_EQ(service.points(), points - 50000);
+}
+
+// A voucher an order uses is spent: "我的代金券" lists it used, the personal centre counts one usable
+// voucher fewer and the order form of its kind offers it no more. The cancel of its order while
+// that awaits payment, by the member or when its thirty minutes are over, gives it back, as it
+// gives the points back; a paid order cancelled keeps it spent.
+TEST_F(DemoWorld, AVoucherUsedOnAnOrderIsSpentUntilItsUnpaidOrderIsCancelled) {
+    struct Case {
+        const char* what;
+        const char* cardId;
+        std::function<std::string()> book;  // the order made with the voucher: its number
+        std::function<void(const std::string&)> cancel;
+        const char* after;  // the voucher's `isuse` after the cancel
+    };
+    const Case cases[] = {
+        {"a flight order cancelled by the member", "C1",
+         [&] {
+             return answer("flightEngine/createFlightOrder", {{"usePoint", "0"}, {"totalAmount", "880"}, {"waitPayAmount", "830"},
+                                                              {"couponAmount", "50"}, {"couponCode", "C1"}})["data"]["orderNum"]
+                 .asString();
+         },
+         [&](const std::string& number) {
+             EXPECT_EQ(codeOf(answer("flightEngine/cancelFlightOrder", {{"orderNo", number}, {"orderStatus", "8"}})), "1000");
+         },
+         "2"},
+        {"a hotel order unpaid in its thirty minutes", "C2",
+         [&] {
+             Fields form = booking("P104", "Y", "438", "338");
+             form.insert({{"booking.couponCode", "C2"}, {"booking.couponAmount", "100"}});
+             return answer("hotelOfHte/saveOrder", form)["data"]["serialId"].asString();
+         },
+         [&](const std::string& number) {
+             const double made = pf::Clock::now();
+             pf::Clock::advanceTo(made + 30 * 60 - 1);
+             ASSERT_EQ(item(number)["orderStatus"].asString(), "1");
+             EXPECT_EQ(answer("staffWelfare/QueryCouponRules", {{"orderType", "2"}})["data"].size(), 0u) << "spent to the last second";
+             pf::Clock::advanceTo(made + 30 * 60);
+             ASSERT_EQ(item(number)["orderStatus"].asString(), "8");
+         },
+         "2"},
+        {"a hotel order paid, then cancelled", "C2",
+         [&] {
+             Fields form = booking("P104", "Y", "438", "338");
+             form.insert({{"booking.couponCode", "C2"}, {"booking.couponAmount", "100"}});
+             const std::string number = answer("hotelOfHte/saveOrder", form)["data"]["serialId"].asString();
+             EXPECT_EQ(codeOf(answer("wallet/addConsume", {{"consumeOrder", number}, {"totalMoney", "338"}})), "1000");
+             return number;
+         },
+         [&](const std::string& number) {
+             EXPECT_EQ(codeOf(answer("hotelOfHte/deleteOrder", {{"booking.crsResNo", number}})), "1000");
+             ASSERT_EQ(item(number)["orderStatus"].asString(), "8");
+         },
+         "1"},
+    };
+    auto isuse = [&](const std::string& cardId) {
+        const Value listed = answer("coupon/list.json", {});
+        for (const auto& v : listed["data"]["root"].arr()) {
+            if (v["cardId"].toString() == cardId) return v["isuse"].toString();
+        }
+        return std::string("not listed");
+    };
+    auto usableCount = [&] { return answer("member/queryMembCommonInfo", {})["data"]["contEzyCoupon"].toString(); };
+    // The cards the order form of the voucher's kind offers: the flight form's for "C1", the hotel's for "C2".
+    auto offered = [&](const std::string& cardId) {
+        const bool flight = cardId == "C1";
+        const Value offers = flight ? answer("coupon/couponlist.json", {{"couponType", "1"}})
+                                    : answer("staffWelfare/QueryCouponRules", {{"orderType", "2"}});
+        Names cards;
+        for (const auto& c : offers["data"].arr()) cards.push_back(c[flight ? "cardId" : "couponno"].toString());
+        return cards;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(isuse(c.cardId), "2");
+        ASSERT_EQ(usableCount(), "2");
+        ASSERT_EQ(offered(c.cardId), Names{c.cardId});
+        const std::string number = c.book();
+        ASSERT_FALSE(number.empty());
+        EXPECT_EQ(isuse(c.cardId), "1");
+        EXPECT_EQ(usableCount(), "1");
+        EXPECT_EQ(offered(c.cardId), Names{});
+        c.cancel(number);
+        EXPECT_EQ(isuse(c.cardId), c.after);
+        EXPECT_EQ(usableCount(), std::string(c.after) == "2" ? "2" : "1");
+        EXPECT_EQ(offered(c.cardId), std::string(c.after) == "2" ? Names{c.cardId} : Names{});
+    }
+}
+
+// An order that names a voucher the member cannot use (none of that id, one already spent or used,
+// one expired, one of the other kind) is refused as a missing thing is, and changes nothing: no
+// order, no points spent, the kept state to the byte.
+TEST_F(DemoWorld, AnOrderNamingAVoucherTheMemberCannotUseIsRefusedAndChangesNothing) {
+    const std::string file = (fs::path(pf::Sandbox::home()) / "demo-service.json").string();
+    service.keepStateIn(file);
+    auto flight = [&](const char* card) {
+        return answer("flightEngine/createFlightOrder",
+                      {{"usePoint", "1000"}, {"totalAmount", "880"}, {"couponAmount", "30"}, {"couponCode", card}});
+    };
+    auto hotel = [&](const char* card) {
+        Fields form = booking("P104", "Y", "438", "356", "1000");
+        form.insert({{"booking.couponCode", card}, {"booking.couponAmount", "80"}});
+        return answer("hotelOfHte/saveOrder", form);
+    };
+    const std::string spent = flight("C1")["data"]["orderNum"].asString();
+    ASSERT_FALSE(spent.empty());
+    auto kept = [&] {
+        std::ifstream in(file);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = kept();
+    const long points = service.points();
+    ASSERT_EQ(points, DemoService::kStartPoints - 1000);
+    struct Case {
+        const char* what;
+        std::function<Value()> order;
+    };
+    const Case cases[] = {
+        {"a flight voucher spent here", [&] { return flight("C1"); }},
+        {"a flight voucher the member does not have", [&] { return flight("C9"); }},
+        {"a flight voucher used before", [&] { return flight("C3"); }},
+        {"a flight voucher expired", [&] { return flight("C5"); }},
+        {"a hotel voucher on a flight", [&] { return flight("C2"); }},
+        {"a hotel voucher the member does not have", [&] { return hotel("C9"); }},
+        {"a hotel voucher expired", [&] { return hotel("C4"); }},
+        {"a flight voucher on a hotel", [&] { return hotel("C1"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Value reply = c.order();
+        EXPECT_EQ(codeOf(reply), "1001");
+        EXPECT_EQ(reply["result"]["msg"].asString(), "代金券不可用");
+        EXPECT_EQ(service.points(), points);
+        EXPECT_EQ(madeOrders(service), Names{spent});
+        EXPECT_TRUE(kept() == before) << "the kept state changed";
+    }
+    // The hotel voucher the member holds is taken.
+    EXPECT_EQ(codeOf(hotel("C2")), "1000");
 }
 
 TEST_F(DemoWorld, TheDemoHasACustomerServiceNumberUnlessOneIsConfigured) {
@@ -1267,22 +1417,50 @@ TEST_F(DemoWorldOnScreen, EachFigureIsOneOnEveryScreenAfterWhatChangesIt) {
           {"wallet", wallet, [&] { return std::vector<Sight>{{"", cash() + "元"}, {"", points() + "积分"}}; }, leaveWallet},
           {"personal centre", centre,
            [&] { return std::vector<Sight>{{"summaryTile1", wholeYuan(cash())}, {"summaryTile0", points()}}; }, leaveCentre}}},
+        {"a voucher spent: a hotel booked with the member's hotel voucher and left unpaid",
+         with(with(hotelForm, {"swipe up", "wait 1", "tap couponSwitch", "wait 1", "swipe up", "wait 1", "tap 使用 #1", "wait 1",
+                               "tap 预付", "wait 2"}),
+              with(leavePayment, leaveHotelForm)),
+         {// Of the three usable (the two of the fixture and the one bound), two are left; the used
+          // ones are the fixture's and this one.
+          {"personal centre", centre, [&] { return std::vector<Sight>{{"summaryTile2", "2"}}; }, leaveCentre},
+          {"vouchers", with(centre, {"tap summaryTile2", "wait 2"}), {}, with({"back", "wait 1"}, leaveCentre),
+           [&] {
+               const std::string screen = d.describe();
+               auto stamps = [&](const std::string& name) {
+                   long n = 0;
+                   for (size_t at = screen.find(name); at != std::string::npos; at = screen.find(name, at + 1)) ++n;
+                   return n;
+               };
+               EXPECT_EQ(stamps("\"circle_use\""), 2) << screen;
+               EXPECT_EQ(stamps("\"circle_useout\""), 2) << screen;
+           }},
+          {"the hotel booking form", hotelForm, [&] { return std::vector<Sight>{{"", "代金券(0张)"}}; },
+           with({"back", "wait 1", "alert 残忍退出", "wait 1"}, {"back", "wait 1", "back", "wait 1", "back", "wait 1"})}}},
         {"a hotel booked with points and left unpaid, thirty-one minutes on: every order awaiting payment cancelled, the "
-         "points back; the draws by time as far off as the day says",
+         "points and the voucher back; the draws by time as far off as the day says",
          with(with(hotelPrepay, keypad), with(leavePayment, with(leaveHotelForm, {"wait 1860"}))),
          {{"personal centre", centre,
            [&] {
                EXPECT_TRUE(awaiting("").empty());
-               return std::vector<Sight>{{"", "ordersBadge", false}};
+               return std::vector<Sight>{{"", "ordersBadge", false}, {"summaryTile2", "3"}};
            },
            leaveCentre},
+          {"the hotel booking form", hotelForm, [&] { return std::vector<Sight>{{"", "代金券(1张)"}}; },
+           with({"back", "wait 1", "alert 残忍退出", "wait 1"}, {"back", "wait 1", "back", "wait 1", "back", "wait 1"})},
           {"awaiting payment", waiting, [&] { return std::vector<Sight>{{"", "去支付", false}, {"", "待支付", false}}; }, leaveWaiting},
-          {"hotel orders", hotelOrders,
+          {"hotel orders", hotelOrders, [&] { return std::vector<Sight>{{"", "去支付", false}}; },
+           with({"back", "wait 1"}, leaveWaiting),
            [&] {
-               const std::string row = kRowOf + booked()["productName"].asString();
-               return std::vector<Sight>{{row, "已取消"}, {row, "去支付", false}};
-           },
-           with({"back", "wait 1"}, leaveWaiting)},
+               // Both hotels left unpaid, the one booked with the voucher and this one, are cancelled.
+               const auto named = d.findAll(booked()["productName"].asString());
+               EXPECT_EQ(named.size(), 2u) << d.describe();
+               for (const auto& name : named) {
+                   auto row = name;
+                   while (row && !std::dynamic_pointer_cast<pf::TableViewCell>(row)) row = row->superview();
+                   EXPECT_TRUE(row && d.within(row).sees("已取消")) << d.describe();
+               }
+           }},
           {"points records", records,
            [&] {
                const Value order = booked();

@@ -102,6 +102,14 @@ long awaitingPayment(const Request& r);
 
 // The member's vouchers that can be used now.
 long usableVouchers(const Request& r);
+// The refusal of an order that names the voucher `cardId` (its card id; "" names none) when the
+// member holds no voucher of the kind `kind` ("1" flight, "2" hotel) by that id that can be used
+// now (none, one of another kind, one used or expired), or nullopt.
+std::optional<Reply> refusedVoucher(const Request& r, const std::string& kind, const std::string& cardId);
+// The voucher `cardId` is spent on the order `order` ("" spends none): used from now on.
+void spendVoucher(State& state, const std::string& cardId, const std::string& order);
+// The vouchers spent on the order `order` can be used again (its cancel while awaiting payment).
+void giveVouchersBack(State& state, const std::string& order);
 
 // The member's follows and fans as their lists hold them now, and whether the member follows the
 // member `id`.

@@ -193,12 +193,14 @@ std::optional<double> timeOf(const Value& text) {
     return text.isString() ? pf::DateFormatter::parse(text.asString(), kOrderTimePattern) : std::nullopt;
 }
 
-// An order awaiting payment is cancelled: the points it took come back, listed in the records.
+// An order awaiting payment is cancelled: the points it took come back, listed in the records, and
+// the voucher it spent can be used again.
 void cancelWaiting(State& state, Value& item) {
     setStatus(item, "8");
     const long points = wholeNumber(item["usePoint"].toString()).value_or(0);
     const std::string what = item["orderType"].asString() == "2" ? "酒店订单取消" : "机票订单取消";
     if (points > 0) member::earnPoints(state, points, what, item["orderNum"].asString());
+    giveVouchersBack(state, item["orderNum"].asString());
 }
 
 // What the order has become by now: an order not paid within its hold is cancelled ("8"), a hotel
@@ -389,8 +391,10 @@ Value hotelOrderOfForm(const Request& r, const std::string& number, const std::s
                             {"stay", stay}});
 }
 
-// A flight order ("flightEngine/createFlightOrder", spending `usePoint`) or a hotel order
-// ("hotelOfHte/saveOrder", spending "booking.points") enters the book.
+// A flight order ("flightEngine/createFlightOrder", spending `usePoint` and the flight voucher
+// `couponCode`) or a hotel order ("hotelOfHte/saveOrder", spending "booking.points" and the hotel
+// voucher "booking.couponCode") enters the book. One that names points or a voucher the member
+// cannot use is refused, and nothing is spent.
 Answer createOrder(bool flight) {
     return [flight](const Request& r) -> std::optional<Reply> {
         Book book(r);
@@ -400,8 +404,11 @@ Answer createOrder(bool flight) {
         if (!spend || *spend > member::points(r.state)) {
             return Reply{200, envelope(Facts::kShortCode, Facts::kShortText)};
         }
+        const std::string voucher = r.field(flight ? "couponCode" : "booking.couponCode");
+        if (auto refused = refusedVoucher(r, flight ? "1" : "2", voucher)) return refused;
         const std::string number = book.nextNumber();
         member::spendPoints(r.state, *spend, flight ? "机票订单" : "酒店订单", number);
+        spendVoucher(r.state, voucher, number);
         const std::string created = nowText();
         if (flight) {
             Value order = flightOrderOfForm(r, number, created, *spend);

@@ -6,8 +6,9 @@
 //   taken off (more than the balance answers "1002" "积分不足"), numbered "GJ0001", "GJ0002", …;
 //   each exchange is a base-points movement, and the coupons are kept (staffCouponsIssued) for
 //   the coupon query;
-// - "coupon/list.json": the vouchers the member bound and the fixture's, those whose validity has
-//   ended expired;
+// - "coupon/list.json": the vouchers the member bound and the fixture's, those spent on an order
+//   used (spentVouchers: card id → the order's number, until a cancel of the order awaiting payment
+//   gives it back), those whose validity has ended expired;
 // - the order forms' coupons, from the same vouchers: "coupon/couponlist.json" (the flight form)
 //   the usable ones of the kind asked for (`couponType`) as the list has them, and
 //   "staffWelfare/QueryCouponRules" for a hotel order (`orderType` "2") the usable hotel ones as
@@ -38,6 +39,7 @@ constexpr const char* kBoundCode = "QVBOUND1";
 constexpr const char* kExpiredCode = "QVOLD2015";
 // A voucher's `isuse`: usable, or expired.
 constexpr const char* kUsable = "2";
+constexpr const char* kUsed = "1";
 constexpr const char* kExpired = "0";
 // A voucher's kind (`couponType`) and the kind of order a coupon query asks for (`orderType`).
 constexpr const char* kHotelKind = "2";
@@ -76,16 +78,18 @@ std::optional<Reply> generateCouponTicket(const Request& r) {
     return Reply{200, envelope("1000", "成功", Value::makeDict({{"listCouponEn", coupons}}))};
 }
 
-// The member's vouchers: those bound here, then the fixture's; one not used whose validity has
-// ended by now is expired ("0").
+// The member's vouchers: those bound here, then the fixture's; one spent on an order here is used
+// ("1"), one not used whose validity has ended by now expired ("0").
 Value vouchers(const Request& r) {
     Value all = Value::makeArray();
-    for (const auto& v : r.state.section(kRecordsSection)["vouchers"].arr()) all.push(v);
+    const Value& section = r.state.section(kRecordsSection);
+    for (const auto& v : section["vouchers"].arr()) all.push(v);
     if (auto fixture = r.fixtures.read("coupon/list.json")) {
         for (const auto& v : (*fixture)["data"]["root"].arr()) all.push(v);
     }
     const std::string now = nowText();
     for (auto& v : all.arr()) {
+        if (section["spentVouchers"].has(v["cardId"].toString())) v.set("isuse", kUsed);
         const std::string ends = v["ezyCouponRuleCanalEntity"]["endeffectTime"].toString();
         if (v["isuse"].toString() == kUsable && !ends.empty() && ends < now) v.set("isuse", kExpired);
     }
@@ -168,6 +172,33 @@ std::optional<Reply> bindCoupon(const Request& r) {
 }
 
 }  // namespace
+
+std::optional<Reply> refusedVoucher(const Request& r, const std::string& kind, const std::string& cardId) {
+    if (cardId.empty()) return std::nullopt;
+    const Value usable = usableOfKind(r, kind);
+    for (const auto& v : usable.arr()) {
+        if (v["cardId"].toString() == cardId) return std::nullopt;
+    }
+    return Reply{200, envelope(Facts::kNoOrderCode, "代金券不可用")};
+}
+
+void spendVoucher(State& state, const std::string& cardId, const std::string& order) {
+    if (cardId.empty()) return;
+    Value& section = state.section(kRecordsSection);
+    if (!section["spentVouchers"].isDict()) section.set("spentVouchers", Value::makeDict());
+    section.dict()["spentVouchers"].set(cardId, order);
+}
+
+void giveVouchersBack(State& state, const std::string& order) {
+    Value& section = state.section(kRecordsSection);
+    if (!section["spentVouchers"].isDict()) return;
+    Value& spent = section.dict()["spentVouchers"];
+    std::vector<std::string> back;
+    for (const auto& [cardId, on] : spent.dict()) {
+        if (on.toString() == order) back.push_back(cardId);
+    }
+    for (const auto& cardId : back) spent.remove(cardId);
+}
 
 long usableVouchers(const Request& r) {
     const Value all = vouchers(r);
