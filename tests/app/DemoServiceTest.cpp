@@ -282,18 +282,31 @@ TEST(DemoSession, ARequestActsForTheMemberLoggedInNotTheOneItNames) {
     EXPECT_EQ(codeOf(restarted, "qa/questionList", guest), "1000");
 }
 
+// A service keeping its state in the home's file, the demo member logged in.
+class DemoState : public ::testing::Test {
+protected:
+    pf::ScreenDriver driver;  // first: it resets the process and makes the sandbox
+    const std::string file = pf::Sandbox::home() + "/demo-service.json";
+    DemoService service{kDemoDir};
+    const std::map<std::string, std::string> task{{"taskType", "AAAA"}, {"bi.mi", DemoService::kDemoMemberId}};
+
+    void SetUp() override {
+        service.keepStateIn(file);
+        harness::beginDemoSession(service);
+    }
+    // The points a service started again on the file reads.
+    int pointsReadAgain() const {
+        DemoService restarted{kDemoDir};
+        restarted.keepStateIn(file);
+        return restarted.points();
+    }
+};
+
 // A change the state file cannot keep (a folder stands where it is written) is answered as not
 // done and undone: the points stay as they were, the standard error names the file once (not at
 // each refusal), and once the file can be written the same change is done, kept and read back by a
 // service started again.
-TEST(DemoState, AChangeTheFileCannotKeepIsRefusedAndUndone) {
-    pf::ScreenDriver driver;
-    const std::string file = pf::Sandbox::home() + "/demo-service.json";
-    DemoService service{kDemoDir};
-    service.keepStateIn(file);
-    harness::beginDemoSession(service);
-    const std::map<std::string, std::string> task{{"taskType", "AAAA"}, {"bi.mi", DemoService::kDemoMemberId}};
-
+TEST_F(DemoState, AChangeTheFileCannotKeepIsRefusedAndUndone) {
     ASSERT_TRUE(fs::remove(file));
     ASSERT_TRUE(fs::create_directory(file));
     testing::internal::CaptureStderr();
@@ -309,21 +322,13 @@ TEST(DemoState, AChangeTheFileCannotKeepIsRefusedAndUndone) {
     ASSERT_TRUE(fs::remove(file));
     EXPECT_EQ(ask(service, "task/completeTask", task)["result"]["code"].asString(), "1000");
     EXPECT_EQ(service.points(), DemoService::kStartPoints + 50);
-    DemoService restarted{kDemoDir};
-    restarted.keepStateIn(file);
-    EXPECT_EQ(restarted.points(), DemoService::kStartPoints + 50);
+    EXPECT_EQ(pointsReadAgain(), DemoService::kStartPoints + 50);
 }
 
 // The rename of a write is the point of no return: when the folder cannot be synced after it, the
 // file holds the change, so the change is answered as done and stays done (a service started again
 // reads it); the standard error says once that a crash of the machine may still lose it.
-TEST(DemoState, AChangeInTheFileIsAnsweredAsDoneWhenOnlyTheFolderSyncFails) {
-    pf::ScreenDriver driver;
-    const std::string file = pf::Sandbox::home() + "/demo-service.json";
-    DemoService service{kDemoDir};
-    service.keepStateIn(file);
-    harness::beginDemoSession(service);
-    const std::map<std::string, std::string> task{{"taskType", "AAAA"}, {"bi.mi", DemoService::kDemoMemberId}};
+TEST_F(DemoState, AChangeInTheFileIsAnsweredAsDoneWhenOnlyTheFolderSyncFails) {
     const std::map<std::string, std::string> game{{"intoIntegral", "500"}, {"bi.mi", DemoService::kDemoMemberId}};
     {
         harness::FileFaults faults;
@@ -338,9 +343,7 @@ TEST(DemoState, AChangeInTheFileIsAnsweredAsDoneWhenOnlyTheFolderSyncFails) {
         EXPECT_EQ(faults.refusedFolderSyncs, 2);
     }
     EXPECT_EQ(service.points(), DemoService::kStartPoints + 50 - 500);
-    DemoService restarted{kDemoDir};
-    restarted.keepStateIn(file);
-    EXPECT_EQ(restarted.points(), DemoService::kStartPoints + 50 - 500);
+    EXPECT_EQ(pointsReadAgain(), DemoService::kStartPoints + 50 - 500);
 }
 
 TEST_F(DemoServiceTest, SpendingTakesPointsOffOnlyWhenTheMemberHasThem) {

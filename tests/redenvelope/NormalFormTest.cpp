@@ -141,28 +141,21 @@ TEST_F(NormalForm, TheInputFilterKeepsTheLimits) {
 TEST_F(NormalForm, RefusedKeysShowTheirRefusalOnce) {
     scriptForm();
     openNormal();
-    auto shown = [&](const std::string& refusal) {
-        size_t notices = 0;
-        for (const auto& v : d.visibleViews()) {
-            notices += std::dynamic_pointer_cast<ProgressOverlay>(v) && d.within(v).sees(refusal);
-        }
-        return notices;
-    };
     ASSERT_TRUE(type(Form::kCountId, std::string(300, '1')));
     EXPECT_EQ(text(Form::kCountId), "11");
-    EXPECT_EQ(shown("红包个数不能超过100个"), 1u) << d.describe();
+    EXPECT_EQ(noticesShowing("红包个数不能超过100个"), 1u) << d.describe();
     d.pump(1.5);
     ASSERT_TRUE(type(Form::kCountId, "1"));
-    EXPECT_EQ(shown("红包个数不能超过100个"), 1u) << "the one showing, not a second";
+    EXPECT_EQ(noticesShowing("红包个数不能超过100个"), 1u) << "the one showing, not a second";
     settle();
-    EXPECT_EQ(shown("红包个数不能超过100个"), 0u);
+    EXPECT_EQ(noticesShowing("红包个数不能超过100个"), 0u);
     ASSERT_TRUE(type(Form::kCountId, "1"));
-    EXPECT_EQ(shown("红包个数不能超过100个"), 1u) << "shown again once gone";
+    EXPECT_EQ(noticesShowing("红包个数不能超过100个"), 1u) << "shown again once gone";
     // Another refusal is a notice of its own.
     ASSERT_TRUE(d.clear(Form::kCountId));
     ASSERT_TRUE(type(Form::kYuanId, "200.01"));
-    EXPECT_EQ(shown("单个红包金额不可超过200元"), 1u);
-    EXPECT_EQ(shown("红包个数不能超过100个"), 1u);
+    EXPECT_EQ(noticesShowing("单个红包金额不可超过200元"), 1u);
+    EXPECT_EQ(noticesShowing("红包个数不能超过100个"), 1u);
 }
 
 TEST_F(NormalForm, TheTotalIsExactAndKeptUnderTheTotalLimit) {

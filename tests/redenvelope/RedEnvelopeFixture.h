@@ -14,6 +14,7 @@
 #include "redenvelope/RedEnvelopeFormViewController.h"
 #include "redenvelope/RedEnvelopeRoutes.h"
 #include "support/Notices.h"
+#include "widgets/ProgressOverlay.h"
 #include "widgets/ProgressOverlayPCM.h"
 #include "support/ScreenFixture.h"
 
@@ -79,6 +80,12 @@ protected:
         d.pump(seconds);
     }
     std::string noticeIcon(const std::string& shown) const { return harness::noticeIcon(d, shown); }
+    // The notices on screen that show `text`.
+    size_t noticesShowing(const std::string& text) {
+        size_t notices = 0;
+        for (const auto& v : d.visibleViews()) notices += std::dynamic_pointer_cast<ProgressOverlay>(v) && d.within(v).sees(text);
+        return notices;
+    }
     // Lets every notice fade.
     void settle() { d.pump(3); }
 };
