@@ -263,6 +263,28 @@ TEST_P(ReadmeRoads, RunAsWritten) {
 INSTANTIATE_TEST_SUITE_P(Device, ReadmeRoads, ::testing::Values("320x480", "375x667", "414x736"),
                          [](const ::testing::TestParamInfo<std::string>& info) { return program::caseName(info.param); });
 
+// The README's table of roads names every script of tests/demo, each once, and no script that is
+// not there: a newcomer finds each road from the README.
+TEST(ReadmeTable, NamesEveryDemoScriptOnce) {
+    const fs::path source = TestPaths::sourceDir();
+    std::ifstream in(source / "README.md");
+    std::vector<std::string> named;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("| `", 0) != 0) continue;
+        const auto end = line.find("` |");
+        if (end == std::string::npos || line.compare(end - 4, 4, ".qvs") != 0) continue;
+        named.push_back(line.substr(3, end - 3));
+    }
+    std::vector<std::string> scripts;
+    for (const auto& entry : fs::directory_iterator(source / "tests" / "demo")) {
+        if (entry.path().extension() == ".qvs") scripts.push_back(entry.path().filename().string());
+    }
+    std::sort(named.begin(), named.end());
+    std::sort(scripts.begin(), scripts.end());
+    EXPECT_GE(scripts.size(), 39u);
+    EXPECT_EQ(named, scripts);
+}
+
 TEST_F(Program, TheHomeFolderHoldsEverythingAndDeletingItStartsAfresh) {
     const fs::path user = base / "user";  // the HOME of the runs
     fs::create_directories(user);
