@@ -1,8 +1,8 @@
 #include "hotel/orders/HotelOrderDetailViewController.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 #include "base/RootRoutes.h"
 #include "base/Router.h"
@@ -61,26 +61,35 @@ pf::Font detailFont(double size) { return pf::Font::system(size + DisplayHelpers
 
 double detailLineHeight(double size) { return pf::TextMetrics::current().measure("国", detailFont(size)).height; }
 
-std::string noDecimals(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.0f", value);
-    return text;
-}
-
-// An amount of the order paid by its integer value (its total, its amount to pay) as shown: that
-// integer value, the fen dropped and never rounded up ("1240.9" shows 1240); "0", as a missing one
-// shows, when it is no plain decimal.
+// The order's total, paid by its integer value, as shown: that integer value, the fen dropped and
+// never rounded up ("1240.9" shows 1240); "0", as a missing one shows, when it is no plain decimal.
 std::string asPaid(const std::string& amount) { return Amounts::shownAsPaid(amount, "0"); }
 
-// What is left to pay of the order as shown: the integer value of its total (as it is paid) less
-// the points' cut (points ÷ 500) and the coupon, in whole yuan; "" when one of them is no amount
-// in range (an absent cut is 0), as nothing of it can be paid.
+// What is left to pay of the order, what 去支付 pays, as the status row, the payment bar and the
+// fee pop-up show it: the integer value of its total (as it is paid) less the points' cut
+// (points ÷ 500) and the coupon, in whole yuan; "" when one of them is no amount in range (an
+// absent cut is 0), or the cuts pass the total, as nothing of it can be paid (the payment screen
+// shows no amount then either).
 std::string leftToPay(const PCMHotelDOrderModel& order) {
     const auto total = Amounts::integerPart(order.totalAmount);
     const auto points = Amounts::wholeOrZero(order.points);
     const auto coupon = Amounts::wholeOrZero(order.couponAmount);
     if (!total || !points || !coupon) return "";
-    return std::to_string(*total - *points / 500 - *coupon);
+    const long left = *total - *points / 500 - *coupon;
+    return left >= 0 ? std::to_string(left) : "";
+}
+
+// The stay's line of the price lines, which add up to what is paid: `byTheNight` of the room price
+// a night, as paying again divides it (the order's total by its integer value, 0 when it is none,
+// over rooms × nights, no room or no night counted as one), when the total divides; otherwise (or
+// when rooms × nights pass the ceiling) the total itself, as the payment screen shows it, since a
+// truncated price would not add up to it.
+std::string stayLine(const PCMHotelDOrderModel& order, long rooms, long nights,
+                     const std::function<std::string(long)>& byTheNight) {
+    const long total = Amounts::integerPart(order.totalAmount).value_or(0);
+    const auto divisor = Amounts::product(std::max(1L, rooms), std::max(1L, nights), 1);
+    if (divisor && total % *divisor == 0) return byTheNight(total / *divisor);
+    return HotelNewPayViewController::wholeStayLine(total, rooms, nights);
 }
 
 // A layer over the key window: grey (76) at `alpha`, or the given colour, closing on a tap.
@@ -427,9 +436,8 @@ void HotelOrderDetailViewController::initBottomView() {
     priceBtn_->backgroundColor = pf::Color::clear();
     priceBtn_->accessibilityIdentifier = "hotelOrderPayAmount";
     priceBtn_->setFrame(pf::Rect(0, 5, w * 0.5 - 60, b - 10));
-    // The amount to pay as it is paid, by its integer value; one that is no amount shows as a
-    // missing one, "￥0".
-    const std::string price = "￥" + asPaid(dMode_->payAmount);
+    // What 去支付 pays, as the status row and the fee pop-up show it.
+    const std::string price = "￥" + leftToPay(*dMode_);
     pf::AttributedString title(price, detailTextStyle(detailFont(26), red));
     title.addFont(detailFont(15), pf::Range{0, 1});
     priceBtn_->setAttributedTitle(title, pf::ControlState::Normal);
@@ -462,11 +470,11 @@ void HotelOrderDetailViewController::initBottomView() {
 std::vector<std::pair<std::string, std::string>> HotelOrderDetailViewController::priceLines() const {
     std::vector<std::pair<std::string, std::string>> lines;
     if (!dMode_ || !similarCityModel_) return lines;
-    const long rooms = std::max(1L, long(pf::Value(similarCityModel_->roomQuantity).toInt()));
+    const long rooms = long(pf::Value(similarCityModel_->roomQuantity).toInt());
     const long stay = nights();
-    const float perNight = float(Amounts::shownNumber(dMode_->totalAmount)) / float(rooms) / float(std::max(1L, stay));
-    lines.emplace_back(similarCityModel_->roomName, pf::format("¥%s*%s间*%ld晚", noDecimals(double(perNight)).c_str(),
-                                                               similarCityModel_->roomQuantity.c_str(), stay));
+    lines.emplace_back(similarCityModel_->roomName, stayLine(*dMode_, rooms, stay, [&](long price) {
+                           return pf::format("¥%ld*%s间*%ld晚", price, similarCityModel_->roomQuantity.c_str(), stay);
+                       }));
     const long coupon = Amounts::shownWhole(dMode_->couponAmount);
     if (coupon > 0) lines.emplace_back("代金券", pf::format("-￥%ld", coupon));
     const long points = Amounts::shownWhole(dMode_->points) / 500;
@@ -600,13 +608,12 @@ void HotelOrderDetailViewController::createFareWithName(const std::string& name)
     fare->costJiFenLabel()->setText(pf::format("-￥%ld元", points));
     fare->couponLabel()->setText("代金券抵扣");
     fare->costCouponLabel()->setText(pf::format("-￥%ld元", coupon));
-    const float total = float(Amounts::shownNumber(dMode_->totalAmount));
     const long rooms = long(pf::Value(summary.roomQuantity).toInt());
     const long stay = nights();
     fare->roomPriceLabel()->setText("￥" + asPaid(dMode_->totalAmount));
-    fare->totalPriceLabel()->setText(pf::format(
-        "￥%sx%ld间x%ld晚", noDecimals(double(total / float(std::max(1L, rooms)) / float(std::max(1L, stay)))).c_str(),
-        rooms, stay));
+    fare->totalPriceLabel()->setText(stayLine(*dMode_, rooms, stay, [&](long price) {
+        return pf::format("￥%ldx%ld间x%ld晚", price, rooms, stay);
+    }));
     fare->payTotalPriceLabel()->setText("￥" + leftToPay(*dMode_));
     if (points == 0 && coupon == 0) {
         fare->setViewTopHeight(0);

@@ -175,7 +175,11 @@ std::string HotelNewPayViewController::stayLine() const {
     if (!total_ || Amounts::product(roomPrice_, roomNum_, nights_) == total_) {
         return pf::format("￥ %ld * %ld间 *%ld晚", roomPrice_, roomNum_, nights_);
     }
-    return pf::format("共￥ %ld (%ld间 *%ld晚)", *total_, roomNum_, nights_);
+    return wholeStayLine(*total_, roomNum_, nights_);
+}
+
+std::string HotelNewPayViewController::wholeStayLine(long total, long rooms, long nights) {
+    return pf::format("共￥ %ld (%ld间 *%ld晚)", total, rooms, nights);
 }
 
 // ---- Background requests ----

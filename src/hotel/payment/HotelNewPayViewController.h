@@ -123,6 +123,9 @@ public:
     void requestPayWay();
     void loadHeadTableView();
     std::string stayLine() const;
+    // The one line of a stay whose total does not divide into its rooms and nights, so that the
+    // lines under it add up to what is paid: "共￥ %ld (%ld间 *%ld晚)" of the total, rooms, nights.
+    static std::string wholeStayLine(long total, long rooms, long nights);
     void recharge_pay();
     bool chickCreditNum();
     void requestCheckCardNo();

@@ -8,6 +8,7 @@
 #include "hotel/detail/TipDetailFareVIew.h"
 #include "hotel/orders/HotelOrderDetailViewController.h"
 #include "hotel/orders/HotelOrderListViewController.h"
+#include "hotel/orders/PCMStateTableViewCell.h"
 #include "platform/controllers/Application.h"
 #include "platform/lists/TableView.h"
 #include "platform/ui/Button.h"
@@ -80,6 +81,20 @@ protected:
         ASSERT_TRUE(d.tap("明细")) << d.lastError();
         d.pump(1);
     }
+    // Closes it again.
+    void closeBreakdown() {
+        ASSERT_TRUE(d.tap("明细")) << d.lastError();
+        d.pump(1);
+    }
+    // Opens the fee pop-up of the status row; `fees()` is the pop-up shown.
+    void openFees() {
+        ASSERT_TRUE(d.tap("费用明细")) << d.lastError();
+        d.pump(0);
+        ASSERT_NE(fees(), nullptr) << d.describe();
+    }
+    static std::shared_ptr<TipDetailFareVIew> fees() {
+        return harness::firstOf<TipDetailFareVIew>(pf::Window::keyWindow());
+    }
     // The amount of the payment bar.
     std::string barAmount() const {
         auto amount = d.findAs<pf::Button>("hotelOrderPayAmount");
@@ -112,7 +127,7 @@ TEST_F(HotelOrderDetail, RowsShowTheStay) {
                              "张伟  13800138000", "TH5201314", "去支付"}) {
         EXPECT_TRUE(d.sees(text)) << text;
     }
-    EXPECT_EQ(barAmount(), "￥950") << "an unpaid booking has the payment bar, with the amount to pay";
+    EXPECT_EQ(barAmount(), "￥1000") << "an unpaid booking has the payment bar, with what 去支付 pays (not its 950)";
 }
 
 TEST_F(HotelOrderDetail, TextHelpers) {
@@ -247,26 +262,24 @@ TEST_F(HotelOrderDetail, PointsLinesInTheBreakdownAndTheFeePopUp) {
         service.reply(kSearch, stayReply("2026-02-10 14:00:00", points));
         openDetail("TH1");
         ASSERT_NO_FATAL_FAILURE(openBreakdown());
-        EXPECT_TRUE(d.sees("¥167*2间*3晚")) << d.describe();
+        EXPECT_TRUE(d.sees("共￥ 1000 (2间 *3晚)")) << d.describe();
         EXPECT_EQ(d.sees("积分"), !line.empty());
         if (!line.empty()) {
             EXPECT_TRUE(d.sees(line));
         }
         EXPECT_FALSE(d.sees("代金券")) << "no coupon";
-        ASSERT_TRUE(d.tap("明细"));
-        d.pump(1);
-        EXPECT_FALSE(d.sees("¥167*2间*3晚"));
+        ASSERT_NO_FATAL_FAILURE(closeBreakdown());
+        EXPECT_FALSE(d.sees("共￥ 1000 (2间 *3晚)"));
 
-        ASSERT_TRUE(d.tap("费用明细")) << d.lastError();
-        d.pump(0);
-        EXPECT_TRUE(d.sees("￥167x2间x3晚"));
+        ASSERT_NO_FATAL_FAILURE(openFees());
+        EXPECT_TRUE(d.sees("共￥ 1000 (2间 *3晚)"));
         EXPECT_EQ(d.sees("积分抵扣"), !line.empty()) << "the discount area shows only with a discount";
         if (!line.empty()) {
             EXPECT_TRUE(d.sees("-￥1元"));
         }
         ASSERT_TRUE(d.back());
         d.pump(1);
-        EXPECT_FALSE(d.sees("￥167x2间x3晚"));
+        EXPECT_FALSE(d.sees("共￥ 1000 (2间 *3晚)"));
     }
 }
 
@@ -376,83 +389,148 @@ TEST_F(HotelOrderDetail, AStayOfNoNightOrNoRoomDividesByOne) {
     EXPECT_TRUE(d.sees("￥ 1000 * 1间 *1晚"));
 }
 
-TEST_F(HotelOrderDetail, TheBarAndEveryCouponAmount) {
-    // 1000 for 2 rooms and 3 nights, 1000 points (2 yuan), the coupon as given; 900 left to pay.
+// One figure for what is left to pay: the status row, the payment bar, the fee pop-up and the
+// payment screen show what 去支付 pays, the order's 1000 less its points ÷ 500 and its coupon,
+// whatever its `payAmount` ("997.60" here) says.
+TEST_F(HotelOrderDetail, TheBarShowsWhatPayingPays) {
     struct Case {
+        const char* points;
         const char* coupon;
-        const char* status;     // the status row: 1000 − 2 − coupon
-        const char* line;       // the breakdown's coupon line; nullptr: none
-        const char* toPay;      // the payment screen's cash part: the order's 1000 − 2 − coupon
-    } cases[] = {{"0", "￥998", nullptr, "应付总额: ￥998"},
-                 {"1", "￥997", "-￥1", "应付总额: ￥997"},
-                 {"50", "￥948", "-￥50", "应付总额: ￥948"}};
+        const char* toPay;  // 1000 − points ÷ 500 − coupon
+        const char* cut;    // points ÷ 500
+    } cases[] = {{"1200", "0", "998", "2"},  // the bar showed the payAmount's ￥997
+                 {"999", "0", "999", "1"},   {"1000", "0", "998", "2"}, {"1001", "0", "998", "2"},
+                 {"1000", "1", "997", "2"},  {"1000", "50", "948", "2"}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.coupon);
-        service.reply(kSearch, stayReply("2026-02-10 14:00:00", "1000", "Y",
-                                         Value::makeDict({{"couponAmount", c.coupon}, {"payAmount", "900"}})));
+        SCOPED_TRACE(std::string(c.points) + " points, coupon " + c.coupon);
+        service.reply(kSearch, stayReply("2026-02-10 14:00:00", c.points, "Y",
+                                         Value::makeDict({{"couponAmount", c.coupon}, {"payAmount", "997.60"}})));
         openDetail("TH1");
-        EXPECT_EQ(barAmount(), "￥900");
-        EXPECT_TRUE(d.sees(c.status)) << d.describe();
+        const std::string toPay = std::string("￥") + c.toPay;
+        const std::string cut = c.cut, coupon = c.coupon;
+        EXPECT_EQ(barAmount(), toPay);
+        auto state = harness::firstOf<PCMStateTableViewCell>(pf::Window::keyWindow());
+        ASSERT_NE(state, nullptr);
+        EXPECT_EQ(state->paymoneyLabel->text(), toPay) << "the status row";
 
         ASSERT_NO_FATAL_FAILURE(openBreakdown());
+        EXPECT_TRUE(d.sees("共￥ 1000 (2间 *3晚)")) << d.describe();
         EXPECT_TRUE(d.sees("积分"));
-        EXPECT_TRUE(d.sees("-￥2"));
-        EXPECT_EQ(d.sees("代金券"), c.line != nullptr);
-        if (c.line) {
-            EXPECT_TRUE(d.sees(c.line));
+        EXPECT_TRUE(d.sees("-￥" + cut));
+        EXPECT_EQ(d.sees("代金券"), coupon != "0");
+        if (coupon != "0") {
+            EXPECT_TRUE(d.sees("-￥" + coupon));
         }
-        ASSERT_TRUE(d.tap("明细"));
-        d.pump(1);
+        ASSERT_NO_FATAL_FAILURE(closeBreakdown());
 
-        ASSERT_TRUE(d.tap("费用明细")) << d.lastError();
-        d.pump(0);
+        ASSERT_NO_FATAL_FAILURE(openFees());
         EXPECT_TRUE(d.sees("代金券抵扣"));
-        EXPECT_TRUE(d.sees(std::string("-￥") + c.coupon + "元"));
-        EXPECT_TRUE(d.sees("-￥2元"));
-        EXPECT_EQ(d.findAll(c.status).size(), 2u) << "the fee pop-up's amount paid too";
+        EXPECT_TRUE(d.sees("-￥" + coupon + "元"));
+        EXPECT_TRUE(d.sees("-￥" + cut + "元"));
+        EXPECT_EQ(fees()->payTotalPriceLabel()->text(), toPay) << "the fee pop-up's amount paid";
         ASSERT_TRUE(d.back());
         d.pump(1);
 
         ASSERT_TRUE(d.tap("去支付")) << d.lastError();
         d.pump(1);
         ASSERT_TRUE(topAs<HotelNewPayViewController>());
-        EXPECT_TRUE(d.sees(c.toPay)) << d.describe();
-        ASSERT_TRUE(d.tap(c.toPay));
+        EXPECT_TRUE(d.sees("应付总额: " + toPay)) << d.describe();
+        ASSERT_TRUE(d.tap("应付总额: " + toPay));
         d.pump(0);
-        EXPECT_TRUE(d.sees(std::string("-￥ ") + c.coupon)) << "the coupon handed to the payment screen";
+        EXPECT_TRUE(d.sees("-￥ " + coupon)) << "the coupon handed to the payment screen";
+        EXPECT_TRUE(d.sees("-￥ " + cut)) << "the points' cut handed to the payment screen";
     }
 }
 
-// The bar's amount to pay and the fee pop-up's total are amounts paid by their integer value, and
-// show it: the fen dropped, never rounded up ("1240.9" shows ￥1240, as it pays 1240); the
-// breakdown's coupon is a shown sum. One that is no plain decimal (or no amount of two decimals at
-// most, for the coupon) shows as a missing one, "￥0" and no coupon line.
-TEST_F(HotelOrderDetail, SumsThatAreNoAmountShowAsMissingOnes) {
-    // Fen alone ("0.60") is a sum too: its integer value is 0, the coupon line takes whole yuan.
-    std::vector<std::tuple<std::string, std::string, const char*>> cases = {
-        {R"("900")", "￥900", "-￥900"},        {"900", "￥900", "-￥900"},      {R"("900.6")", "￥900", "-￥900"},
-        {R"("1240.9")", "￥1240", "-￥1240"},   {"1240.9", "￥1240", "-￥1240"}, {R"("1240.999")", "￥1240", nullptr},
-        {R"("1800.99")", "￥1800", "-￥1800"}, {R"("16777217")", "￥16777217", "-￥16777217"}};
-    for (const auto& hostile : harness::hostileAmounts()) cases.emplace_back(hostile, "￥0", nullptr);
-    for (const auto& [amount, bar, coupon] : cases) {
-        SCOPED_TRACE(amount);
-        service.reply(kSearch, stayReply("2026-02-10 14:00:00", "0", "Y",
-                                         Value::makeDict({{"payAmount", json(amount)}, {"couponAmount", json(amount)},
-                                                          {"totalAmount", json(amount)}})));
+// The price lines and the fee pop-up add up to what is paid: the room price a night is the order's
+// total by its integer value (as paying again takes it) divided by rooms and nights when it
+// divides, and the total itself in one line when it does not.
+TEST_F(HotelOrderDetail, ThePriceLinesAddUpToWhatIsPaid) {
+    struct Case {
+        const char* total;
+        const char* rooms;
+        int nights;
+        const char* paid;
+        const char* line;  // the breakdown's room line
+        const char* fee;   // the fee pop-up's
+    } cases[] = {
+        {"1240.9", "1", 1, "1240", "¥1240*1间*1晚", "￥1240x1间x1晚"},  // rounded up to 1241 once
+        {"1800.99", "2", 3, "1800", "¥300*2间*3晚", "￥300x2间x3晚"},
+        {"16777217", "1", 1, "16777217", "¥16777217*1间*1晚", "￥16777217x1间x1晚"},
+        {"999", "1", 3, "999", "¥333*1间*3晚", "￥333x1间x3晚"},
+        {"998", "1", 3, "998", "共￥ 998 (1间 *3晚)", "共￥ 998 (1间 *3晚)"},
+        {"1000", "1", 3, "1000", "共￥ 1000 (1间 *3晚)", "共￥ 1000 (1间 *3晚)"},  // ¥333 × 3 = 999 once
+        {"1002", "2", 3, "1002", "¥167*2间*3晚", "￥167x2间x3晚"},
+        {"1001", "2", 3, "1001", "共￥ 1001 (2间 *3晚)", "共￥ 1001 (2间 *3晚)"},
+        {"1003", "2", 3, "1003", "共￥ 1003 (2间 *3晚)", "共￥ 1003 (2间 *3晚)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.total) + " for " + c.rooms + " rooms, " + std::to_string(c.nights) + " nights");
+        Value booking = json(R"({"status":"1","totalAmount":"1","payAmount":"1","breakfast":"2","prepayYN":"Y"})");
+        booking.set("numofRooms", c.rooms);
+        Value extra = Value::makeDict({{"departure", "2026-02-1" + std::to_string(c.nights) + " 14:00:00"},
+                                       {"bookingEntity", booking}, {"totalAmount", c.total}});
+        service.reply(kSearch, stayReply("2026-02-10 14:00:00", "0", "N", extra));
         openDetail("TH1");
-        EXPECT_EQ(barAmount(), bar);
+        EXPECT_EQ(barAmount(), std::string("￥") + c.paid);
         ASSERT_NO_FATAL_FAILURE(openBreakdown());
-        EXPECT_EQ(d.sees("代金券"), coupon != nullptr) << d.describe();
-        if (coupon) {
-            EXPECT_TRUE(d.sees(coupon));
-        }
-        ASSERT_TRUE(d.tap("明细"));
+        EXPECT_TRUE(d.sees(c.line)) << d.describe();
+        ASSERT_NO_FATAL_FAILURE(closeBreakdown());
+        ASSERT_NO_FATAL_FAILURE(openFees());
+        EXPECT_EQ(fees()->totalPriceLabel()->text(), c.fee);
+        EXPECT_EQ(fees()->payTotalPriceLabel()->text(), std::string("￥") + c.paid);
+        ASSERT_TRUE(d.back());
         d.pump(1);
-        ASSERT_TRUE(d.tap("费用明细")) << d.lastError();
-        d.pump(0);
-        auto fare = harness::firstOf<TipDetailFareVIew>(pf::Window::keyWindow());
-        ASSERT_TRUE(fare) << d.describe();
-        EXPECT_EQ(fare->roomPriceLabel()->text(), bar) << "the order's total in the fee pop-up";
+    }
+}
+
+// The fee pop-up's total is an amount paid by its integer value and shows it: the fen dropped,
+// never rounded up ("1240.9" shows ￥1240, as it pays 1240); the breakdown's coupon is a shown sum;
+// the bar shows what is left to pay of them, whatever the order's `payAmount` says. A total that
+// is no plain decimal shows as a missing one, "￥0", a coupon that is no amount of two decimals at
+// most shows no line; when either is no amount, or the coupon passes the total, nothing is left
+// that can be paid and the bar shows "￥" alone.
+TEST_F(HotelOrderDetail, SumsThatAreNoAmountShowAsMissingOnes) {
+    struct Case {
+        std::string total, coupon;
+        const char* bar;
+        const char* shownTotal;
+        const char* couponLine;  // nullptr: none
+    };
+    std::vector<Case> cases = {
+        {R"("900")", R"("20")", "￥880", "￥900", "-￥20"},
+        {"900", "20", "￥880", "￥900", "-￥20"},
+        {R"("900.6")", R"("20.00")", "￥880", "￥900", "-￥20"},
+        {R"("1240.9")", "40", "￥1200", "￥1240", "-￥40"},
+        {"1240.9", R"("0")", "￥1240", "￥1240", nullptr},
+        {R"("1240.999")", R"("40")", "￥1200", "￥1240", "-￥40"},
+        {R"("1800.99")", R"("1240.9")", "￥", "￥1800", "-￥1240"},
+        {R"("1800")", R"("1240.999")", "￥", "￥1800", nullptr},
+        {R"("16777217")", R"("1")", "￥16777216", "￥16777217", "-￥1"},
+        {R"("900")", R"("20.50")", "￥", "￥900", "-￥20"},
+        {R"("900")", R"("-20")", "￥", "￥900", nullptr},
+        {R"("900")", "null", "￥900", "￥900", nullptr},
+        {R"("900")", R"("899")", "￥1", "￥900", "-￥899"},
+        {R"("900")", R"("900")", "￥0", "￥900", "-￥900"},
+        {R"("900")", R"("901")", "￥", "￥900", "-￥901"},
+    };
+    for (const auto& hostile : harness::hostileAmounts()) cases.push_back({hostile, R"("20")", "￥", "￥0", "-￥20"});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.total + ", coupon " + c.coupon);
+        service.reply(kSearch, stayReply("2026-02-10 14:00:00", "0", "Y",
+                                         Value::makeDict({{"payAmount", "8888.88"}, {"couponAmount", json(c.coupon)},
+                                                          {"totalAmount", json(c.total)}})));
+        openDetail("TH1");
+        EXPECT_EQ(barAmount(), c.bar);
+        ASSERT_NO_FATAL_FAILURE(openBreakdown());
+        EXPECT_EQ(d.sees("代金券"), c.couponLine != nullptr) << d.describe();
+        if (c.couponLine) {
+            EXPECT_TRUE(d.sees(c.couponLine));
+        }
+        ASSERT_NO_FATAL_FAILURE(closeBreakdown());
+        ASSERT_NO_FATAL_FAILURE(openFees());
+        EXPECT_EQ(fees()->roomPriceLabel()->text(), c.shownTotal) << "the order's total in the fee pop-up";
+        EXPECT_EQ(fees()->payTotalPriceLabel()->text(), c.bar) << "what is left to pay in the fee pop-up";
         ASSERT_TRUE(d.back());
         d.pump(1);
     }
