@@ -87,6 +87,7 @@ void registerRoutes() {
         page->pushFromPCM = true;
         page->headTitleArray = params.headTitleArray;
         page->headContentArray = params.headContentArray;
+        page->orderTotal = params.orderTotal;
         page->adultArray = params.adultArray;
         page->childrenArray = params.childrenArray;
         auto flight = std::make_shared<NewFlightModel>();

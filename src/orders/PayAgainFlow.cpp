@@ -118,9 +118,11 @@ Routes::FlightOrderPay pagePlan(Starter starter, const std::string& orderNum, lo
     addFareLines(plan, isInsure);
     p.useCoupon = Amounts::shownWhole(fresh.couponAmount) >= 1 || Amounts::shownWhole(fresh.points) > 0;
     p.totalPrices = due;
+    p.orderTotal = fresh.totalAmount;
 
     if (starter == Starter::OrderDetail) {
         const auto* shown = loaded ? loaded : &fresh;
+        p.orderTotal = shown->totalAmount;
         if (!shown->flightSegments.empty() && shown->flightSegments.front()) {
             const auto& first = *shown->flightSegments.front();
             p.orgcity = first.dispartureCityCode;

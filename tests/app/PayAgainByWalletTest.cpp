@@ -89,11 +89,12 @@ TEST_F(PayAgainByWallet, AFlightOrderOfYuanAndFenPaysItsWholeYuan) {
     EXPECT_EQ(harness::frontAlert().message, "支付成功");
 }
 
-// The payment page's fee lines add up to what it pays. An order of 1867.60 (two adults at 680, a
-// child at 340, the fund 50 an adult, insurance for three, a voucher of 20 and 1200 points, 2.4
-// yuan) pays 1867, which its lines as they read (680 × 2 + 340 + 50 × 2 + 30 × 3 − 20 − 2, 1868)
-// do not make: the charges give way to what is charged, 1889, over the voucher and the points.
-// An order whose lines make what it pays keeps them.
+// The payment page's fee lines add up to what it pays. An order of 1890 (two adults at 680, a
+// child at 340, the fund 50 an adult, insurance for three) with a voucher of 20 and 1200 points,
+// 2.4 yuan, leaves 1867.60 and pays 1867, which its lines as they read (680 × 2 + 340 + 50 × 2 +
+// 30 × 3 − 20 − 2, 1868) do not make: the charges give way to the order's total, 1890, over the
+// voucher and the points, and the yuan they leave out follows as "零头". An order whose lines make
+// what it pays keeps them.
 TEST_F(PayAgainByWallet, AFlightOrdersLinesAddUpToWhatItPays) {
     struct Case {
         const char* waitPay;
@@ -101,10 +102,11 @@ TEST_F(PayAgainByWallet, AFlightOrdersLinesAddUpToWhatItPays) {
         const char* paid;
         std::vector<std::string> shown, notShown;
     } cases[] = {
-        {"1867.60", "1200", "1867", {"票价总额", "共￥ 1889", "-￥20", "-￥2"}, {"成人票", "￥680 * 2", "民航发展基金"}},
+        {"1867.60", "1200", "1867", {"票价总额", "共￥ 1890", "-￥20", "-￥2", "零头", "-￥1"},
+         {"成人票", "￥680 * 2", "民航发展基金", "共￥ 1889"}},
         {"1868.00", "1000", "1868",
          {"成人票", "￥680 * 2", "儿童票", "￥340 * 1", "民航发展基金", "￥50 * 2", "意外险", "￥30 * 3", "-￥20", "-￥2"},
-         {"票价总额"}},
+         {"票价总额", "零头"}},
     };
     service.notFound({"share/searchShareContent"});
     for (const auto& c : cases) {

@@ -125,10 +125,16 @@ TEST_F(FlightOrderDetail, TheBarShowsBelowStatusTwoAndPaysAgain) {
     EXPECT_TRUE(d.sees("去支付"));
     const double bar = OrderViewKit::scaled(45);
     EXPECT_DOUBLE_EQ(table()->frame().height(), OrderViewKit::screenHeight() - 64 - bar);
+    // The order read again names another total: the page is handed the one of the order the
+    // detail shows, whose amount due it pays.
+    auto fresh = flightOrderValue("F1", "1");
+    fresh.set("totalAmount", "2470");
+    service.reply(kDetailPath, harness::replyWithData("1000", fresh));
     ASSERT_TRUE(d.tap("去支付")) << d.lastError();
     d.pump(1);
     EXPECT_EQ(topRoute(), Routes::kFlightOrderPay.name);
     EXPECT_EQ(topParams()["totalPrices"], pf::Value(2460));
+    EXPECT_EQ(topParams()["orderTotal"], pf::Value("2460"));
 
     open(flightOrderValue("F3", "3"));
     EXPECT_FALSE(d.sees("去支付"));

@@ -240,6 +240,7 @@ TEST_F(WaitPayList, PayingAFlightReadsItAgainAndHandsThePageItsTravellersFlightA
     EXPECT_EQ(page["orderNum"], pf::Value("F1"));
     EXPECT_EQ(page["isRoundTrip"], pf::Value(false));
     EXPECT_EQ(page["totalPrices"], pf::Value(2460));
+    EXPECT_EQ(page["orderTotal"], pf::Value("2520")) << "the order's own total, which the page's charged line names";
     EXPECT_EQ(page["currentDate"].toDouble(), *pf::DateFormatter::parse("2026-01-10 09:30:00", "yyyy-MM-dd HH:mm:ss"));
     EXPECT_EQ(page["headTitleArray"], json(R"(["成人票","儿童票","民航发展基金","意外险"])"));
     EXPECT_EQ(page["headContentArray"], json(R"(["￥1240 * 2","￥600 * 1","￥60 * 2","￥30 * 3"])"));

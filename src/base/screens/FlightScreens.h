@@ -100,6 +100,7 @@ struct FlightOrderPay {
     std::optional<double> currentDate{};  // the order time, seconds since 1970
     std::vector<std::string> headTitleArray{};
     std::vector<std::string> headContentArray{};
+    std::string orderTotal{};  // the order's own total (its totalAmount), which the price lines' total names
     std::vector<std::shared_ptr<TravellerModel>> adultArray{};
     std::vector<std::shared_ptr<TravellerModel>> childrenArray{};
     // The outbound flight the page's header shows.
@@ -113,8 +114,8 @@ struct FlightOrderPay {
     std::shared_ptr<FlightEmplayerFullCutModel> emplayerFullCutModel{};
 };
 QV_ROUTE_PARAMS(FlightOrderPay, orderNum, totalPrices, isRoundTrip, currentDate, headTitleArray, headContentArray,
-                adultArray, childrenArray, orgcity, destcity, departureTime, arriveTime, contactPhoneNum, useCoupon,
-                emplayerMemberCutMoney, emplayerFullCutModel)
+                orderTotal, adultArray, childrenArray, orgcity, destcity, departureTime, arriveTime, contactPhoneNum,
+                useCoupon, emplayerMemberCutMoney, emplayerFullCutModel)
 inline constexpr ScreenRoute<FlightOrderPay> kFlightOrderPay{"flight/orderPay"};
 
 }  // namespace Routes

@@ -118,9 +118,16 @@ void FlightOrderPricing::setPassengers(size_t adults, size_t children) {
     children_ = children;
 }
 
-void FlightOrderPricing::setCoupons(std::vector<std::shared_ptr<FlightCouponModel>> coupons) {
+bool FlightOrderPricing::setCoupons(std::vector<std::shared_ptr<FlightCouponModel>> coupons) {
     redPecket_ = std::move(coupons);
     redPacketStatesArray_.assign(redPecket_.size(), false);
+    auto listed = [this](const std::string& id) {
+        return std::any_of(redPecket_.begin(), redPecket_.end(), [&](const auto& c) { return c && c->cardId == id; });
+    };
+    const size_t chosen = usedRedPackMutArr_.size();
+    std::erase_if(usedRedPacket_, [&](const std::string& id) { return !listed(id); });
+    std::erase_if(usedRedPackMutArr_, [&](const auto& used) { return !used || !listed(used->poolCode); });
+    return usedRedPackMutArr_.size() != chosen;
 }
 
 void FlightOrderPricing::setBalance(long points) {

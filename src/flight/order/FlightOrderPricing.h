@@ -46,8 +46,10 @@ public:
     void setPassengers(size_t adults, size_t children);
     void setStaffRule(std::shared_ptr<FlightEmplayerFullCutModel> rule) { emplayerFullCutModel_ = std::move(rule); }
     const std::shared_ptr<FlightEmplayerFullCutModel>& emplayerFullCutModel() const { return emplayerFullCutModel_; }
-    // The member's coupons, as the coupon list came: none chosen.
-    void setCoupons(std::vector<std::shared_ptr<FlightCouponModel>> coupons);
+    // The member's coupons, as the coupon list came, none ticked. A chosen coupon the list still
+    // holds (by its id) stays chosen; one it no longer holds (spent on an order, gone) is given up.
+    // Answers whether one was given up: the total is then to be worked out again.
+    bool setCoupons(std::vector<std::shared_ptr<FlightCouponModel>> coupons);
     const std::vector<std::shared_ptr<FlightCouponModel>>& redPecket() const { return redPecket_; }
     // The member's usable points: none applied yet.
     void setBalance(long points);

@@ -267,7 +267,8 @@ void InlandFlightsDetailViewController::requestFavorable() {
     requests().add(PCMNWE::queryFlightCouponList(GlobalUtils::getMemberId(), [weak](const ServiceReply& reply) {
         auto self = weak.lock();
         if (!self || !reply.accepted()) return;
-        self->pricing_.setCoupons(reply.records<FlightCouponModel>());
+        // A chosen coupon the list no longer holds is given up: the total and its lines leave it out.
+        if (self->pricing_.setCoupons(reply.records<FlightCouponModel>())) self->refreshPrice();
         self->reloadTable();
     }));
 }
@@ -628,6 +629,7 @@ void InlandFlightsDetailViewController::orderCreated(std::shared_ptr<TROrderInfo
     auto page = getInlandConfirmOrderViewControllerand();
     page->orderNum = order->orderNum;
     page->currentDate = dateWithDateString2(order->orderTime);
+    page->orderTotal = order->totalAmount;
     // What is left to pay is the service's figure when it gives one: the integer value of a plain
     // decimal within the ceiling, its fen dropped and never rounded up ("1867.50" 1867), or 0 when
     // the figure is 0 itself. Any other text ("12 40", "-0", "1e30", "NaN") gives none, and so does

@@ -37,13 +37,14 @@
 namespace {
 
 constexpr const char* kChargedTitle = "票价总额";
+constexpr const char* kLeftOutTitle = "零头";
 
-// The fen a fee line's amount text shows, as the member reads it: one or more parts joined by
-// "，", each "￥<yuan>" with " * <count>" after it when it counts passengers, then perhaps a word in
-// brackets ("(成人)"), and a "-" before a deduction: "￥1000 * 2" is 200000, "-￥20.50" −2050,
-// "￥50 * 2(成人)，￥30 * 1(儿童)" 13000, and "-￥" (a sum that is no amount, shown as a missing
-// one) 0. Nothing for a text of any other form.
-std::optional<long> shownFen(const std::string& content) {
+// The amount a fee line's text shows, as the member reads it, in millionths of a yuan
+// (Amounts::kSentUnit a yuan): one or more parts joined by "，", each "￥<yuan>" with " * <count>"
+// after it when it counts passengers, then perhaps a word in brackets ("(成人)"), and a "-" before a
+// deduction: "￥1000 * 2" is 2000 yuan, "-￥20.505" −20.505, "￥50 * 2(成人)，￥30 * 1(儿童)" 130, and
+// "-￥" (a sum that is no amount, shown as a missing one) 0. Nothing for a text of any other form.
+std::optional<long> shownUnits(const std::string& content) {
     static const std::string kYuan = "￥", kParts = "，", kTimes = " * ";
     long sum = 0;
     size_t at = 0;
@@ -64,10 +65,10 @@ std::optional<long> shownFen(const std::string& content) {
             count = *counted;
             part.resize(times);
         }
-        const auto fen = part.empty() ? std::optional<long>(0) : Amounts::read(part, 2);
-        if (!fen) return std::nullopt;
+        const auto units = part.empty() ? std::optional<long>(0) : Amounts::read(part, Amounts::kSentDecimals);
+        if (!units) return std::nullopt;
         long line = 0;
-        if (__builtin_mul_overflow(*fen, count, &line) || __builtin_add_overflow(sum, deduction ? -line : line, &sum)) {
+        if (__builtin_mul_overflow(*units, count, &line) || __builtin_add_overflow(sum, deduction ? -line : line, &sum)) {
             return std::nullopt;
         }
         if (end == content.size()) return sum;
@@ -75,9 +76,16 @@ std::optional<long> shownFen(const std::string& content) {
     }
 }
 
-// Yuan of an amount in fen: "1889", or with its fen "1887.50".
-std::string yuanOfFen(long fen) {
-    return fen % 100 == 0 ? std::to_string(fen / 100) : pf::format("%ld.%02ld", fen / 100, fen % 100);
+// Yuan of an amount in millionths, at or above 0: "1889", with its fen in two digits "2129.05",
+// "2129.50", and decimals past the fen as they are, "0.495".
+std::string yuanOf(long units) {
+    std::string text = std::to_string(units / Amounts::kSentUnit);
+    if (const long rest = units % Amounts::kSentUnit; rest != 0) {
+        std::string decimals = pf::format("%06ld", rest);
+        while (decimals.size() > 2 && decimals.back() == '0') decimals.pop_back();
+        text += "." + decimals;
+    }
+    return text;
 }
 
 }  // namespace
@@ -159,27 +167,42 @@ InlandConfirmOrderViewController::FeeLines InlandConfirmOrderViewController::fee
 
 // The lines add up to what the page pays, as they read; when they do not (a fare shown rounded,
 // points worth a fraction of a yuan, an amount due whose fen are not paid), the charges give way
-// to one line that states what is charged: "票价总额" "共￥ <paid and the deductions shown>", the
-// deductions staying as they are.
+// to the order's own total, "票价总额" "共￥ <total>", the deductions staying as they are, and what
+// they leave out of what is paid follows as "零头". A deduction that cannot be read counts nothing
+// on either side. Without a total that reads, the charged line says what is paid and the
+// deductions shown, and nothing is left out.
 InlandConfirmOrderViewController::FeeLines InlandConfirmOrderViewController::heldToWhatIsPaid(FeeLines lines) const {
     if (!Amounts::payable(totalPrices)) return lines;  // nothing is paid: nothing to hold them to
-    const long paid = totalPrices * 100;
+    const long paid = totalPrices * Amounts::kSentUnit;
     std::optional<long> sum = 0;
     long deductions = 0;
     FeeLines kept;
     for (size_t i = 0; i < lines.titles.size() && i < lines.contents.size(); ++i) {
-        const auto fen = shownFen(lines.contents[i]);
+        const bool deduction = pf::hasPrefix(lines.contents[i], "-");
+        auto units = shownUnits(lines.contents[i]);
+        if (deduction && !units) units = 0;
         long next = 0;
-        sum = sum && fen && !__builtin_add_overflow(*sum, *fen, &next) ? std::optional<long>(next) : std::nullopt;
-        if (!pf::hasPrefix(lines.contents[i], "-")) continue;
-        if (fen && !__builtin_sub_overflow(deductions, *fen, &next)) deductions = next;
+        sum = sum && units && !__builtin_add_overflow(*sum, *units, &next) ? std::optional<long>(next) : std::nullopt;
+        if (!deduction) continue;
+        if (!__builtin_sub_overflow(deductions, *units, &next)) deductions = next;
         kept.titles.push_back(lines.titles[i]);
         kept.contents.push_back(lines.contents[i]);
     }
-    long charged = 0;
-    if (sum == paid || __builtin_add_overflow(paid, deductions, &charged)) return lines;
+    if (sum == paid) return lines;
+    long charged = 0, leftOut = 0;
+    if (const auto total = Amounts::read(orderTotal, Amounts::kSentDecimals)) {
+        charged = *total;
+        if (__builtin_sub_overflow(charged - paid, deductions, &leftOut)) return lines;
+    } else if (__builtin_add_overflow(paid, deductions, &charged)) {
+        return lines;
+    }
+    if (charged < 0) return lines;
     kept.titles.insert(kept.titles.begin(), kChargedTitle);
-    kept.contents.insert(kept.contents.begin(), "共￥ " + yuanOfFen(charged));
+    kept.contents.insert(kept.contents.begin(), "共￥ " + yuanOf(charged));
+    if (leftOut != 0) {
+        kept.titles.push_back(kLeftOutTitle);
+        kept.contents.push_back((leftOut > 0 ? "-￥" : "￥") + yuanOf(leftOut > 0 ? leftOut : -leftOut));
+    }
     return kept;
 }
 

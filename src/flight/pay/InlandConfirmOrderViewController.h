@@ -11,8 +11,12 @@
 //
 // The fee detail's lines add up to N as they read. When they do not (a fare shown rounded, points
 // worth a fraction of a yuan, an amount due whose fen are not paid, an order centre's lines that
-// leave something out), the charges (every line that is no deduction) give way to one line stating
-// what is charged, "票价总额" "共￥ <N and the deductions shown>", above the deductions as they were.
+// leave something out), the charges (every line that is no deduction) give way to one line of the
+// order's own total, "票价总额" "共￥ 1890" (`orderTotal`), above the deductions as they were, and
+// what those whole-yuan lines leave out of N follows as "零头" ("-￥1": 1890 − 2 − 1 is the 1887
+// paid; "￥1" when N is more). A deduction whose amount cannot be read counts nothing, there and in
+// the sum alike. An order whose total is not known (none handed over, or no amount) has in its
+// place what is paid and the deductions shown, and no "零头".
 //
 // Each appearance refreshes the payment password details; the load asks for the wallet balance.
 // Paying runs the shared payment flow (base/PaymentFlow.h) with this page's answers: Alipay and
@@ -76,6 +80,8 @@ public:
     bool useCoupon = false;
     bool pushFromPCM = false;
     std::vector<std::string> headTitleArray, headContentArray;
+    // The order's own total as the service gives it (its `totalAmount`), "" when not known.
+    std::string orderTotal;
     std::shared_ptr<FlightEmplayerFullCutModel> emplayerFullCutModel;
     long type = 0;
 

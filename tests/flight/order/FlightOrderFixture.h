@@ -30,6 +30,7 @@
 #include "support/PayKeypad.h"
 #include "support/Pickers.h"
 #include "support/ScreenFixture.h"
+#include "widgets/NewFlightPriceDetail.h"
 #include "FlightOrderRecords.h"
 
 namespace flightorder_test {
@@ -236,6 +237,17 @@ protected:
     std::string total() {
         auto label = d.findAs<pf::Label>(FlightOrderBar::kTotalId);
         return label ? label->text() : "";
+    }
+    // The price detail's lines as the panel "明细" opens shows them: title, then amount.
+    std::vector<std::pair<std::string, std::string>> detailLines() {
+        std::vector<std::pair<std::string, std::string>> lines;
+        auto panel = d.findAs<NewFlightPriceDetail>(FlightOrderBar::kPriceDetailId);
+        if (!panel) return lines;
+        for (long r = 0; r < panel->pf::TableView::numberOfRowsInSection(0); ++r) {
+            auto row = panel->pf::TableView::cellForRowAtIndexPath(pf::IndexPath::forRow(r, 0));
+            if (row) lines.push_back({row->textLabel()->text(), row->detailTextLabel()->text()});
+        }
+        return lines;
     }
     // The order the form sent, by its own fields.
     std::optional<harness::RecordedRequest> sentOrder() const { return service.lastRequest(PCMNWE::kFlightOrderPath); }

@@ -172,6 +172,66 @@ TEST_F(FlightOrderOffers, ACouponWhoseDiscountIsNoAmountTakesNothing) {
     }
 }
 
+// After an order the form asks for the coupon list again. Back on the form ("取消支付" on the
+// payment page), a chosen coupon the new list no longer holds is given up: the list, the total,
+// the price detail and the next order all leave it out. One the list still holds stays counted.
+TEST_F(FlightOrderOffers, ACouponTheListNoLongerHoldsIsGivenUpAfterAnOrder) {
+    struct Case {
+        const char* name;
+        std::string listAfter;  // the coupon list's reply on the second visit
+        const char* count;
+        bool kept;
+    };
+    const std::vector<Case> cases = {
+        {"spent on the order", "[]", "可用优惠券(0张)", false},
+        {"another one left", R"([{"cardId":"K1","ezyCouponRuleCanalEntity":{"ezyCoupon":{"ticketMainTitle":"满减券",)"
+                             R"("discount":20,"useType":"1","moneyHightline":"500"}}}])",
+         "可用优惠券(1张)", false},
+        {"still held", kTwoCoupons, "可用优惠券(2张)", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        openWithTotal("1000");
+        couponSwitch();
+        tick(1);
+        ASSERT_EQ(total(), "¥985");
+        service.reply("coupon/couponlist.json", okReply(c.listAfter));
+        service.delay(PCMNWE::kFlightOrderPath, 0);
+        service.reply(PCMNWE::kFlightOrderPath,
+                      okReply(R"({"orderNum":"F001","orderTime":"2016-05-01 10:45:00","totalAmount":"1000","waitPayAmount":"985"})"));
+        order();
+        d.pump(1);
+        ASSERT_NE(nav->topViewController(), form) << "the payment page";
+        ASSERT_TRUE(d.tap("返回")) << d.lastError();
+        d.pump(0.5);
+        press("取消支付");
+        d.pump(1);
+        ASSERT_EQ(nav->topViewController(), form);
+
+        EXPECT_TRUE(reveal(c.count));
+        EXPECT_EQ(bool(reveal(FlightOffersRows::kNoCoupon)), c.listAfter == "[]");
+        EXPECT_EQ(total(), c.kept ? "¥985" : "¥1000");
+        ASSERT_TRUE(d.tap("明细")) << d.lastError();
+        d.pump(1);
+        const auto lines = detailLines();
+        ASSERT_FALSE(lines.empty());
+        const auto voucher = std::find_if(lines.begin(), lines.end(), [](const auto& l) { return l.first == "代金券"; });
+        if (c.kept) {
+            ASSERT_NE(voucher, lines.end());
+            EXPECT_EQ(voucher->second, "-￥15");
+        } else {
+            EXPECT_EQ(voucher, lines.end());
+        }
+        ASSERT_TRUE(d.tap("priceDetailDim")) << d.lastError();
+        d.pump(0);
+        EXPECT_EQ(sentCoupon(), c.kept ? "K2/15" : "/0");
+        ASSERT_TRUE(sentOrder());
+        EXPECT_EQ(sentOrder()->fields["waitPayAmount"].toString(), c.kept ? "985" : "1000");
+        nav->popToViewController(list, false);
+        d.pump(1);
+    }
+}
+
 TEST_F(FlightOrderOffers, RulesSheetOpensOnceAndClosesWithIKnow) {
     openWithTotal("1000");
     couponSwitch();

@@ -2,7 +2,6 @@
 // FlightOrderPricingTest).
 #include "FlightOrderFixture.h"
 
-#include "widgets/NewFlightPriceDetail.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Switch.h"
 #include "platform/ui/TextField.h"
@@ -19,17 +18,6 @@ protected:
         service.reply("staffWelfare/QueryCouponRules",
                       okReply(R"([{"coupontype":"1","couponamount":)" + (raw ? threshold : '"' + threshold + '"') +
                               R"(,"fullsubtract":")" + cut + R"(","couponno":"S1"}])"));
-    }
-    // The price detail's lines as the panel shows them: title, then amount.
-    std::vector<std::pair<std::string, std::string>> detailLines() {
-        std::vector<std::pair<std::string, std::string>> lines;
-        auto panel = d.findAs<NewFlightPriceDetail>(FlightOrderBar::kPriceDetailId);
-        if (!panel) return lines;
-        for (long r = 0; r < panel->pf::TableView::numberOfRowsInSection(0); ++r) {
-            auto row = panel->pf::TableView::cellForRowAtIndexPath(pf::IndexPath::forRow(r, 0));
-            if (row) lines.push_back({row->textLabel()->text(), row->detailTextLabel()->text()});
-        }
-        return lines;
     }
 };
 

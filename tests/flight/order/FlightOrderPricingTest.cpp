@@ -221,11 +221,22 @@ TEST(FlightOrderPricing, ACouponIsReplacedGivenUpAndCountsOnlyWhileItsSwitchIsOn
     EXPECT_TRUE(p.usedRedPackMutArr().empty());
     EXPECT_EQ(p.redPacketStatesArray(), (std::vector<bool>{false, false}));
     EXPECT_EQ(p.totalPrices(), 1000);
-    // A new coupon list keeps the choice it is handed nothing about, and clears the ticks.
+    // A new coupon list that still holds the chosen coupon keeps it, and clears the ticks; one
+    // that no longer holds it gives it up, and says so.
     EXPECT_FALSE(p.useRedPacketForPrice(20, 0));
-    p.setCoupons(twoCoupons());
+    EXPECT_FALSE(p.setCoupons(twoCoupons()));
     EXPECT_EQ(p.redPacketStatesArray(), (std::vector<bool>{false, false}));
     EXPECT_EQ(usedCoupons(p), std::vector<std::string>{"K1"});
+    auto others = twoCoupons();
+    others.erase(others.begin());
+    EXPECT_TRUE(p.setCoupons(others));
+    EXPECT_EQ(p.redPacketStatesArray(), std::vector<bool>{false});
+    EXPECT_TRUE(usedCoupons(p).empty());
+    EXPECT_TRUE(p.usedRedPackMutArr().empty());
+    p.refreshPrice();
+    EXPECT_EQ(p.totalPrices(), 1000);
+    EXPECT_FALSE(p.useRedPacketForPrice(15, 0)) << "K2, now first, can be chosen";
+    EXPECT_EQ(usedCoupons(p), std::vector<std::string>{"K2"});
 }
 
 TEST(FlightOrderPricing, PointsSwitchProposesTheBalanceInFiveHundredsCappedAtTheTotal) {

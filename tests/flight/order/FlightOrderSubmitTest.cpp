@@ -240,6 +240,19 @@ TEST_F(FlightOrderSubmit, WhatIsLeftToPayDecidesBetweenThePaymentAndTheSuccessPa
         EXPECT_EQ(d.sees("成人票"), paid == 1360) << d.describe();
         EXPECT_EQ(d.sees("共￥ " + std::to_string(paid)), paid != 1360) << d.describe();
     }
+    // The created order's own total, when it reads, is the total the charged line names; what the
+    // lines leave out of what is paid follows as "零头".
+    nav->popToViewController(list, false);
+    d.pump(1);
+    formOf({traveller("A", "1")});
+    submit(okReply(R"({"orderNum":"F005","totalAmount":"1360","waitPayAmount":"1359.60"})"));
+    ASSERT_TRUE(std::dynamic_pointer_cast<OrderPayPage>(nav->topViewController()));
+    ASSERT_TRUE(d.tap("应付总额:  ￥1359")) << d.lastError() << d.describe();
+    d.pump(0);
+    EXPECT_TRUE(d.sees("共￥ 1360")) << d.describe();
+    EXPECT_TRUE(d.sees("零头"));
+    EXPECT_TRUE(d.sees("-￥1"));
+    EXPECT_FALSE(d.sees("成人票"));
 }
 
 TEST_F(FlightOrderSubmit, RefusedAndFailedOrders) {

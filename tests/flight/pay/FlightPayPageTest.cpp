@@ -8,12 +8,14 @@
 #include "base/PaymentFlow.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "base/screens/FlightScreens.h"
 #include "core/Amounts.h"
 #include "core/GlobalUtils+Secrets.h"
 #include "platform/foundation/DateFormatter.h"
 #include "core/NotificationDataManager.h"
 #include "core/StringCommon.h"
 #include "widgets/NewFlightPriceDetail.h"
+#include "flight/FlightRoutes.h"
 #include "flight/TRPaySuccessViewController.h"
 #include "flight/order/FlightDetailTableView.h"
 #include "core/booking/RedPacketOrderModel.h"
@@ -89,9 +91,12 @@ protected:
     Lines shownFeeLines(std::shared_ptr<PayPage> p) {
         nav->popToRootViewController(false);
         d.pump(0);
-        const std::string amountRow = "应付总额:  ￥" + std::to_string(p->totalPrices);
         show(std::move(p));
-        tapRow(amountRow);
+        return openedFeeLines();
+    }
+    // The page shown, its detail opened by the amount row: the fee lines it shows.
+    Lines openedFeeLines() {
+        tapRow("应付总额:  ￥" + std::to_string(page->totalPrices));
         Lines out;
         std::shared_ptr<pf::TableView> table;
         for (auto v = d.find("费用明细"); v && !table; v = v->superview()) table = std::dynamic_pointer_cast<pf::TableView>(v);
@@ -251,51 +256,83 @@ TEST_F(FlightPayPage, FeeLinesByChannelPointsCouponStaffAndOpener) {
 
 // The fee lines add up to what the page pays, as they read. Lines that do not (a fare shown
 // rounded, points worth a fraction of a yuan, the fen of an amount due that are not paid, a line
-// left out) give way to one that states what is charged: what is paid and the deductions shown,
-// the deductions kept as they read. The page's own lines and the order centre's alike.
-TEST_F(FlightPayPage, LinesThatCannotAddUpGiveWayToWhatIsCharged) {
+// left out) give way to the order's own total, the deductions kept as they read, and what those
+// leave out of what is paid as "零头"; without a total that reads, to what is paid and the
+// deductions shown. The page's own lines and the order centre's alike.
+TEST_F(FlightPayPage, LinesThatCannotAddUpGiveWayToTheOrdersTotal) {
     struct Case {
         const char* name;
         double adultFare, childFare;  // one adult and one child; the fund is 50 for the adult
         const char* points;
+        const char* total;  // the order's own total, "" when not handed over
         long pays;
         Lines lines;
     };
+    const Lines ownLines = {{"成人票", "￥1000 * 1"}, {"儿童票", "￥500 * 1"}, {"民航发展基金", "￥50 * 1"}, {"积分", "-￥2"}};
     const std::vector<Case> cases = {
-        {"they add up", 1000, 500, "1000", 1548,
-         {{"成人票", "￥1000 * 1"}, {"儿童票", "￥500 * 1"}, {"民航发展基金", "￥50 * 1"}, {"积分", "-￥2"}}},
-        {"one yuan less", 1000, 500, "1000", 1547, {{"票价总额", "共￥ 1549"}, {"积分", "-￥2"}}},
-        {"one yuan more", 1000, 500, "1000", 1549, {{"票价总额", "共￥ 1551"}, {"积分", "-￥2"}}},
+        {"they add up", 1000, 500, "1000", "1550", 1548, ownLines},
+        {"one yuan less", 1000, 500, "1000", "1550", 1547, {{"票价总额", "共￥ 1550"}, {"积分", "-￥2"}, {"零头", "-￥1"}}},
+        {"one yuan more", 1000, 500, "1000", "1550", 1549, {{"票价总额", "共￥ 1550"}, {"积分", "-￥2"}, {"零头", "￥1"}}},
+        {"one yuan less, no total", 1000, 500, "1000", "", 1547, {{"票价总额", "共￥ 1549"}, {"积分", "-￥2"}}},
+        {"one yuan more, no total", 1000, 500, "1000", "", 1549, {{"票价总额", "共￥ 1551"}, {"积分", "-￥2"}}},
+        {"a total that is no amount", 1000, 500, "1000", "NaN", 1547, {{"票价总额", "共￥ 1549"}, {"积分", "-￥2"}}},
         // 679.8 + 339.8 + 50 is 1069.6, ordered as 1069; the fares read 680 and 340.
-        {"fares with fen", 679.8, 339.8, "0", 1069, {{"票价总额", "共￥ 1069"}}},
-        {"fares with fen and points", 679.8, 339.8, "1200", 1067, {{"票价总额", "共￥ 1069"}, {"积分", "-￥2"}}},
-        {"fares of half a yuan", 1280.5, 500.5, "0", 1831, {{"票价总额", "共￥ 1831"}}},
+        {"fares with fen", 679.8, 339.8, "0", "1069.6", 1069, {{"票价总额", "共￥ 1069.60"}, {"零头", "-￥0.60"}}},
+        {"fares with fen and points", 679.8, 339.8, "1200", "1069.6", 1067,
+         {{"票价总额", "共￥ 1069.60"}, {"积分", "-￥2"}, {"零头", "-￥0.60"}}},
+        {"fares with fen, no total", 679.8, 339.8, "1200", "", 1067, {{"票价总额", "共￥ 1069"}, {"积分", "-￥2"}}},
+        {"fares of half a yuan", 1280.5, 500.5, "0", "", 1831, {{"票价总额", "共￥ 1831"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto p = make();
         p->totalPrices = c.pays;
         p->vipScreStr = c.points;
+        p->orderTotal = c.total;
         p->oneProduct->adultFare->farePrice = c.adultFare;
         p->oneProduct->childFare->farePrice = c.childFare;
         EXPECT_EQ(shownFeeLines(p), c.lines);
     }
-    // The order centre's lines: a voucher with fen, a line that names no amount, counts of
-    // passengers and taxes apart.
+    // The order centre's lines: points worth 2.4 shown as 2 of an order of 1890 whose 1887.60 is
+    // paid as 1887, a voucher with fen or with more decimals, a deduction or a line that names no
+    // amount, counts of passengers and taxes apart.
     struct Handed {
         const char* name;
         std::vector<std::string> titles, contents;
+        const char* total;
         long pays;
         Lines lines;
     };
+    const std::vector<std::string> fares = {"成人票", "民航发展基金", "积分"};
+    const std::vector<std::string> fareAmounts = {"￥1840 * 1", "￥50 * 1", "-￥2"};
+    const std::vector<std::string> withVoucher = {"成人票", "民航发展基金", "代金券"};
+    auto voucher = [](const std::string& amount) {
+        return std::vector<std::string>{"￥1000 * 2", "￥50 * 2(成人)，￥30 * 1(儿童)", amount};
+    };
     const std::vector<Handed> handed = {
-        {"a voucher with fen", {"成人票", "民航发展基金", "代金券"}, {"￥1000 * 2", "￥50 * 2(成人)，￥30 * 1(儿童)", "-￥20.50"}, 2109,
+        {"points of a fraction, paid to the yuan", fares, fareAmounts, "1890", 1888,
+         {{"成人票", "￥1840 * 1"}, {"民航发展基金", "￥50 * 1"}, {"积分", "-￥2"}}},
+        {"points of a fraction, one yuan less", fares, fareAmounts, "1890", 1887,
+         {{"票价总额", "共￥ 1890"}, {"积分", "-￥2"}, {"零头", "-￥1"}}},
+        {"points of a fraction, one yuan more", fares, fareAmounts, "1890", 1889,
+         {{"票价总额", "共￥ 1890"}, {"积分", "-￥2"}, {"零头", "￥1"}}},
+        {"a voucher with fen", withVoucher, voucher("-￥20.50"), "2130", 2109,
+         {{"票价总额", "共￥ 2130"}, {"代金券", "-￥20.50"}, {"零头", "-￥0.50"}}},
+        {"a voucher with fen, no total", withVoucher, voucher("-￥20.50"), "", 2109,
          {{"票价总额", "共￥ 2129.50"}, {"代金券", "-￥20.50"}}},
-        {"to the fen", {"成人票", "民航发展基金", "代金券"}, {"￥1000 * 2", "￥50 * 2(成人)，￥30 * 1(儿童)", "-￥20"}, 2110,
+        {"a voucher of three decimals", withVoucher, voucher("-￥20.505"), "2130", 2109,
+         {{"票价总额", "共￥ 2130"}, {"代金券", "-￥20.505"}, {"零头", "-￥0.495"}}},
+        {"a voucher of three decimals, no total", withVoucher, voucher("-￥20.505"), "", 2109,
+         {{"票价总额", "共￥ 2129.505"}, {"代金券", "-￥20.505"}}},
+        {"a total with fen of one digit", {"成人票", "民航发展基金"}, {"￥2080 * 1", "￥50 * 1"}, "2129.05", 2129,
+         {{"票价总额", "共￥ 2129.05"}, {"零头", "-￥0.05"}}},
+        {"to the fen", withVoucher, voucher("-￥20"), "2130", 2110,
          {{"成人票", "￥1000 * 2"}, {"民航发展基金", "￥50 * 2(成人)，￥30 * 1(儿童)"}, {"代金券", "-￥20"}}},
-        {"a voucher that is no amount", {"成人票", "代金券"}, {"￥1000 * 1", "-￥"}, 1000,
+        {"a voucher that is no amount", {"成人票", "代金券"}, {"￥1000 * 1", "-￥"}, "1000", 1000,
          {{"成人票", "￥1000 * 1"}, {"代金券", "-￥"}}},
-        {"a line of no amount", {"成人票", "意外险"}, {"￥1000 * 1", "见保单"}, 1000, {{"票价总额", "共￥ 1000"}}},
+        {"a voucher that cannot be read counts nothing", {"成人票", "代金券"}, {"￥1000 * 1", "-￥20.5x"}, "1000", 1000,
+         {{"成人票", "￥1000 * 1"}, {"代金券", "-￥20.5x"}}},
+        {"a line of no amount", {"成人票", "意外险"}, {"￥1000 * 1", "见保单"}, "", 1000, {{"票价总额", "共￥ 1000"}}},
     };
     for (const auto& c : handed) {
         SCOPED_TRACE(c.name);
@@ -304,8 +341,26 @@ TEST_F(FlightPayPage, LinesThatCannotAddUpGiveWayToWhatIsCharged) {
         p->pushFromPCM = true;
         p->headTitleArray = c.titles;
         p->headContentArray = c.contents;
+        p->orderTotal = c.total;
         EXPECT_EQ(shownFeeLines(p), c.lines);
     }
+}
+
+// The order centre opens the page by its route, with the order's lines, what is paid and the
+// order's own total.
+TEST_F(FlightPayPage, TheOrderCentresRouteHandsOverTheLinesAndTheOrdersTotal) {
+    FlightRoutes::registerRoutes();
+    Routes::FlightOrderPay params;
+    params.orderNum = "F001";
+    params.totalPrices = 1887;
+    params.headTitleArray = {"成人票", "民航发展基金", "积分"};
+    params.headContentArray = {"￥1840 * 1", "￥50 * 1", "-￥2"};
+    params.orderTotal = "1890";
+    ASSERT_TRUE(Router::push(*list, Routes::kFlightOrderPay, params, false));
+    d.pump(1);
+    page = std::dynamic_pointer_cast<PayPage>(nav->topViewController());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(openedFeeLines(), (Lines{{"票价总额", "共￥ 1890"}, {"积分", "-￥2"}, {"零头", "-￥1"}}));
 }
 
 TEST_F(FlightPayPage, SecurityDetailsEachAppearanceAndTheBalanceOnce) {
