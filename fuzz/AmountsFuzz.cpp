@@ -54,7 +54,7 @@ void readAmount(const std::string& text) {
     const std::string asPaid = Amounts::shownAsPaid(text, "-");
     if (integer ? Amounts::whole(asPaid) != integer : asPaid != "-") std::abort();
     // A shown sum is the same amount, written without zeros before it.
-    const std::string shown = Amounts::shown(text, 2);
+    const std::string shown = Amounts::shown(text);
     if (shown.empty() != !cents || (cents && Amounts::read(shown, 2) != cents)) std::abort();
     if (shown.size() > 1 && shown[0] == '0' && shown[1] != '.') std::abort();
     // A shown sum is the amount in hundredths, or 0 as a missing one.

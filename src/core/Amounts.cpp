@@ -79,8 +79,8 @@ std::string shownAsPaid(const std::string& text, const std::string& otherwise) {
     return amount ? std::to_string(*amount) : otherwise;
 }
 
-std::string shown(const std::string& text, int decimals) {
-    if (!read(text, decimals)) return {};
+std::string shown(const std::string& text) {
+    if (!integerPart(text)) return {};
     size_t first = text.find_first_not_of('0');
     if (first == std::string::npos) return "0";
     if (text[first] == '.') --first;  // the zero before the point stays

@@ -52,10 +52,10 @@ std::optional<long> integerDebit(const std::string& text);
 // 1867, "0.60" 0); `otherwise` when the text is no plain decimal within the ceiling, which nothing
 // pays (each screen says what it shows then).
 std::string shownAsPaid(const std::string& text, const std::string& otherwise);
-// A shown sum: the number the text reads as, with at most `decimals` decimals, written as sent
-// but for zeros before its first digit ("00012" 12, "000.5" 0.5); "" (absent) when it is no such
-// amount.
-std::string shown(const std::string& text, int decimals = 0);
+// A shown sum: a plain decimal whose integer value is within the ceiling (integerPart), with every
+// decimal it has, written as sent but for zeros before its first digit ("00012" 12, "000.5" 0.5,
+// "1080.555" 1080.555); "" (absent) when it is no such amount.
+std::string shown(const std::string& text);
 // A shown sum of yuan (or points) with at most two decimals, as a number: its value, or 0 (as a
 // missing one shows) when it is no amount.
 double shownNumber(const std::string& text);

@@ -43,9 +43,10 @@ std::string wholeAmount(const std::string& text) {
     return out;
 }
 
-// The reward points: the payment's own, or the total when it gave none (or none that is an amount).
+// The reward points: the payment's own, or the total when it gave none (or none that is an amount
+// of at most two decimals, which wholeAmount reads).
 std::string rewardOf(const std::string& cashback, const std::string& total) {
-    return wholeAmount(Amounts::shown(cashback, 2).empty() ? total : cashback);
+    return wholeAmount(Amounts::read(cashback, 2) ? cashback : total);
 }
 
 pf::TextAttributes textAttributes(const pf::Font& font, const pf::Color& colour) {

@@ -46,10 +46,10 @@ void MoneyDetailMessage::setDataSource(std::shared_ptr<PCMFlightOrderModel> orde
 
     pf::Rect line = heading;
     if (whole(o.adultNum) > 0) {
-        line = addLableWithTitle("成人票价：", "￥" + Amounts::shown(adultFare, 2) + "*" + o.adultNum, line);
+        line = addLableWithTitle("成人票价：", "￥" + Amounts::shown(adultFare) + "*" + o.adultNum, line);
     }
     if (whole(o.childrenNum) > 0) {
-        line = addLableWithTitle("儿童票价：", "￥" + Amounts::shown(childFare, 2) + "*" + o.childrenNum, line);
+        line = addLableWithTitle("儿童票价：", "￥" + Amounts::shown(childFare) + "*" + o.childrenNum, line);
     }
     line = addLableWithTitle("民航发展基金：",
                              "￥50*" + std::to_string(whole(o.totalPerson) - whole(o.childrenNum)), line);

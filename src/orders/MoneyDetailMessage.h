@@ -5,9 +5,11 @@
 // the insurance "保险费用：" "￥30*<totalPerson>" when the order is not on the "51BOOK" channel and
 // its first passenger is insured, the voucher "代金券：" "-￥%@" and the points "积分抵现：" "-￥%lu"
 // when above 0, and last "支付金额:" "￥<waitPayAmount>" as it is paid, by its integer value
-// ("1867.60" shows 1867), with its title beside its amount. A fare, voucher or points cut that is
-// no amount (Amounts: two decimals at most, within the ceiling), or an amount paid that is no
-// plain decimal, shows as a missing one.
+// ("1867.60" shows 1867), with its title beside its amount. A fare shows as the service wrote it,
+// every decimal kept, without zeros before it (Amounts::shown: "510.555"). A fare that is no
+// amount (Amounts::shown: no plain decimal, or past the ceiling), a voucher or points cut that is
+// none (Amounts::shownWhole: two decimals at most, within the ceiling), or an amount paid that is
+// no plain decimal, shows as a missing one.
 //
 // Fares: without children the adult fare is the first fare; with children the adult fare is the
 // fare of the last adult passenger and the child fare that of the last passenger of another type.

@@ -10,7 +10,9 @@
 // exponent, "NaN", past the ceiling, or no text or number at all) opens no page; the payment
 // screens' failure text "您的支付好像出现了问题，请重新支付" says so. The
 // price lines read each fare, tax, voucher, points and staff cut as a shown sum (Amounts, two
-// decimals at most): one that is no amount reads as a missing one, 0, and adds no line.
+// decimals at most): one that is no amount reads as a missing one, 0, and adds no line. A staff
+// coupon of another kind shows its own "代金券" line as the service wrote its amount, every
+// decimal kept ("-￥20.505", Amounts::shown), "-￥" alone when it is no amount.
 // A hotel order goes to the hotel payment screen (route hotel/pay) from the list item alone, its
 // total paid as it is (Routes::hotelPayOf), or the same failure text.
 //

@@ -110,8 +110,8 @@ void RetreatTicketViewController::requestData() {
             for (const auto& passenger : info->passengers()) {
                 if (!passenger) continue;
                 if (!passenger->isChild()) {
-                    self->h1_ = Amounts::shown(passenger->h1, 2);
-                    self->h2_ = Amounts::shown(passenger->h2, 2);
+                    self->h1_ = Amounts::shown(passenger->h1);
+                    self->h2_ = Amounts::shown(passenger->h2);
                 }
                 self->passengers_.push_back(passenger);
                 // Only a refundable passenger can be chosen, and only the chosen are sent.
@@ -127,11 +127,11 @@ void RetreatTicketViewController::requestData() {
             self->feeBefore_ = "￥" + self->h1_ + "/人";
             self->feeWithin_ = "￥" + self->h2_ + "/人";
             // The sums as the service wrote them; one that is no amount shows as a missing one.
-            self->totalAmout_ = Amounts::shown(info->totalAmout, 2);
-            self->refundTicketFare_ = Amounts::shown(info->refundTicketFare, 2);
-            self->refundTotalPoint_ = Amounts::shown(info->refundTotalPoint, 2);
-            self->couponAmount_ = Amounts::shown(info->couponAmount, 2);
-            self->refundTotalFare_ = Amounts::shown(info->refundTotalFare, 2);
+            self->totalAmout_ = Amounts::shown(info->totalAmout);
+            self->refundTicketFare_ = Amounts::shown(info->refundTicketFare);
+            self->refundTotalPoint_ = Amounts::shown(info->refundTotalPoint);
+            self->couponAmount_ = Amounts::shown(info->couponAmount);
+            self->refundTotalFare_ = Amounts::shown(info->refundTotalFare);
             self->payType_ = info->payType;
             self->bottom_->sureBtn->setEnabled(!self->refundable_.empty());
         }

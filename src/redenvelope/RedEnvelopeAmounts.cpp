@@ -75,7 +75,7 @@ std::string RedEnvelopeAmounts::edited(const std::string& text, size_t location,
 }
 
 std::string RedEnvelopeAmounts::shownPoints(const std::string& text) {
-    const std::string shown = Amounts::shown(text, 2);
+    const std::string shown = Amounts::shown(text);
     return shown.empty() ? "0" : shown;
 }
 

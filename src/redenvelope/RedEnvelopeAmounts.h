@@ -25,8 +25,8 @@ std::string yuanOfPoints(int64_t points);
 // The text with `replacement` put over `range` (UTF-16 units), as a text field would change.
 std::string edited(const std::string& text, size_t location, size_t length, const std::string& replacement);
 
-// The service's points of an envelope as shown: the amount as Amounts::shown writes it (two
-// decimals at most, within the ceiling, no zeros before it), else "0" as a missing one shows.
+// The service's points of an envelope as shown: the amount as Amounts::shown writes it (every
+// decimal kept, within the ceiling, no zeros before it), else "0" as a missing one shows.
 std::string shownPoints(const std::string& text);
 // "%@积分约值%@元" with the points figure at `figureSize`, "积分" and the yuan at `unitSize`, and
 // "约值" alone in `noteSize` and grey 102/255; the rest in the label's colour.

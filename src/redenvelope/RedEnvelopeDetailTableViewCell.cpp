@@ -55,7 +55,7 @@ void RedEnvelopeDetailTableViewCell::setRedEnvelope(const std::shared_ptr<RedEnv
     }
     nameLabel_->setText(claim->wechat_name);
     nameDetailLabel_->setText(claim->get_time);
-    scoreLabel_->setText(Amounts::shown(claim->get_amount, 2) + "分");
+    scoreLabel_->setText(Amounts::shown(claim->get_amount) + "分");
     const bool best = RedEnvelopeAmounts::wholePart(claim->isOptimum) == 1 && claim->type == "0";
     scoreDetailLabel_->setText(best ? "手气最佳" : " ");
     setNeedsLayout();

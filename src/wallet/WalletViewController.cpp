@@ -51,9 +51,10 @@ pf::AttributedString amountText(const std::string& amount, const char* unit) {
 }
 
 // What a number of points is worth: "相当于<yuan>元现金", 500 points a yuan, of the whole points of
-// the amount (Amounts::shownWhole); nothing above 0 is worth "0".
+// the amount, whatever its decimals (Amounts::integerPart: "1250.555" 1250); nothing above 0 is
+// worth "0".
 std::string cashValue(const std::string& points) {
-    const long whole = Amounts::shownWhole(points);
+    const long whole = Amounts::integerPart(points).value_or(0);
     if (whole <= 0) return "相当于0元现金";
     return pf::format("相当于%.2f元现金", double(whole) / 500.0);
 }
@@ -256,10 +257,11 @@ std::shared_ptr<pf::TableViewCell> WalletViewController::cellForRowAtIndexPath(p
 
 void WalletViewController::fillSummary(CashOprationCell& cell) const {
     const int k = walletStep();
-    // A balance that is no amount (at most two decimals, no sign, blank, exponent or "NaN",
-    // nothing past the ceiling) shows as an absent one does, "0".
-    const std::string cash = Amounts::shown(totalMoney_, 2);
-    const std::string points = Amounts::shown(totalScore_, 2);
+    // A balance shows as the service wrote it, every decimal kept ("1080.555", which every payment
+    // counts as 1080); one that is no amount (a sign, a blank, an exponent, "NaN", past the
+    // ceiling) shows as an absent one does, "0".
+    const std::string cash = Amounts::shown(totalMoney_);
+    const std::string points = Amounts::shown(totalScore_);
     cell.wallet_state()->setAttributedText(amountText(cash.empty() ? "0" : cash, kCashUnit));
     cell.myMoney()->setFont(pf::Font::system(13 + k));
     cell.myMoney()->setText("现金账户");

@@ -77,8 +77,8 @@ TEST(Amounts, OnlyAPlainDecimalNumberWithinTheCeilingIsAnAmount) {
 }
 
 // An amount paid by its integer value: a plain decimal's whole units, the fen dropped and never
-// rounded up, paid when above 0. A shown sum reads as the number it is: no zeros before it.
-TEST(Amounts, AnAmountWithFenPaysItsIntegerValueAndAShownSumReadsAsItsNumber) {
+// rounded up, paid when above 0.
+TEST(Amounts, AnAmountWithFenPaysItsIntegerValue) {
     const std::string ceiling = std::to_string(kCeiling);
     struct Case {
         std::string text;
@@ -98,11 +98,50 @@ TEST(Amounts, AnAmountWithFenPaysItsIntegerValueAndAShownSumReadsAsItsNumber) {
         EXPECT_EQ(Amounts::integerPart(c.text), c.integer) << c.text;
         EXPECT_EQ(Amounts::integerDebit(c.text), c.debit) << c.text;
     }
-    const std::pair<std::string, std::string> shown[] = {
-        {"36.5", "36.5"}, {"00012", "12"}, {"000.5", "0.5"}, {"0.60", "0.60"}, {"000", "0"},
-        {"0", "0"},       {"12.50", "12.50"}, {"1240.9", "1240.9"}, {"NaN", ""}, {"12.345", ""}, {"-12", ""},
+}
+
+// A shown sum is a plain decimal written as sent, every decimal kept, without the zeros before its
+// first digit; anything else is no sum at all (shown as each screen shows a missing one).
+TEST(Amounts, AShownSumKeepsEveryDecimalAndDropsTheZerosBeforeIt) {
+    const std::string ceiling = std::to_string(kCeiling);
+    const std::pair<std::string, std::string> cases[] = {
+        // two decimals at most
+        {"36.5", "36.5"},
+        {"12.50", "12.50"},
+        {"0.60", "0.60"},
+        {"1240.9", "1240.9"},
+        {"0", "0"},
+        // three decimals and more
+        {"1080.555", "1080.555"},
+        {"300.999", "300.999"},
+        {"0.001", "0.001"},
+        {"12.345678901", "12.345678901"},
+        {ceiling, ceiling},
+        {ceiling + ".999", ceiling + ".999"},
+        {"99999999.999", "99999999.999"},
+        // zeros before it
+        {"00012", "12"},
+        {"000", "0"},
+        {"000.5", "0.5"},
+        {"0001080.555", "1080.555"},
+        {"000.555", "0.555"},
+        // no number
+        {"NaN", ""},
+        {"", ""},
+        {"-12", ""},
+        {"-0.555", ""},
+        {"+12", ""},
+        {" 12", ""},
+        {"12 ", ""},
+        {"12.", ""},
+        {".555", ""},
+        {"12.5.5", ""},
+        {"1080.555abc", ""},
+        {"1e3", ""},
+        {std::to_string(kCeiling + 1), ""},
+        {std::to_string(kCeiling + 1) + ".555", ""},
     };
-    for (const auto& [text, sum] : shown) EXPECT_EQ(Amounts::shown(text, 2), sum) << text;
+    for (const auto& [text, sum] : cases) EXPECT_EQ(Amounts::shown(text), sum) << text;
 }
 
 // A shown sum reads as its number with at most two decimals, or 0 as a missing one does; what is

@@ -351,6 +351,9 @@ TEST_F(PayAgain, VoucherPointsAndStaffLinesFollowTheScreenThatStarted) {
              {"coupontype":"3","couponamount":"4.8"},{"coupontype":"9","couponamount":"12"}])",
          {"代金券", "员工特权"}, {"-￥12", "-￥40"}, -1, false},
         {"all", "0", "0", R"([{"coupontype":"9","couponamount":"12"}])", {"代金券"}, {"-￥12"}, -1, false},
+        // A voucher shows as the service wrote it, every decimal kept, the zeros before it dropped.
+        {"all", "0", "0", R"([{"coupontype":"9","couponamount":"20.505"},{"coupontype":"9","couponamount":"0012.5"}])",
+         {"代金券", "代金券"}, {"-￥20.505", "-￥12.5"}, -1, false},
         // Staff cuts that are no amount add nothing; a voucher that is none shows as a missing one.
         {"all", "0", "0",
          R"([{"coupontype":"1","fullsubtract":"30 9"},{"coupontype":"2","couponamount":"5abc"},

@@ -12,6 +12,7 @@
 #include "orders/PassengerFacts.h"
 #include "orders/TicketTitleView.h"
 #include "orders/TicketView.h"
+#include "platform/foundation/Strings.h"
 
 namespace {
 
@@ -112,6 +113,26 @@ TEST_F(OrderDetailBlocks, FareDetailListsFaresFundInsuranceAndDeductions) {
     for (const char* absent : {"儿童票价：", "保险费用：", "代金券：", "积分抵现："}) EXPECT_FALSE(d.sees(absent)) << absent;
     ASSERT_TRUE(d.tap("支付金额:"));
     d.pump(1.1);
+
+    // The fares as the service wrote them, every decimal kept and the zeros before them dropped; a
+    // fare that is no amount shows as a missing one.
+    const struct {
+        const char *adult, *child, *adultLine, *childLine;
+    } fares[] = {
+        {"510.555", "250.505", "￥510.555*2", "￥250.505*1"},
+        {"00510.5", "0250", "￥510.5*2", "￥250*1"},
+        {"510.5a", "-250", "￥*2", "￥*1"},
+    };
+    for (const auto& f : fares) {
+        SCOPED_TRACE(f.adult);
+        std::string family = pf::replaceAll(kFamily, R"("tktPrice":"510")", R"("tktPrice":")" + std::string(f.adult) + "\"");
+        family = pf::replaceAll(family, R"("tktPrice":"250")", R"("tktPrice":")" + std::string(f.child) + "\"");
+        ASSERT_NO_FATAL_FAILURE(openFareDetail(order(family)));
+        EXPECT_TRUE(d.sees(f.adultLine)) << d.describe();
+        EXPECT_TRUE(d.sees(f.childLine));
+        ASSERT_TRUE(d.tap("支付金额:"));
+        d.pump(1.1);
+    }
 
     // Sums that are no amount show as missing ones: no voucher or points line, no amount to pay.
     auto hostile = order(kFamily);

@@ -111,6 +111,41 @@ TEST_F(RefundApplication, SumsThatAreNoAmountShowAsMissingOnes) {
     EXPECT_TRUE(submitEnabled()) << "the passengers are as they were";
 }
 
+// The fees and sums show as the service wrote them, every decimal kept and the zeros before them
+// dropped.
+TEST_F(RefundApplication, SumsShowEveryDecimalTheServiceWrote) {
+    const struct {
+        const char *field, *sent, *shown;
+        bool inBreakdown;  // else on the fee row
+    } sums[] = {
+        {R"("h1":"60")", R"("h1":"60.555")", "￥60.555/人", false},
+        {R"("h2":"120")", R"("h2":"0120.125")", "￥120.125/人", false},
+        {R"("totalAmout":"1500")", R"("totalAmout":"1500.555")", "￥1500.555", true},
+        {R"("refundTicketFare":"150")", R"("refundTicketFare":"150.505")", "-￥150.505", true},
+        {R"("refundTotalPoint":"0")", R"("refundTotalPoint":"005.125")", "-￥5.125", true},
+        {R"("couponAmount":"0.0")", R"("couponAmount":"20.505")", "-20.505", true},
+        {R"("refundTotalFare":"1350")", R"("refundTotalFare":"001350.050")", "￥1350.050", true},
+    };
+    std::string info = refundInfo();
+    for (const auto& s : sums) info = pf::replaceAll(info, s.field, s.sent);
+    open(info);
+    for (const auto& s : sums) {
+        if (!s.inBreakdown) {
+            EXPECT_TRUE(d.sees(s.shown)) << s.shown << "\n" << d.describe();
+        }
+    }
+    EXPECT_TRUE(d.sees("￥1350.050"));  // the refund total at the bottom
+    ASSERT_TRUE(d.tap("refundTotal"));
+    d.pump(0.1);
+    d.dragList(0, -400, "退票费明细");
+    d.pump(0.5);
+    for (const auto& s : sums) {
+        if (s.inBreakdown) {
+            EXPECT_TRUE(d.sees(s.shown)) << s.shown << "\n" << d.describe();
+        }
+    }
+}
+
 TEST_F(RefundApplication, RefusedRefundInformationLeavesNothingToSubmit) {
     service.reply(kInfoPath, harness::refusedReply("不可退"));
     auto screen = std::make_shared<RetreatTicketViewController>();

@@ -111,6 +111,9 @@ TEST_F(EnvelopeDetail, TheHeaderShowsTheSenderOfAReceivedEnvelopeAndTheMemberOfA
         {R"("999abc")", "0积分约值0.00元", "分", "   已领取3/5个红包 共0/积分"},
         {"true", "0积分约值0.00元", "分", "   已领取3/5个红包 共0/积分"},
         {R"("120")", "120积分约值0.24元", "120分", "   已领取3/5个红包 共120/120积分"},
+        // Points as the service wrote them, every decimal kept and the zeros before them dropped.
+        {R"("120.555")", "120.555积分约值0.24元", "120.555分", "   已领取3/5个红包 共120.555/120.555积分"},
+        {R"("00120.555")", "120.555积分约值0.24元", "120.555分", "   已领取3/5个红包 共120.555/120.555积分"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.points);

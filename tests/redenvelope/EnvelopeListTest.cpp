@@ -134,9 +134,11 @@ TEST_F(EnvelopeList, SentRowsShowTheKindThePointsAndTheClaimedShares) {
     EXPECT_FALSE(d.sees("已领取0/4个红包")) << "another class shows no claimed line";
 }
 
-TEST_F(EnvelopeList, PointsThatAreNoAmountShowAsMissingOnes) {
-    // The rows of each list (three, all in view) by name (received) or time (sent), with their
-    // points as the reply holds them; the totals as the reply holds them.
+// Points show as the service wrote them, every decimal kept and the zeros before them dropped;
+// points that are no amount show as missing ones.
+TEST_F(EnvelopeList, PointsShowAsWrittenAndThoseThatAreNoAmountAsMissingOnes) {
+    // The rows of each list by name (received) or time (sent), with their points as the reply holds
+    // them; the totals as the reply holds them.
     struct Row {
         const char* name;
         const char* points;
@@ -147,8 +149,12 @@ TEST_F(EnvelopeList, PointsThatAreNoAmountShowAsMissingOnes) {
         const char* total;
         std::vector<Row> rows;
     } cases[] = {
-        {true, "true", {{"甲", R"("1e39")", "积分"}, {"乙", "true", "积分"}, {"丙", R"("120")", "120积分"}}},
-        {false, R"("-999")", {{"t1", R"("-999")", "积分"}, {"t2", "true", "积分"}, {"t3", R"("120")", "120积分"}}},
+        {true, "true",
+         {{"甲", R"("1e39")", "积分"}, {"乙", "true", "积分"}, {"丙", R"("120")", "120积分"},
+          {"丁", R"("0120.555")", "120.555积分"}}},
+        {false, R"("-999")",
+         {{"t1", R"("-999")", "积分"}, {"t2", "true", "积分"}, {"t3", R"("120")", "120积分"},
+          {"t4", R"("120.555")", "120.555积分"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.received ? "received" : "sent");
@@ -164,6 +170,8 @@ TEST_F(EnvelopeList, PointsThatAreNoAmountShowAsMissingOnes) {
         if (c.received) openReceived();
         else openSent();
         EXPECT_TRUE(d.sees("0积分约值0.00元")) << d.describe();
+        ASSERT_TRUE(d.dragList(0, -5000, kList)) << d.lastError();  // the last row in view
+        d.pump(1);
         for (const auto& r : c.rows) {
             SCOPED_TRACE(r.name);
             auto row = d.find(r.name);

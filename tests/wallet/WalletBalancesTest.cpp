@@ -21,6 +21,10 @@ TEST_F(WalletTest, AnAppearanceAsksBothBalancesAndShowsTheAcceptedPointsOnly) {
         {"a number sent as one", harness::okReply(R"({"usable_score":1250})"), "1250积分", "相当于2.50元现金", "1250"},
         {"a fraction counts its whole points", harness::okReply(R"({"usable_score":"12.7"})"), "12.7积分",
          "相当于0.02元现金", "12.7"},
+        {"three decimals show as sent and count their whole points",
+         harness::okReply(R"({"usable_score":"1250.555"})"), "1250.555积分", "相当于2.50元现金", "1250.555"},
+        {"zeros before them", harness::okReply(R"({"usable_score":"001250.555"})"), "1250.555积分",
+         "相当于2.50元现金", "001250.555"},
         {"one point, worth less than a fen", harness::okReply(R"({"usable_score":"1"})"), "1积分", "相当于0.00元现金", "1"},
         {"nothing", harness::okReply(R"({"usable_score":"0"})"), "0积分", "相当于0元现金", "0"},
         {"below nothing", harness::okReply(R"({"usable_score":"-5"})"), "0积分", "相当于0元现金", "-5"},
@@ -54,16 +58,19 @@ TEST_F(WalletTest, AnAppearanceAsksBothBalancesAndShowsTheAcceptedPointsOnly) {
     }
 }
 
-// Balances that are no amount (a sign, an exponent, "NaN", a blank inside, more than two decimals,
-// past the ceiling, or no text or number at all) show as absent ones do: "0", worth nothing.
+// Balances that are no amount (a sign, an exponent, "NaN", a blank inside, past the ceiling, or no
+// text or number at all) show as absent ones do: "0", worth nothing.
 TEST_F(WalletTest, BalancesThatAreNoAmountShowAsNone) {
     AppSettings::shared().setPointsBase(service.url("/points/rest/"));
     std::vector<std::string> sums = harness::hostileAmounts();
     sums.push_back(R"("1240.9")");
     for (const auto& sent : sums) {
         SCOPED_TRACE(sent);
-        // A sum to the fen is one; fen alone are worth no whole point.
-        const std::string shown = sent == R"("1240.9")" ? "1240.9" : sent == R"("0.60")" ? "0.60" : "0";
+        // A plain decimal is a sum, shown as sent; less than a whole point is worth nothing.
+        const std::string shown = sent == R"("1240.9")" ? "1240.9"
+                                  : sent == R"("0.60")"  ? "0.60"
+                                  : sent == R"("0.001")" ? "0.001"
+                                                         : "0";
         logIn("M7");
         harness::storeTotalScore("300");
         defaults().setString("firstLoad", "NO");
@@ -87,6 +94,10 @@ TEST_F(WalletTest, TheCashBalanceIsTheAcceptedBamances) {
         {"a balance", harness::okReply(R"({"bamances":"36.5"})"), "36.5元"},
         {"zeros before it", harness::okReply(R"({"bamances":"00012"})"), "12元"},
         {"fen alone", harness::okReply(R"({"bamances":"000.50"})"), "0.50元"},
+        // Every payment counts 1080 of it; the pane shows it as the service wrote it.
+        {"three decimals", harness::okReply(R"({"bamances":"1080.555"})"), "1080.555元"},
+        {"three decimals, zeros before them", harness::okReply(R"({"bamances":"001080.555"})"), "1080.555元"},
+        {"a number of three decimals", harness::okReply(R"({"bamances":1080.555})"), "1080.555元"},
         {"none", harness::okReply("{}"), "0元"},
         {"null", harness::okReply(R"({"bamances":null})"), "0元"},
         {"refused before any", harness::refusedReply(), "0元"},

@@ -23,11 +23,10 @@ class FlightEmplayerFullCutModel : public ZqvBaseModel {
               (Text, createtime),
               (Text, couponTitle))
 public:
-    // `fullsubtract` as a shown sum (Amounts::shown, at most two decimals), "0" when it is none: a
-    // cut that is no amount counts as a missing one.
+    // `fullsubtract` as a shown sum (Amounts::shown), "0" when it is no amount of at most two
+    // decimals: a cut the order form takes as none (Amounts::shownWhole) shows as the 0 it takes.
     std::string fullsubtractOrZero() const {
-        const std::string cut = Amounts::shown(fullsubtract, 2);
-        return cut.empty() ? "0" : cut;
+        return Amounts::read(fullsubtract, 2) ? Amounts::shown(fullsubtract) : "0";
     }
     // The spend from which the full reduction applies: the whole yuan of `couponamount`, 0 (no cut)
     // when it is no amount.

@@ -293,7 +293,7 @@ std::shared_ptr<pf::TableViewCell> FlightOffersRows::staffCell(pf::TableView& ta
     const auto& rule = pricing_.emplayerFullCutModel();
     if (!rule) return cell;
     const std::string cut = rule->fullsubtractOrZero();
-    pf::AttributedString text("员工特权:满 " + Amounts::shown(rule->couponamount, 2) + " 减 " + cut);
+    pf::AttributedString text("员工特权:满 " + Amounts::shown(rule->couponamount) + " 减 " + cut);
     const size_t lc = pf::utf16Length(cut);
     text.addForegroundColor(kBlue, {text.length() - lc, lc});
     if (auto left = std::dynamic_pointer_cast<pf::Label>(cell->contentView()->viewWithTag(kStaffLeftTag))) {

@@ -31,7 +31,7 @@ std::string RedPecketModel::title() const {
             return text;
         }
         case 1:
-            return "满" + Amounts::shown(fullsubtract, 2) + "减" + Amounts::shown(couponamount, 2);
+            return "满" + Amounts::shown(fullsubtract) + "减" + Amounts::shown(couponamount);
         default:
             return "";
     }

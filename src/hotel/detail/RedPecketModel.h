@@ -5,9 +5,10 @@
 //   coupontype    "1" 满减 (`couponamount` yuan off from a spend of `fullsubtract` yuan),
 //                 "2" 折扣 (`couponamount` is the share of the price paid: 0.85 pays 85 %),
 //                 "3" 代金券 (`couponamount` yuan off).
-//   The amounts are read strictly (Amounts): shown sums with at most two decimals, a discount's
-//   share by `share`; one that is no amount counts as a missing one, except a minimum spend: one
-//   that is no amount is never reached, and the booking form does not take the coupon.
+//   The amounts are read strictly (Amounts): the title shows them as sums written as sent, every
+//   decimal kept ("满300.999减20"), a discount's share by `share`; one that is no amount counts as
+//   a missing one, except a minimum spend: one that is no amount is never reached, and the
+//   booking form does not take the coupon.
 //   couponno      the code under which the order names the coupon.
 //   is_required   "1": the booking form marks the coupon chosen on arrival.
 //   endtime       kept with every "/" replaced by "-" (fromCouponElement, setEndtime).

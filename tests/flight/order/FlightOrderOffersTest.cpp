@@ -232,6 +232,20 @@ TEST_F(FlightOrderOffers, ACouponTheListNoLongerHoldsIsGivenUpAfterAnOrder) {
     }
 }
 
+// A coupon's title and the staff row show their amounts as the service wrote them, every decimal
+// kept, without zeros before them.
+TEST_F(FlightOrderOffers, CouponAndStaffTitlesShowTheirAmountsAsWritten) {
+    openWithTotal("1000", "0",
+                  R"([{"cardId":"K1","ezyCouponRuleCanalEntity":{"ezyCoupon":{"ticketMainTitle":"满减券",)"
+                  R"("discount":"20.505","useType":"1","moneyHightline":"500"}}},)"
+                  R"({"cardId":"K2","ezyCouponRuleCanalEntity":{"ezyCoupon":{"ticketMainTitle":"立减券","discount":"0015.5"}}}])",
+                  R"([{"coupontype":"1","couponamount":"1000.505","fullsubtract":"15","couponno":"S1"}])");
+    couponSwitch();
+    EXPECT_TRUE(holderOf<FligtRedPacketCell>("满减券  (满减20.505元)")) << d.describe();
+    EXPECT_TRUE(holderOf<FligtRedPacketCell>("立减券  (直减15.5元)"));
+    EXPECT_TRUE(reveal("员工特权:满 1000.505 减 15"));
+}
+
 TEST_F(FlightOrderOffers, RulesSheetOpensOnceAndClosesWithIKnow) {
     openWithTotal("1000");
     couponSwitch();

@@ -305,8 +305,9 @@ TEST_F(HotelBookingFormTest, CouponRulesByType) {
 }
 
 // A full-subtract coupon is taken from its minimum spend on, the minimum compared by its integer
-// value ("300.50" and "300.999" are reached by 300, not by 299); one whose minimum is no amount
-// is reached by no price: it takes nothing and the order names no coupon.
+// value ("300.50" and "300.999" are reached by 300, not by 299) and titled as the service wrote it;
+// one whose minimum is no amount is reached by no price: it takes nothing and the order names no
+// coupon.
 TEST_F(HotelBookingFormTest, AFullSubtractCouponIsTakenFromItsMinimumAndNeverWithoutOne) {
     struct Case {
         Value minimum;
@@ -321,8 +322,10 @@ TEST_F(HotelBookingFormTest, AFullSubtractCouponIsTakenFromItsMinimumAndNeverWit
         {"300.50", "299", "此代金券必须消费满300元才能使用", "满300.50减30"},
         {"300.50", "300", nullptr, "满300.50减30"},
         {"300.50", "301", nullptr, "满300.50减30"},
-        {"300.999", "299", "此代金券必须消费满300元才能使用", "满减30"},
-        {"300.999", "300", nullptr, "满减30"},
+        {"300.999", "299", "此代金券必须消费满300元才能使用", "满300.999减30"},
+        {"300.999", "300", nullptr, "满300.999减30"},
+        {"300.999", "301", nullptr, "满300.999减30"},
+        {"0300.999", "300", nullptr, "满300.999减30"},
         {"", "301", "", "满减30"},
         {"abc", "301", "", "满减30"},
         {"300abc", "301", "", "满减30"},
