@@ -63,9 +63,11 @@
 //     "commonOrder/orderList" (order-list items, each flight item with its whole order in
 //     `flightorder`, each hotel item with its stay in `stay`), read once when the orders are
 //     first used (its orders awaiting payment made as long before now as before the fixtures'
-//     moment). Each order is what it has become by now: an order, flight or hotel, not paid within
-//     30 minutes of its making is cancelled ("8"; a hotel order also once its stay has begun), and
-//     gives back the points it took, as does one awaiting payment that the member cancels; an
+//     moment). Each order is what it has become by now, settled before every answer of any path
+//     (so that every figure of the member an answer reads or changes is of now): an order, flight
+//     or hotel, not paid within 30 minutes of its making is cancelled ("8"; a hotel order also once
+//     its stay has begun), and gives back the points and the voucher it took, as does one awaiting
+//     payment that the member cancels or deletes (a paid one gives neither back); an
 //     issued flight whose flight has left is done ("13"), a paid or booked hotel order whose stay is
 //     over is done. "flightEngine/createFlightOrder" and "hotelOfHte/saveOrder" add an order to it
 //     (numbers "DEMO0001", "DEMO0002", …): a flight order costs its price lines (`totalAmount` of
@@ -98,8 +100,11 @@
 //   - Paying: only an order awaiting payment ("1") is paid; any other answers kNotPayableCode
 //     with kPaidText (paid) or kNotPayableText and takes nothing. "wallet/getWalletMoney" answers
 //     the demo member's balance (the fixture's `bamances` at first); "wallet/addConsume" takes
-//     `totalMoney` off it, notes the debit and marks the order `consumeOrder` paid; more than the
-//     balance answers kShortCode kShortCashText, an order the book does not hold kNoOrderCode.
+//     `totalMoney` off it (a hotel order's no more than the integer value of its `payAmount`),
+//     notes the debit and marks the order `consumeOrder` paid; a `totalMoney` that is no sum
+//     (demo::sumInFen: digits, at most nine of yuan and two of fen), or a debit of 0, answers
+//     kRefusalCode kBadAmountText, more than the balance kShortCode kShortCashText, an order the
+//     book does not hold kNoOrderCode; each takes nothing.
 //     The payment pages "pay/alipay/gopay" and "pay/tenpay/gopay" are answered on the host itself
 //     (outside "rest/") from their fixtures; the demo's payment apps always pay
 //     (applyPaymentApps(): Alipay "9000", WeChat a paid result), so the order `orderNum` of the

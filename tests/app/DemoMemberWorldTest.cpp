@@ -266,7 +266,8 @@ TEST_F(DemoWorld, APaidOrderIsNotPaidAgain) {
 }
 
 // The wallet (5000.00 at first) pays up to its balance, to the fen: a sum sent keeps its fen
-// exactly ("1.13" is 113 fen, "0.29" 29, whatever a binary fraction makes of them).
+// exactly ("1.13" is 113 fen, "0.29" 29, whatever a binary fraction makes of them). A flight order
+// is debited what is sent (a hotel order's debit is held to what the order leaves to pay, below).
 TEST_F(DemoWorld, TheWalletPaysUpToItsBalance) {
     struct Case {
         const char* money;
@@ -284,7 +285,7 @@ TEST_F(DemoWorld, TheWalletPaysUpToItsBalance) {
         SCOPED_TRACE(c.money);
         DemoService fresh{std::string(BuildPaths::resourcesDir()) + "/demo"};
         const std::string number =
-            answerOf(fresh, "hotelOfHte/saveOrder", booking("P104", "Y", "5000", c.money))["data"]["serialId"].asString();
+            answerOf(fresh, "flightEngine/createFlightOrder", {{"usePoint", "0"}, {"totalAmount", "5000"}})["data"]["orderNum"].asString();
         Value paid = answerOf(fresh, "wallet/addConsume", {{"consumeOrder", number}, {"totalMoney", c.money}});
         EXPECT_EQ(codeOf(paid), c.code);
         EXPECT_EQ(answerOf(fresh, DemoService::kWalletPath, {})["data"]["bamances"].asString(), c.left);
@@ -300,6 +301,62 @@ TEST_F(DemoWorld, TheWalletPaysUpToItsBalance) {
     EXPECT_EQ(answerOf(fresh, DemoService::kWalletPath, {})["data"]["bamances"].asString(), "5018.87");
 }
 
+// A wallet debit's sum is read as the top-up reads its amount: digits, at most nine of yuan and two
+// of fen. One that is no such sum, or 0, is refused as the top-up refuses a bad amount and takes
+// nothing, on an order's debit and a top-up's alike; one that reads is held to the balance.
+TEST_F(DemoWorld, AWalletDebitOfNoSumIsRefusedAndTakesNothing) {
+    struct Case {
+        const char* money;
+        const char* code;
+        const char* orderLeft;  // the wallet after the debit of a flight order awaiting payment
+        const char* topUpLeft;  // after the debit of a cash top-up of 20
+    };
+    const char* bad = DemoService::kRefusalCode;
+    const Case cases[] = {
+        {"1e19", bad, "5000.00", "5000.00"},
+        {"-1", bad, "5000.00", "5000.00"},
+        {"-0.01", bad, "5000.00", "5000.00"},
+        {"NaN", bad, "5000.00", "5000.00"},
+        {"inf", bad, "5000.00", "5000.00"},
+        {"", bad, "5000.00", "5000.00"},
+        {" 5", bad, "5000.00", "5000.00"},
+        {"5.", bad, "5000.00", "5000.00"},
+        {".5", bad, "5000.00", "5000.00"},
+        {"1.131", bad, "5000.00", "5000.00"},
+        {"0", bad, "5000.00", "5000.00"},          // one fen below the least debit
+        {"0.00", bad, "5000.00", "5000.00"},
+        {"0.01", "1000", "4999.99", "5019.99"},     // the least debit
+        {"1.130000", "1000", "4998.87", "5018.87"},  // zeros past the fen
+        {"999999999.98", DemoService::kShortCode, "5000.00", "5000.00"},  // a fen below the most a sum can be
+        {"999999999.99", DemoService::kShortCode, "5000.00", "5000.00"},  // the most
+        {"1000000000.00", bad, "5000.00", "5000.00"},                     // a fen above it
+        {"1000000000", bad, "5000.00", "5000.00"},
+    };
+    // The debit of `money` for `order` at `demo`: its answer, and the wallet it leaves.
+    auto expectDebit = [](const DemoService& demo, const std::string& order, const Case& c, const char* left) {
+        const Value paid = answerOf(demo, "wallet/addConsume", {{"consumeOrder", order}, {"totalMoney", c.money}});
+        EXPECT_EQ(codeOf(paid), c.code);
+        if (std::string(c.code) == DemoService::kRefusalCode) {
+            EXPECT_EQ(paid["result"]["msg"].asString(), "充值金额有误");
+        }
+        EXPECT_EQ(answerOf(demo, DemoService::kWalletPath, {})["data"]["bamances"].asString(), left);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.money + "\"");
+        DemoService flight{std::string(BuildPaths::resourcesDir()) + "/demo"};
+        harness::beginDemoSession(flight);
+        const std::string order =
+            answerOf(flight, "flightEngine/createFlightOrder", {{"usePoint", "0"}, {"totalAmount", "5000"}})["data"]["orderNum"].asString();
+        expectDebit(flight, order, c, c.orderLeft);
+        EXPECT_EQ(answerOf(flight, "flightEngine/queryOrderDetail", {{"orderNo", order}})["data"]["orderStatus"].asString(),
+                  std::string(c.code) == "1000" ? "2" : "1");
+
+        DemoService topUp{std::string(BuildPaths::resourcesDir()) + "/demo"};
+        harness::beginDemoSession(topUp);
+        expectDebit(topUp, answerOf(topUp, "wallet/addPayRecord", {{"payMoney", "20"}})["data"].asString(), c, c.topUpLeft);
+    }
+}
+
 // The hotel payment's wallet debit names the order's total (`totalMoney`); the wallet gives what
 // the order leaves to pay, as the payment screen shows it: a room of 438 with 200 yuan of points
 // takes 238, never the 438 sent, nor more than is sent.
@@ -313,6 +370,7 @@ TEST_F(DemoWorld, AHotelOrdersWalletDebitTakesWhatTheOrderLeavesToPay) {
         {"238.0", "438", "4762.00"},
         {"238.0", "238", "4762.00"},
         {"238.50", "238", "4762.00"},  // an amount with fen paid by its integer value
+        {"238.50", "438", "4762.00"},  // as the client sends it: the order's total
         {"438", "438", "4562.00"},
     };
     for (const auto& c : cases) {
@@ -565,6 +623,75 @@ TEST_F(DemoWorld, AnOrderUnpaidInItsThirtyMinutesIsCancelledAndGivesItsPointsBac
     EXPECT_EQ(service.points(), points - 50000);
 }
 
+// Every answer that reads or changes the member answers as of now: once an order's thirty minutes
+// to pay are over, the points and the vouchers it took are back on whatever the member asks first,
+// with no order request before it. A hotel booked with all 150000 points and the hotel voucher
+// (HT2026B02, card C2) and a flight booked with the flight voucher (FL2026A01, card C1), both left
+// unpaid: each answer read on a service of its own at the last second of the thirty minutes, then
+// at the end of them.
+TEST_F(DemoWorld, EveryAnswerShowsWhatTheOrdersThirtyMinutesGaveBackFirst) {
+    using Read = std::function<std::string(const Value&)>;
+    auto cards = [](const char* key) {
+        return [key](const Value& reply) {
+            std::string listed;
+            for (const auto& c : reply["data"].arr()) listed += c[key].toString() + " ";
+            return listed;
+        };
+    };
+    auto isuse = [](const Value& reply) {
+        std::string listed;
+        for (const auto& v : reply["data"]["root"].arr()) {
+            if (v["cardId"].toString() == "C1" || v["cardId"].toString() == "C2") listed += v["cardId"].toString() + v["isuse"].toString() + " ";
+        }
+        return listed;
+    };
+    struct Case {
+        const char* what;
+        const char* path;
+        Fields fields;
+        Read read;
+        const char* spent;     // at the last second of the thirty minutes
+        const char* givenBack; // at their end
+    };
+    const Case cases[] = {
+        {"the points", "score/queryScore", {}, [](const Value& v) { return v["data"]["usable_score"].toString(); }, "0", "150000"},
+        {"the login's record", "member/login",
+         {{"mobile", DemoService::kDemoMobile}, {"type", "1"}, {"code", DemoService::kDemoSmsCode}},
+         [](const Value& v) { return v["data"]["totalScore"].toString(); }, "0", "150000"},
+        {"the personal centre", "member/queryMembCommonInfo", {},
+         [](const Value& v) { return v["data"]["dataMember"]["totalScore"].toString() + " " + v["data"]["contEzyCoupon"].toString(); },
+         "0 0", "150000 2"},
+        {"the vouchers", "coupon/list.json", {}, isuse, "C11 C21 ", "C12 C22 "},
+        {"the flight form's coupons", "coupon/couponlist.json", {{"couponType", "1"}}, cards("cardId"), "", "C1 "},
+        {"the hotel form's coupons", "staffWelfare/QueryCouponRules", {{"orderType", "2"}}, cards("couponno"), "", "C2 "},
+        {"the points records", "score/querymemList", {{"crvo.product_type", "0"}},
+         [](const Value& v) {
+             const Value& newest = v["data"]["root"][0];
+             return newest["product_name"].toString() + " " + newest["score_amount"].toString();
+         },
+         "酒店订单 150000", "酒店订单取消 150000"},
+        {"a draw joined with all the points", "stob/addGameStob", {{"intoIntegral", "150000"}},
+         [](const Value& v) { return codeOf(v); }, DemoService::kShortCode, "1000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DemoService fresh{std::string(BuildPaths::resourcesDir()) + "/demo"};
+        harness::beginDemoSession(fresh);
+        const double made = pf::Clock::now();
+        Fields hotel = booking("P104", "Y", "438", "38", "150000");
+        hotel.insert({{"booking.couponCode", "C2"}, {"booking.couponAmount", "100"}});
+        ASSERT_EQ(codeOf(answerOf(fresh, "hotelOfHte/saveOrder", hotel)), "1000");
+        ASSERT_EQ(codeOf(answerOf(fresh, "flightEngine/createFlightOrder", {{"usePoint", "0"}, {"totalAmount", "880"},
+                                                                             {"waitPayAmount", "830"}, {"couponAmount", "50"},
+                                                                             {"couponCode", "C1"}})),
+                  "1000");
+        pf::Clock::advanceTo(made + 30 * 60 - 1);
+        EXPECT_EQ(c.read(answerOf(fresh, c.path, c.fields)), c.spent);
+        pf::Clock::advanceTo(made + 30 * 60);
+        EXPECT_EQ(c.read(answerOf(fresh, c.path, c.fields)), c.givenBack);
+    }
+}
+
 // A voucher an order uses is spent: "我的代金券" lists it used, the personal centre counts one usable
 // voucher fewer and the order form of its kind offers it no more. The cancel of its order while
 // that awaits payment, by the member or when its thirty minutes are over, gives it back, as it
@@ -576,6 +703,7 @@ TEST_F(DemoWorld, AVoucherUsedOnAnOrderIsSpentUntilItsUnpaidOrderIsCancelled) {
         std::function<std::string()> book;  // the order made with the voucher: its number
         std::function<void(const std::string&)> cancel;
         const char* after;  // the voucher's `isuse` after the cancel
+        long usable = 2;    // the member's usable vouchers before the order (the rows run one after the other)
     };
     const Case cases[] = {
         {"a flight order cancelled by the member", "C1",
@@ -616,6 +744,20 @@ TEST_F(DemoWorld, AVoucherUsedOnAnOrderIsSpentUntilItsUnpaidOrderIsCancelled) {
              ASSERT_EQ(item(number)["orderStatus"].asString(), "8");
          },
          "1"},
+        {"a flight order paid, then cancelled", "C1",
+         [&] {
+             const std::string number =
+                 answer("flightEngine/createFlightOrder", {{"usePoint", "0"}, {"totalAmount", "880"}, {"waitPayAmount", "830"},
+                                                           {"couponAmount", "50"}, {"couponCode", "C1"}})["data"]["orderNum"]
+                     .asString();
+             EXPECT_EQ(codeOf(answer("wallet/addConsume", {{"consumeOrder", number}, {"totalMoney", "830"}})), "1000");
+             return number;
+         },
+         [&](const std::string& number) {
+             EXPECT_EQ(codeOf(answer("flightEngine/cancelFlightOrder", {{"orderNo", number}, {"orderStatus", "8"}})), "1000");
+             ASSERT_EQ(item(number)["orderStatus"].asString(), "8");
+         },
+         "1", 1},  // the hotel voucher the paid hotel order kept is spent
     };
     auto isuse = [&](const std::string& cardId) {
         const Value listed = answer("coupon/list.json", {});
@@ -637,16 +779,16 @@ TEST_F(DemoWorld, AVoucherUsedOnAnOrderIsSpentUntilItsUnpaidOrderIsCancelled) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_EQ(isuse(c.cardId), "2");
-        ASSERT_EQ(usableCount(), "2");
+        ASSERT_EQ(usableCount(), std::to_string(c.usable));
         ASSERT_EQ(offered(c.cardId), Names{c.cardId});
         const std::string number = c.book();
         ASSERT_FALSE(number.empty());
         EXPECT_EQ(isuse(c.cardId), "1");
-        EXPECT_EQ(usableCount(), "1");
+        EXPECT_EQ(usableCount(), std::to_string(c.usable - 1));
         EXPECT_EQ(offered(c.cardId), Names{});
         c.cancel(number);
         EXPECT_EQ(isuse(c.cardId), c.after);
-        EXPECT_EQ(usableCount(), std::string(c.after) == "2" ? "2" : "1");
+        EXPECT_EQ(usableCount(), std::to_string(std::string(c.after) == "2" ? c.usable : c.usable - 1));
         EXPECT_EQ(offered(c.cardId), std::string(c.after) == "2" ? Names{c.cardId} : Names{});
     }
 }

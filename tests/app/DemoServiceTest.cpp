@@ -1,6 +1,7 @@
 // The embedded demo service, reached through the real service client over HTTP.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -344,6 +345,67 @@ TEST_F(DemoState, AChangeInTheFileIsAnsweredAsDoneWhenOnlyTheFolderSyncFails) {
     }
     EXPECT_EQ(service.points(), DemoService::kStartPoints + 50 - 500);
     EXPECT_EQ(pointsReadAgain(), DemoService::kStartPoints + 50 - 500);
+}
+
+// An order deleted while it awaits payment gives back what it took, as its cancel does: its points,
+// listed in the records, and its voucher, usable again; a paid order deleted gives nothing back.
+// A service started again on the file reads it so. The rows run one after the other.
+TEST_F(DemoState, AnOrderDeletedWhileItAwaitsPaymentGivesBackWhatItTook) {
+    struct Case {
+        const char* what;
+        std::function<std::string()> book;  // the order: its number
+        long points;                        // the member's points after the delete
+        const char* voucher;                // the card the order used: its `isuse` after the delete
+        const char* isuse;
+        const char* record;                 // the newest points record after the delete
+    };
+    auto hotel = [&](const char* points, const char* pay) {
+        return ask(service, "hotelOfHte/saveOrder",
+                   {{"booking.totalAmount", "438"}, {"booking.payAmount", pay}, {"booking.points", points},
+                    {"booking.prepayYN", "Y"}, {"booking.couponCode", "C2"}, {"booking.couponAmount", "100"}})["data"]["serialId"]
+            .asString();
+    };
+    const Case cases[] = {
+        {"a hotel order with all the points and the hotel voucher (HT2026B02)", [&] { return hotel("150000", "38"); }, 150000, "C2",
+         "2", "酒店订单取消 150000"},
+        {"a flight order with points and the flight voucher (FL2026A01)",
+         [&] {
+             return ask(service, "flightEngine/createFlightOrder",
+                        {{"usePoint", "20000"}, {"totalAmount", "880"}, {"waitPayAmount", "790"}, {"couponAmount", "50"},
+                         {"couponCode", "C1"}})["data"]["orderNum"]
+                 .asString();
+         },
+         150000, "C1", "2", "机票订单取消 20000"},
+        {"a hotel order paid from the wallet",
+         [&] {
+             const std::string number = hotel("50000", "238");
+             EXPECT_EQ(ask(service, "wallet/addConsume", {{"consumeOrder", number}, {"totalMoney", "238"}})["result"]["code"].asString(),
+                       "1000");
+             return number;
+         },
+         100000, "C2", "1", "酒店订单 50000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string number = c.book();
+        ASSERT_FALSE(number.empty());
+        ASSERT_EQ(ask(service, "commonOrder/deleteCommon", {{"commonid", number}, {"orderNo", number}})["result"]["code"].asString(),
+                  "1000");
+        DemoService restarted{kDemoDir};
+        restarted.keepStateIn(file);
+        harness::beginDemoSession(restarted);
+        EXPECT_EQ(restarted.points(), c.points);
+        std::string isuse = "not listed";
+        const Value vouchers = ask(restarted, "coupon/list.json", {});
+        for (const auto& v : vouchers["data"]["root"].arr()) {
+            if (v["cardId"].toString() == c.voucher) isuse = v["isuse"].toString();
+        }
+        EXPECT_EQ(isuse, c.isuse);
+        const Value newest = ask(restarted, "score/querymemList", {{"crvo.product_type", "0"}})["data"]["root"][0];
+        EXPECT_EQ(newest["product_name"].toString() + " " + newest["score_amount"].toString(), c.record);
+        const auto made = madeOrders(restarted);
+        EXPECT_EQ(std::find(made.begin(), made.end(), number), made.end()) << "the order is gone";
+    }
 }
 
 TEST_F(DemoServiceTest, SpendingTakesPointsOffOnlyWhenTheMemberHasThem) {

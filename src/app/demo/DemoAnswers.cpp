@@ -40,6 +40,14 @@ void AnswerTable::registerAll() {
     addPersonalAnswers(*this);
     addMemberHomeAnswers(*this);
     addWelfareAnswers(*this);
+    // Every figure an answer reads or changes is of now, whatever the path: a screen that shows the
+    // member's points or vouchers shows the same as every other at the same moment.
+    for (auto& [path, answer] : answers_) {
+        answer = [own = std::move(answer)](const Request& r) {
+            settleOrders(r);
+            return own(r);
+        };
+    }
 }
 
 }  // namespace demo

@@ -49,7 +49,7 @@ public:
     void add(const std::string& path, Answer answer) { answers_[path] = std::move(answer); }
     const Answer* find(const std::string& path) const;
 
-    // Every concern's answers.
+    // Every concern's answers, each answering as of now: settleOrders runs before it.
     void registerAll();
 
 private:
@@ -99,6 +99,10 @@ std::string cityOfAirport(const Fixtures& fixtures, const std::string& code);
 
 // The orders of the book awaiting payment now.
 long awaitingPayment(const Request& r);
+// What time has changed of the order book by now, and so of the member: an order whose thirty
+// minutes to pay are over is cancelled and gives back its points and voucher (nothing when the
+// book was never read: the fixture's orders took none). Every answer runs it first.
+void settleOrders(const Request& r);
 
 // The member's vouchers that can be used now.
 long usableVouchers(const Request& r);

@@ -32,6 +32,9 @@ struct Facts {
     static constexpr const char* kNoRowText = "记录不存在";
     static constexpr const char* kShortCashText = "钱包余额不足";
     static constexpr const char* kCardRefusalText = "信用卡号有误";
+    // An amount that is no amount the service takes (a top-up's, a wallet debit's: sumInFen),
+    // refused with kRefusalCode.
+    static constexpr const char* kBadAmountText = "充值金额有误";
     static constexpr const char* kNotPayableCode = "1003";
     static constexpr const char* kPaidText = "该订单已支付";
     static constexpr const char* kNotPayableText = "该订单当前不能支付";

@@ -208,6 +208,7 @@ void cancelWaiting(State& state, Value& item) {
 // and a paid or booked hotel order whose stay is over.
 void settle(State& state, Value& item, double now) {
     const std::string status = item["orderStatus"].asString();
+    if (status != "1" && status != "2" && status != "3") return;  // nothing time changes
     const Value& order = item["flightorder"];
     const auto made = timeOf(order["orderTime"]) ? timeOf(order["orderTime"]) : timeOf(item["createDate"]);
     const bool held = made && *made + kPayHoldSeconds > now;
@@ -480,6 +481,8 @@ std::optional<Reply> orderDetail(const Request& r) {
     return Reply{200, envelope(Facts::kNoOrderCode, Facts::kNoOrderText)};
 }
 
+// An order deleted leaves the book; one awaiting payment gives back what it took first, as its
+// cancel does.
 std::optional<Reply> deleteOrder(const Request& r) {
     Book book(r);
     const std::string number = firstField(r.fields, {"orderNo", "commonid"});
@@ -487,6 +490,7 @@ std::optional<Reply> deleteOrder(const Request& r) {
     auto it = std::find_if(items.begin(), items.end(),
                            [&](const Value& o) { return !number.empty() && o["orderNum"].asString() == number; });
     if (it == items.end()) return Reply{200, envelope(Facts::kNoOrderCode, Facts::kNoOrderText)};
+    if ((*it)["orderStatus"].asString() == "1") cancelWaiting(r.state, *it);
     items.erase(it);
     return Reply{200, accepted(r.fixtureOrSuccess())};
 }
@@ -580,23 +584,23 @@ std::optional<Reply> walletMoney(const Request& r) {
 }
 
 // A debit of `totalMoney` for the order `consumeOrder`, which is then paid. The hotel payment's
-// debit names the order's total: the wallet gives what a hotel order leaves to pay (its
-// `payAmount`, the total less the points and the coupon the booking took), never more than is sent.
+// debit names the order's total: the wallet gives what a hotel order leaves to pay (the integer
+// value of its `payAmount`, the total less the points and the coupon the booking took, as the
+// payment screen shows and checks it), never more than is sent. A sum that is no sum (sumInFen),
+// or a debit of 0, is refused as the top-up refuses its amount.
 std::optional<Reply> walletConsume(const Request& r) {
     Book book(r);
     Value* item = book.find(r.field("consumeOrder"));
     if (!item) return Reply{200, envelope(Facts::kNoOrderCode, Facts::kNoOrderText)};
     if (auto refused = refusedPayment(*item)) return refused;
-    const double money = Value(r.field("totalMoney")).toDouble();
-    long fen = std::lround(money * 100);
-    if ((*item)["hotelbean"].isDict() && !(*item)["payAmount"].toString().empty()) {
-        fen = std::min(fen, fenOf((*item)["payAmount"].toString()));
+    std::optional<long> fen = sumInFen(r.field("totalMoney"));
+    if (fen && (*item)["hotelbean"].isDict() && !(*item)["payAmount"].toString().empty()) {
+        const auto left = sumInFen((*item)["payAmount"].toString());
+        fen = left ? std::optional<long>(std::min(*fen, *left / 100 * 100)) : std::nullopt;
     }
-    const long balance = member::walletFen(r);
-    if (!(money >= 0) || fen > balance) {
-        return Reply{200, envelope(Facts::kShortCode, Facts::kShortCashText)};
-    }
-    member::debitWallet(r, fen, (*item)["orderNum"].asString());
+    if (!fen || *fen <= 0) return Reply{200, envelope(Facts::kRefusalCode, Facts::kBadAmountText)};
+    if (*fen > member::walletFen(r)) return Reply{200, envelope(Facts::kShortCode, Facts::kShortCashText)};
+    member::debitWallet(r, *fen, (*item)["orderNum"].asString());
     markPaid(*item);
     return Reply{200, accepted(r.fixtureOrSuccess())};
 }
@@ -630,7 +634,7 @@ Value* flightOrderOf(Book& book, const std::string& number) {
 
 // A flight order of the book cancelled ("flightEngine/cancelFlightOrder" with `orderNo` and
 // `orderStatus`): the order and its list item turn to the status asked for ("8"); one awaiting
-// payment cancelled gives back the points it took.
+// payment cancelled gives back the points and the voucher it took, a paid one neither.
 std::optional<Reply> cancelFlightOrder(const Request& r) {
     Book book(r);
     const std::string number = r.field("orderNo");
@@ -730,6 +734,10 @@ std::optional<Reply> submitRefund(const Request& r) {
 }
 
 }  // namespace
+
+void settleOrders(const Request& r) {
+    if (r.state.has(kOrdersSection) && r.state.section(kOrdersSection)["items"].isArray()) Book book(r);
+}
 
 long awaitingPayment(const Request& r) {
     Book book(r);

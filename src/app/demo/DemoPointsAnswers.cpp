@@ -4,10 +4,9 @@
 // WeChat Pay ("pay/tenpay/gopay") or on the Alipay page ("pay/alipay/goWapPay", which the demo
 // pays as it opens); a paid points order adds its points, a paid cash order its cash. A card
 // coupon ("cardCoupon/exchangeCard") with the demo's card password adds kCardPoints once. Points
-// added are listed in the member's points records.
+// added are listed in the member's points records. An amount to top up that is no whole number
+// above 0, or a debit whose sum is none (sumInFen) or 0, is refused "充值金额有误".
 // Orders of the order book go on to the order answers.
-#include <cmath>
-
 #include "app/demo/DemoAnswers.h"
 #include "app/demo/DemoFacts.h"
 #include "app/demo/DemoMember.h"
@@ -56,13 +55,13 @@ void payTopUp(const Request& r, Value& order) {
 
 std::optional<Reply> integralTopUp(const Request& r) {
     const auto points = wholeNumber(r.field("payScore"));
-    if (!points || *points <= 0) return Reply{200, envelope(Facts::kRefusalCode, "充值金额有误")};
+    if (!points || *points <= 0) return Reply{200, envelope(Facts::kRefusalCode, Facts::kBadAmountText)};
     return Reply{200, envelope("1000", "成功", Value(newTopUp(r.state, "points", *points)))};
 }
 
 std::optional<Reply> addPayRecord(const Request& r) {
     const auto yuan = wholeNumber(r.field("payMoney"));
-    if (!yuan || *yuan <= 0) return Reply{200, envelope(Facts::kRefusalCode, "充值金额有误")};
+    if (!yuan || *yuan <= 0) return Reply{200, envelope(Facts::kRefusalCode, Facts::kBadAmountText)};
     return Reply{200, envelope("1000", "成功", Value(newTopUp(r.state, "cash", *yuan)))};
 }
 
@@ -86,10 +85,11 @@ void addPointsAnswers(AnswerTable& table) {
     table.add("wallet/addConsume", [before = consume ? *consume : Answer()](const Request& r) -> std::optional<Reply> {
         Value* order = findTopUp(r.state, r.field("consumeOrder"));
         if (!order) return before ? before(r) : std::nullopt;
-        const long fen = std::lround(Value(r.field("totalMoney")).toDouble() * 100);
         if ((*order)["paid"].toBool()) return Reply{200, envelope(Facts::kNotPayableCode, Facts::kPaidText)};
-        if (fen < 0 || fen > member::walletFen(r)) return Reply{200, envelope(Facts::kShortCode, Facts::kShortCashText)};
-        member::debitWallet(r, fen, r.field("consumeOrder"));
+        const auto fen = sumInFen(r.field("totalMoney"));
+        if (!fen || *fen <= 0) return Reply{200, envelope(Facts::kRefusalCode, Facts::kBadAmountText)};
+        if (*fen > member::walletFen(r)) return Reply{200, envelope(Facts::kShortCode, Facts::kShortCashText)};
+        member::debitWallet(r, *fen, r.field("consumeOrder"));
         payTopUp(r, *order);
         return Reply{200, accepted(r.fixtureOrSuccess())};
     });

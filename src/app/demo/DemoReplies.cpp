@@ -77,6 +77,18 @@ std::optional<long> wholeNumber(const std::string& text) {
     return n;
 }
 
+std::optional<long> sumInFen(const std::string& text) {
+    const size_t point = text.find('.');
+    const std::string yuan = text.substr(0, point);
+    const auto whole = yuan.empty() ? std::nullopt : wholeNumber(yuan);
+    if (!whole) return std::nullopt;
+    if (point == std::string::npos) return *whole * 100;
+    const std::string fen = text.substr(point + 1);
+    if (fen.empty() || fen.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    if (fen.size() > 2 && fen.find_first_not_of('0', 2) != std::string::npos) return std::nullopt;
+    return *whole * 100 + (fen[0] - '0') * 10 + (fen.size() > 1 ? fen[1] - '0' : 0);
+}
+
 bool isEnvelopeField(const std::string& key) {
     return pf::hasPrefix(key, "ai.") || pf::hasPrefix(key, "bi.") || key == "sign" || key == "sid" || key == "isTask";
 }

@@ -38,6 +38,12 @@ std::vector<std::string> fieldList(const Fields& fields, const std::string& key)
 std::string firstField(const Fields& fields, std::initializer_list<const char*> keys);
 // A whole number of 0 or more: digits only (absent or empty counts as 0); nullopt otherwise.
 std::optional<long> wholeNumber(const std::string& text);
+// A sum of yuan as the service takes it to pay (a wallet debit, a top-up's), in fen: a whole number
+// of yuan as wholeNumber reads it (digits only, at most nine; not empty), then at most a point
+// with one or two digits of fen (any more only zeros: "937.000000" is 93700). Nullopt for anything
+// else ("-1", "1e19", "NaN", " 5", "5.", ".5", "1.131", "1000000000"), which is refused as the
+// top-up refuses an amount that is no amount.
+std::optional<long> sumInFen(const std::string& text);
 // Whether `key` belongs to the request envelope (or is the analytics task code).
 bool isEnvelopeField(const std::string& key);
 

@@ -45,6 +45,8 @@ public:
     // The section `name`, a dictionary (an empty one on first use). The reference lasts as long as
     // the state: making another section moves none.
     pf::Value& section(const std::string& name);
+    // Whether the section `name` was made (or read from the file).
+    bool has(const std::string& name) const { return sections_.count(name) != 0; }
 
     // Keeps the document in `path` from now on: reads what it holds (before any answer runs: the
     // sections read replace those there were).
