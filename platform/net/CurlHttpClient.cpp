@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdint>
 #include <chrono>
 #include <cstdio>
@@ -147,7 +148,34 @@ struct Transfer {
     Sink sink;
     ProgressState progress;
     char errorBuffer[CURL_ERROR_SIZE] = {0};
+    bool local = false;  // the hop goes to a local route's socket
+    // Real time after which a connection refused for a full queue is not made again: the
+    // request's time-out and curl's backstop from the first try.
+    std::chrono::steady_clock::time_point connectUntil{};
 };
+
+// A connection to a local route's socket refused because its queue is full: the system answers a
+// connect that does not wait with EAGAIN, which curl takes for a connection under way and then finds
+// never made, reporting no error of the system's or the one its next look at the socket met
+// (ENOTCONN). Nothing of the request was sent, so it can be made again. A socket that is not there,
+// that no one listens on or that cannot be reached reports its own error and is not tried again.
+bool refusedForAFullQueue(CURL* easy, CURLcode result) {
+    if (result != CURLE_COULDNT_CONNECT) return false;
+    long osError = 0;
+    curl_easy_getinfo(easy, CURLINFO_OS_ERRNO, &osError);
+    switch (osError) {
+        case ENOENT:
+        case ENOTDIR:
+        case ECONNREFUSED:
+        case EACCES:
+        case EPERM:
+        case ELOOP:
+        case ENAMETOOLONG:
+        case ENOTSOCK:
+        case EPROTOTYPE: return false;
+        default: return true;
+    }
+}
 
 // The one I/O thread: a libcurl multi handle drives every transfer of the process, so the number
 // of threads does not grow with the transfers and connections to a host are kept and reused.
@@ -207,6 +235,12 @@ private:
                 released.swap(released_);
             }
             for (auto& t : fresh) startHop(std::move(t));
+            // Connections to try again whose moment has come (or whose request was given up).
+            while (!again_.empty() && (again_.front().due <= Clock::now() || again_.front().transfer->task->abortRequested())) {
+                auto transfer = std::move(again_.front().transfer);
+                again_.pop_front();
+                startHop(std::move(transfer));
+            }
             // Cancelled and timed-out transfers stop here.
             for (auto it = active_.begin(); it != active_.end();) {
                 if (it->second->task->abortRequested()) {
@@ -234,7 +268,9 @@ private:
             // A completion often sends the next request at once (the next page, a follow-up):
             // with nothing else to watch, wait for it awake a moment rather than asleep in poll,
             // whose wake-up costs as much as a request to a service nearby.
-            if (answered && awakeAllowed_ && active_.empty() && endings_.empty() && waitAwakeForRequest()) continue;
+            if (answered && awakeAllowed_ && active_.empty() && endings_.empty() && again_.empty() && waitAwakeForRequest()) {
+                continue;
+            }
             // One request just sent: a reply from a service nearby comes within the window (the
             // main loop waits for it awake too); watch its socket awake until then. Bounded per
             // request, and only for a lone transfer: a burst of them is watched asleep.
@@ -244,10 +280,11 @@ private:
                 continue;
             }
             int waitMs = 1000;
-            if (!endings_.empty()) {
-                auto until = endings_.front().due - Clock::now();
-                waitMs = int(std::clamp<long long>(
-                    std::chrono::duration_cast<std::chrono::milliseconds>(until).count() + 1, 0, 1000));
+            for (const Clock::time_point* due : {endings_.empty() ? nullptr : &endings_.front().due,
+                                                 again_.empty() ? nullptr : &again_.front().due}) {
+                if (!due) continue;
+                waitMs = std::min(waitMs, int(std::clamp<long long>(
+                    std::chrono::duration_cast<std::chrono::milliseconds>(*due - Clock::now()).count() + 1, 0, 1000)));
             }
             curl_multi_poll(multi_, nullptr, 0, waitMs, nullptr);
         }
@@ -310,8 +347,14 @@ private:
         curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &t->progress);
         // An address served over a local socket goes there (curl keeps its connections apart from
         // those of the network: each is reused only for the same socket).
-        if (const std::string socketPath = LocalRoutes::routeOf(t->url); !socketPath.empty()) {
+        const std::string socketPath = LocalRoutes::routeOf(t->url);
+        t->local = !socketPath.empty();
+        if (t->local) {
             curl_easy_setopt(easy, CURLOPT_UNIX_SOCKET_PATH, socketPath.c_str());
+            if (t->connectUntil == Clock::time_point{}) {
+                t->connectUntil = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+                                                     rq.timeout + CurlHttpClient::kBackstopSeconds));
+            }
         }
 
         for (const auto& [name, value] : rq.headers) {
@@ -355,6 +398,9 @@ private:
     // The hop has ended (completed: curl finished it; otherwise it was stopped): the reply, a
     // failure, or the next hop of a redirect.
     void end(std::unique_ptr<Transfer> t, CURLcode result, bool completed) {
+        // A local route's queue was full: the connection is made again a moment later, within the
+        // request's time, as long as the request is wanted (its time-out or a cancel stops it).
+        const bool again = completed && t->local && refusedForAFullQueue(t->easy, result) && Clock::now() < t->connectUntil;
         long status = 0;
         curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
         std::string redirect;
@@ -367,6 +413,12 @@ private:
         t->mime = nullptr;
         curl_slist_free_all(t->headerList);
         t->headerList = nullptr;
+        if (again) {
+            if (t->sink.file) std::fclose(t->sink.file);
+            t->sink.file = nullptr;
+            again_.push_back(Again{Clock::now() + kConnectAgainAfter, std::move(t)});
+            return;
+        }
 
         auto& rq = *t->rq;
         HttpResponse response = std::move(t->response);
@@ -492,6 +544,8 @@ private:
     }
 
     static constexpr std::chrono::microseconds kAwakeAfterReply{200};
+    // How soon a connection refused for a full queue is made again.
+    static constexpr std::chrono::milliseconds kConnectAgainAfter{1};
     static constexpr size_t kIdleHandles = 16;
 
     CURLM* multi_;
@@ -502,6 +556,11 @@ private:
     std::vector<HttpResponse> released_;               // guarded by mutex_
     std::map<CURL*, std::unique_ptr<Transfer>> active_;  // I/O thread only
     std::deque<Ending> endings_;                         // I/O thread only
+    struct Again {
+        Clock::time_point due;
+        std::unique_ptr<Transfer> transfer;
+    };
+    std::deque<Again> again_;                            // I/O thread only, in the order they are due
     std::vector<CURL*> idleHandles_;                     // I/O thread only
     Clock::time_point lastStart_{};                      // I/O thread only
     bool awakeAllowed_ = false;  // RunLoop::mayWaitAwake() when lastStart_ was taken (I/O thread only)

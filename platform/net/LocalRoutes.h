@@ -9,8 +9,10 @@
 // "http://127.0.0.1:PORT/KEY/rest/x" but neither "http://127.0.0.1:PORT/other" nor an address
 // spelt another way; a base must end with "/". A connection made over a route serves only
 // requests of that route (a network connection to the same host and port is never used for one,
-// nor one of the route for a request that is not). A socket that cannot be reached fails the
-// request as HttpError::Connection. Thread-safe; a reset forgets every route.
+// nor one of the route for a request that is not). A socket that is not there or that no one
+// listens on fails the request as HttpError::Connection; a connection refused for the socket's full
+// queue (EAGAIN) is made again by the client until it is taken or the request's time-out ends.
+// Thread-safe; a reset forgets every route.
 #include <string>
 
 namespace pf {

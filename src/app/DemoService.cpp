@@ -1,5 +1,7 @@
 #include "app/DemoService.h"
 
+#include <sys/resource.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -90,6 +92,15 @@ bool DemoService::isSafePath(const std::string& path) { return demo::Fixtures::i
 DemoService::Answer DemoService::answer(const std::string& path,
                                         const std::map<std::string, std::string>& fields) const {
     if (!isSafePath(path)) return {400, demo::envelope("4000", "演示服务拒绝该路径")};
+    try {
+        return answerFromFixtures(path, fields);
+    } catch (const demo::FixtureUnreadable&) {
+        return {200, demo::envelope(kUnreadCode, kUnreadText + path)};
+    }
+}
+
+DemoService::Answer DemoService::answerFromFixtures(const std::string& path,
+                                                    const std::map<std::string, std::string>& fields) const {
     {
         // A request acts for the member logged in through the service, never for another it names.
         std::lock_guard<std::mutex> lock(impl_->state.mutex());
@@ -113,6 +124,17 @@ std::string DemoService::start() {
     Impl* impl = impl_.get();
     if (impl->started) return baseUrl();
     if (impl->stopped) return "";
+    // Below kLeastDescriptors, the door's share and the program's own (its requests, files, the
+    // screen's fonts) cannot both be had: said, and the service does not start.
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < rlim_t(kLeastDescriptors)) {
+        std::fprintf(stderr,
+                     "qorvane: the descriptor limit (ulimit -n) is %llu, too low for the demo service and the program's "
+                     "requests together; it needs %d at least\n",
+                     static_cast<unsigned long long>(limit.rlim_cur), kLeastDescriptors);
+        impl->stopped = true;
+        return "";
+    }
     if (impl->fixtures.folder().empty()) impl->fixtures.setFolder(pf::Sandbox::bundlePath() + "/demo");
     impl->key = pf::randomHex(16);
     // The service's own addresses, below its key: the paths of the application ("rest/…"), the

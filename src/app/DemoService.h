@@ -6,6 +6,8 @@
 // state, "demo-service.sock"; without a kept state, in a private folder made for the start),
 // routed there by pf::LocalRoutes from start() to stop(); the port on 127.0.0.1 stays for what
 // the system's browser opens (and the program, when no channel could be made: said on stderr).
+// Processes of the member's own user can crowd the channel's queue; the program's client then
+// makes its connection again within the request's time (demo/DemoDoor.h).
 //
 // KEY is 32 hexadecimal digits made from the system's random source at each start: every address
 // of the service (paths, payment pages, pictures) begins with "/KEY/", which only the program that
@@ -19,7 +21,8 @@
 // A POST of form fields to <base><path> is answered from the fixture <fixtures>/<path>.json (the
 // whole reply envelope). A path is made of segments of [A-Za-z0-9_.-] (no "." or ".." segment,
 // no empty one); any other path is refused with HTTP 400 and is never looked up on disk. A path
-// without a fixture answers result.code "4040" and a message naming the path.
+// without a fixture answers result.code "4040" and a message naming the path; one whose fixture is
+// there and cannot be read (no descriptor left, no permission) "5000" and a message naming it.
 //
 // What the demo member does is kept (src/app/demo/: the fixtures, the member's state, and one
 // file of answers per concern, listed in DemoAnswers.h), in a file when keepStateIn() names one.
@@ -156,8 +159,14 @@ public:
     DemoService(const DemoService&) = delete;
     DemoService& operator=(const DemoService&) = delete;
 
-    // Starts the server; returns the base address, or "" when no port could be bound. Starting a
-    // running service returns its address; a stopped service does not start again.
+    // The least descriptor limit (soft RLIMIT_NOFILE) the service starts at: below it, the door's
+    // bounds (three eighths of the limit, demo/DemoDoor.h) and the program's own descriptors (about
+    // 24 at rest: its files, the screen's fonts, its requests) starve each other.
+    static constexpr int kLeastDescriptors = 64;
+
+    // Starts the server; returns the base address, or "" when no port could be bound, or when the
+    // descriptor limit is below kLeastDescriptors (said on stderr). Starting a running service
+    // returns its address; a stopped service does not start again.
     std::string start();
     void stop();
     // "http://127.0.0.1:PORT/KEY/rest/" while running, else "".
@@ -204,6 +213,8 @@ public:
 private:
     // "http://127.0.0.1:PORT/KEY/": every address of the service begins with it.
     std::string root() const;
+    // answer() of a safe path; throws demo::FixtureUnreadable when a fixture it needs cannot be read.
+    Answer answerFromFixtures(const std::string& path, const std::map<std::string, std::string>& fields) const;
     void removeChannelFolder();
     struct Impl;
     std::unique_ptr<Impl> impl_;

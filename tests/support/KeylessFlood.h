@@ -1,12 +1,14 @@
 #pragma once
 // Raw connections to the demo service's door, as another process of the machine makes them
 // (connectLoopback, sendSome, statusLine), and floods of them: other processes of the machine at
-// the door's port without its key, each opening connections as fast as it can, of one kind
-// (FloodKind). Four processes, one of each kind, or as many as asked of one kind. They run until
-// their Floods is gone (or the process that started them ends), whatever way the test leaves.
+// the door's port without its key, or processes of the member's own user at the program's channel
+// (its Unix-domain socket), each opening connections as fast as it can, of one kind (FloodKind).
+// Four processes, one of each kind, or as many as asked of one kind. They run until their Floods
+// is gone (or the process that started them ends), whatever way the test leaves.
 //
-//   const harness::Floods floods(port);                               // one of each kind
-//   const harness::Floods lines(port, 16, harness::kKeylessLines);    // sixteen of one kind
+//   const harness::Floods floods(port);                                       // one of each kind
+//   const harness::Floods lines(port, 16, harness::kKeylessLines);            // sixteen of one kind
+//   const harness::Floods crowd(harness::FloodTarget::socket(path), 8, harness::kIdle);  // the channel
 //   ...  // the program's requests
 #include <arpa/inet.h>
 #include <poll.h>
@@ -15,6 +17,7 @@
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,19 +31,46 @@
 
 namespace harness {
 
-// A connection to 127.0.0.1:port; -1 when none could be made.
-inline int connectLoopback(int port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(uint16_t(port));
-    if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+// Where connections go: the door's port on 127.0.0.1, or a Unix-domain socket (the channel).
+struct FloodTarget {
+    sockaddr_storage address{};
+    socklen_t length = 0;
+
+    static FloodTarget port(int port) {
+        FloodTarget target;
+        auto& in = reinterpret_cast<sockaddr_in&>(target.address);
+        in.sin_family = AF_INET;
+        in.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        in.sin_port = htons(uint16_t(port));
+        target.length = sizeof in;
+        return target;
+    }
+    // The socket at `path` (shorter than a socket address holds, 108 bytes).
+    static FloodTarget socket(const std::string& path) {
+        FloodTarget target;
+        auto& un = reinterpret_cast<sockaddr_un&>(target.address);
+        un.sun_family = AF_UNIX;
+        path.copy(un.sun_path, std::min(path.size(), sizeof un.sun_path - 1));
+        target.length = sizeof un;
+        return target;
+    }
+};
+
+// A connection to `target`, begun without waiting for it to be made when `waits` is false (a
+// flood that shuts its connections does not wait; at a Unix-domain socket whose queue is full it
+// is refused at once); -1 when none could be made or begun.
+inline int connectTarget(const FloodTarget& target, bool waits = true) {
+    const int fd = ::socket(target.address.ss_family, SOCK_STREAM | SOCK_CLOEXEC | (waits ? 0 : SOCK_NONBLOCK), 0);
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&target.address), target.length) != 0 &&
+        (waits || errno != EINPROGRESS)) {
         ::close(fd);
         return -1;
     }
     return fd;
 }
+
+// A connection to 127.0.0.1:port; -1 when none could be made.
+inline int connectLoopback(int port) { return connectTarget(FloodTarget::port(port)); }
 
 // Sends what the socket takes of `text`; the bytes taken.
 inline size_t sendSome(int fd, std::string_view text) {
@@ -80,26 +110,11 @@ enum FloodKind {
     kUnendedLinesKept,   // the start of a request line that never ends ("POST /rest/sc"), and kept
 };
 
-// A connection to 127.0.0.1:port begun without waiting for it to be made (a flood does not wait);
-// -1 when none could be begun.
-inline int beginLoopback(int port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(uint16_t(port));
-    if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 && errno != EINPROGRESS) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
 // One flooding process's loop (system calls only: it runs in a forked child). It opens its
 // connections as fast as the system lets it, under a descriptor limit of its own (the hard limit,
 // at most 4,096), as another process of the machine would: one that shuts them never waits for one
 // to be made; one that keeps them waits for each.
-[[noreturn]] inline void floodWithoutKey(int port, int kind, size_t keep) {
+[[noreturn]] inline void floodWithoutKey(const FloodTarget& target, int kind, size_t keep) {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     ::close_range(3, ~0U, 0);  // none of the descriptors of the process it was forked from
     rlimit limit{};
@@ -114,7 +129,7 @@ inline int beginLoopback(int port) {
     size_t next = 0, held = 0;
     for (;;) {
         const bool keeps = kind != kShutAtOnce && kind != kKeylessLines;
-        const int fd = keeps ? connectLoopback(port) : beginLoopback(port);
+        const int fd = connectTarget(target, keeps);
         if (fd < 0) {
             // Out of descriptors before a thousand were kept: the oldest kept goes, so the flood
             // goes on rather than turning on failed calls.
@@ -146,13 +161,17 @@ inline int beginLoopback(int port) {
 // Flooding processes (fewer when a fork failed), stopped when it goes.
 class Floods {
 public:
-    // Four, one of each of the first four kinds.
+    // Four at the port, one of each of the first four kinds.
     explicit Floods(int port) {
-        for (const FloodKind kind : {kShutAtOnce, kKeylessLines, kIdle, kKeylessLinesKept}) start(port, kind, 1000);
+        for (const FloodKind kind : {kShutAtOnce, kKeylessLines, kIdle, kKeylessLinesKept}) {
+            start(FloodTarget::port(port), kind, 1000);
+        }
     }
     // `processes` of one kind, each keeping `keep` connections.
-    Floods(int port, int processes, FloodKind kind, size_t keep = 1000) {
-        for (int i = 0; i < processes; ++i) start(port, kind, keep);
+    Floods(int port, int processes, FloodKind kind, size_t keep = 1000)
+        : Floods(FloodTarget::port(port), processes, kind, keep) {}
+    Floods(const FloodTarget& target, int processes, FloodKind kind, size_t keep = 1000) {
+        for (int i = 0; i < processes; ++i) start(target, kind, keep);
     }
     ~Floods() {
         for (const pid_t pid : pids_) {
@@ -165,9 +184,9 @@ public:
     size_t size() const { return pids_.size(); }
 
 private:
-    void start(int port, FloodKind kind, size_t keep) {
+    void start(const FloodTarget& target, FloodKind kind, size_t keep) {
         const pid_t pid = ::fork();
-        if (pid == 0) floodWithoutKey(port, kind, keep);
+        if (pid == 0) floodWithoutKey(target, kind, keep);
         if (pid > 0) pids_.push_back(pid);
     }
 

@@ -206,9 +206,11 @@ bool socketAddress(const std::string& path, sockaddr_un& address) {
     return true;
 }
 
-// Whether a program answers on the socket at `path` (a connection is taken).
+// Whether a program listens on the socket at `address`: a connection is taken, or refused only
+// for a full queue (a listener that does not accept is still there). The probe never waits: a
+// listener whose queue is full and never drains holds nothing up.
 bool someoneListens(const sockaddr_un& address) {
-    const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (probe < 0) return true;  // cannot tell: left as it is
     const bool taken = ::connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ||
                        (errno != ECONNREFUSED && errno != ENOENT);
@@ -279,6 +281,7 @@ int Door::open() {
         return 0;
     }
     reader_ = std::thread([this] { readLoop(); });
+    if (channel_ >= 0) drainer_ = std::thread([this] { drainChannel(); });
     for (int i = 0; i < kWorkers; ++i) workers_.emplace_back([this] { work(); });
     return ntohs(address.sin_port);
 }
@@ -296,9 +299,12 @@ void Door::close() {
             const char byte = 0;
             [[maybe_unused]] auto n = ::write(wake_[1], &byte, 1);
         }
+        // The channel's thread, waiting at its listener, hears of it there.
+        if (channel_ >= 0) ::shutdown(channel_, SHUT_RDWR);
         ready_.notify_all();
     }
     if (reader_.joinable()) reader_.join();
+    if (drainer_.joinable()) drainer_.join();
     for (auto& worker : workers_) {
         if (worker.joinable()) worker.join();
     }
@@ -309,6 +315,11 @@ void Door::close() {
         count(handed.kind, kKinds);
     }
     queue_.clear();
+    {
+        std::lock_guard<std::mutex> handed(channelledMutex_);
+        for (const int fd : channelled_) ::close(fd);
+        channelled_.clear();
+    }
     // The channel's socket file goes with it, if it is still the one the door made.
     struct stat still {};
     if (channel_ >= 0 && ::lstat(channelFile_.c_str(), &still) == 0 && S_ISSOCK(still.st_mode) &&
@@ -380,7 +391,7 @@ void Door::readLoop() {
         const bool onlyWake = pausing && waitFailed;
         auto wakeAt = turn_ + std::chrono::seconds(1);
         if (pausing) wakeAt = std::min(wakeAt, pauseEnds);
-        polled.assign({{wake_[0], POLLIN, 0}, {accepting ? channel_ : -1, POLLIN, 0}, {accepting ? listener_ : -1, POLLIN, 0}});
+        polled.assign({{wake_[0], POLLIN, 0}, {accepting ? listener_ : -1, POLLIN, 0}});
         if (!onlyWake) {
             for (const auto& c : open_) {
                 wakeAt = std::min(wakeAt, c->deadline);
@@ -406,10 +417,12 @@ void Door::readLoop() {
             ++counts_.acceptPauses;
             continue;
         }
+        // The program's connections the channel's thread handed over (they woke the wait).
+        if (polled[0].revents & POLLIN) takeChannelled();
         if (onlyWake) continue;
         waitFailed = false;
-        // Whatever came on the connections already open, first; then the program's.
-        constexpr size_t kListening = 3;
+        // Whatever came on the connections already open, first.
+        constexpr size_t kListening = 2;
         const size_t polledOpen = polled.size() - kListening;
         for (size_t i = 0; i < polledOpen; ++i) {
             if (polled[i + kListening].revents != 0 && open_[i]->fd >= 0) readFrom(*open_[i]);
@@ -419,8 +432,7 @@ void Door::readLoop() {
             std::lock_guard<std::mutex> lock(countsMutex_);
             ++counts_.acceptPauses;
         };
-        if ((polled[1].revents & POLLIN) && !acceptChannelled()) pauseForDescriptors();
-        if ((polled[2].revents & POLLIN) && turn_ >= pauseEnds) {
+        if ((polled[1].revents & POLLIN) && turn_ >= pauseEnds) {
             for (int accepted = 0; accepted < kAcceptBatch; ++accepted) {
                 if (counts().now.waiting >= bounds_.waiting) {
                     // Room is made only for a connection that is there to take it.
@@ -453,22 +465,49 @@ void Door::readLoop() {
     open_.clear();
 }
 
-bool Door::acceptChannelled() {
-    for (int accepted = 0; accepted < kAcceptBatch; ++accepted) {
-        const int fd = ::accept4(channel_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (fd < 0) {
-            if (errno == EINTR || errno == ECONNABORTED) continue;
-            return !outOfDescriptors(errno);
+void Door::drainChannel() {
+    while (!closing_) {
+        pollfd waiting{channel_, POLLIN, 0};
+        if (::poll(&waiting, 1, 1000) <= 0) continue;
+        // Every connection waiting is taken, however many: a crowd at the channel fills its queue
+        // no faster than it is emptied here, one accept and one look at the peer each.
+        while (!closing_) {
+            const int fd = ::accept4(channel_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (fd < 0) {
+                if (errno == EINTR || errno == ECONNABORTED) continue;
+                // With no descriptor left to the process, the queue waits a moment.
+                if (outOfDescriptors(errno)) ::poll(nullptr, 0, int(kAcceptPause * 1000));
+                break;
+            }
+            // Only this process's own connections: any other is closed unread.
+            ucred peer{};
+            socklen_t length = sizeof peer;
+            if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0 || peer.pid != ::getpid()) {
+                ::close(fd);
+                std::lock_guard<std::mutex> lock(countsMutex_);
+                ++counts_.strangers;
+                continue;
+            }
+            {
+                std::lock_guard<std::mutex> handed(channelledMutex_);
+                channelled_.push_back(fd);
+            }
+            const char byte = 1;
+            [[maybe_unused]] auto n = ::write(wake_[1], &byte, 1);  // a full pipe wakes the reader as well
         }
-        // Only this process's own connections: any other is closed unread.
-        ucred peer{};
-        socklen_t length = sizeof peer;
-        if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0 || peer.pid != ::getpid()) {
-            ::close(fd);
-            std::lock_guard<std::mutex> lock(countsMutex_);
-            ++counts_.strangers;
-            continue;
-        }
+    }
+}
+
+void Door::takeChannelled() {
+    char bytes[256];
+    while (::read(wake_[0], bytes, sizeof bytes) > 0) {
+    }
+    std::vector<int> fds;
+    {
+        std::lock_guard<std::mutex> handed(channelledMutex_);
+        fds.swap(channelled_);
+    }
+    for (const int fd : fds) {
         auto c = std::make_unique<Connection>();
         c->fd = fd;
         c->own = true;
@@ -480,7 +519,6 @@ bool Door::acceptChannelled() {
         open_.push_back(std::move(c));
         readFrom(*open_.back());  // its request is often there already
     }
-    return true;
 }
 
 void Door::makeRoomToWait() {

@@ -2,9 +2,11 @@
 // The demo service's door: its HTTP/1.1 server, one request a connection, with two ways in:
 //   - the program's own channel (openChannel()): a Unix-domain socket in a folder of the member's
 //     alone (the program's home, 0700), which the program's HTTP client reaches through
-//     pf::LocalRoutes. Other users cannot reach it; a connection from any process but this one
-//     (its peer's credentials) is closed unread. So no crowd at the other way in can delay, push
-//     out or refuse the program's requests;
+//     pf::LocalRoutes. Other users cannot reach it; a thread of its own takes every connection
+//     waiting there as it comes, without a bound a turn, and closes unread any from a process but
+//     this one (its peer's credentials). No crowd at the other way in touches the channel; the
+//     member's own processes can crowd the channel's queue, and a connection of the program's
+//     refused for a full queue is made again by its client within the request's time;
 //   - a listener on 127.0.0.1 (an ephemeral port), for what the system's browser opens (the
 //     payment pages) and for any other process of the machine that found the port.
 // Every address of the service begins with "/<key>/", on either way in; what another process
@@ -38,8 +40,8 @@
 //   - with the key, from its request line until its reply is written: `keyed`; one more is
 //     refused (503).
 // So the door holds at most bounds.descriptors() descriptors but the program's connections (with
-// its own: listeners, wake pipe, the channel's folder), and takes at most kAcceptBatch connections from the listener in one turn before it
-// reads the open ones again (and as many from the channel). The program's own connections are the
+// its own: listeners, wake pipe, the channel's folder), and takes at most kAcceptBatch connections
+// from the listener in one turn before it reads the open ones again. The program's own connections are the
 // program's share: their number is that of its requests under way, none has a deadline (a request
 // the program gives up on is closed by its client), and none is pushed out or refused for a bound.
 // With no descriptor left to the process, or when its wait (poll) fails, the door pauses for
@@ -138,9 +140,12 @@ private:
     enum Kind { kWaiting, kKeyed, kLingering, kOwn, kKinds };
     void readLoop();
     void work();
-    // Takes in what waits at the channel: the program's connections (any other is closed); false
-    // when no descriptor was left for one.
-    bool acceptChannelled();
+    // The channel's thread: takes every connection that waits at the channel as it comes, closes
+    // any but the program's own unread and hands those to the reading thread (through the wake
+    // pipe).
+    void drainChannel();
+    // The reading thread takes in the program's connections handed over.
+    void takeChannelled();
     // Before one more connection is accepted at the waiting bound: the oldest still waiting is read
     // once more and closed if its request line has not come.
     void makeRoomToWait();
@@ -175,6 +180,9 @@ private:
     std::string channelFile_;    // the socket's file, removed when the door closes
     unsigned long channelInode_ = 0;
     std::thread reader_;
+    std::thread drainer_;               // the channel's
+    std::mutex channelledMutex_;
+    std::vector<int> channelled_;       // the program's connections, accepted and not yet taken in
     std::vector<std::thread> workers_;
     std::mutex mutex_;
     std::condition_variable ready_;

@@ -41,6 +41,10 @@ struct Facts {
     // A change the state file could not keep: nothing of it was done.
     static constexpr const char* kNotKeptCode = "5000";
     static constexpr const char* kNotKeptText = "演示服务未能保存，本次操作未生效";
+    // A fixture that is there and could not be read (DemoFixtures.h): the service failed. Said
+    // with the path, as kNoFixtureText.
+    static constexpr const char* kUnreadCode = "5000";
+    static constexpr const char* kUnreadText = "演示服务未能读取该路径的数据: ";
     static constexpr const char* kSecurityPath = "member/detailsSecurity";
     static constexpr const char* kWalletPath = "wallet/getWalletMoney";
     static constexpr int kOrdersPerPage = 15;

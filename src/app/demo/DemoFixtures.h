@@ -3,11 +3,18 @@
 // <folder>/<path>.json. A path is made of segments of [A-Za-z0-9_.-] (no "." or ".." segment, no
 // empty one); no other path is ever looked up on disk.
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "platform/foundation/Value.h"
 
 namespace demo {
+
+// A fixture that is there but cannot be read (no descriptor left to the process, no permission, a
+// failed read): the service fails, it does not answer as if there were none.
+struct FixtureUnreadable : std::runtime_error {
+    FixtureUnreadable(const std::string& file, int error);
+};
 
 class Fixtures {
 public:
@@ -18,7 +25,8 @@ public:
     const std::string& folder() const { return folder_; }
 
     // The fixture of `path`, its dates moved to the day the demo runs (DemoCalendar.h), or nullopt
-    // when there is none, it is not JSON or the path is not safe.
+    // when there is none, it is not JSON or the path is not safe. Throws FixtureUnreadable when it
+    // is there and cannot be read.
     std::optional<pf::Value> read(const std::string& path) const;
 
     // Whether `path` (below the base) may name a fixture.

@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -28,10 +30,12 @@ namespace {
 // A server on a Unix-domain socket in a folder of its own, on one thread: it reads each request
 // (its head; these requests have no body but a short form) and answers "routed", keeping the
 // connection for more as HTTP/1.1 does; a silent one answers nothing and holds the request parked,
-// as a local server holding a request does (RunLoop::parkIO), until the client closes.
+// as a local server holding a request does (RunLoop::parkIO), until the client closes. One made with
+// a full queue takes no connection until serve(): its queue holds one, and a connection that does
+// not wait is refused at once (EAGAIN).
 class SocketServer {
 public:
-    explicit SocketServer(bool answers) : answers_(answers) {
+    explicit SocketServer(bool answers, bool fullQueue = false) : answers_(answers) {
         std::string made = (std::filesystem::temp_directory_path() / "qv-route-XXXXXX").string();
         if (!::mkdtemp(made.data())) return;
         folder_ = made;
@@ -40,10 +44,30 @@ public:
         where.sun_family = AF_UNIX;
         path.copy(where.sun_path, std::min(path.size(), sizeof where.sun_path - 1));
         listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (::bind(listener_, reinterpret_cast<sockaddr*>(&where), sizeof where) != 0 || ::listen(listener_, 8) != 0) return;
+        if (::bind(listener_, reinterpret_cast<sockaddr*>(&where), sizeof where) != 0 ||
+            ::listen(listener_, fullQueue ? 0 : 8) != 0) {
+            return;
+        }
         if (::pipe(stop_) != 0) return;
-        thread_ = std::thread([this] { serve(); });
+        if (!fullQueue) {
+            serve();
+            return;
+        }
+        for (int i = 0; i < 8; ++i) {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            if (::connect(fd, reinterpret_cast<sockaddr*>(&where), sizeof where) != 0) {
+                full = errno == EAGAIN;
+                ::close(fd);
+                break;
+            }
+            queued_.push_back(fd);
+        }
     }
+    // Begins taking connections.
+    void serve() {
+        thread_ = std::thread([this] { serveLoop(); });
+    }
+    bool full = false;  // made with a full queue
     ~SocketServer() {
         if (thread_.joinable()) {
             [[maybe_unused]] auto n = ::write(stop_[1], "x", 1);
@@ -52,6 +76,7 @@ public:
         for (int fd : {listener_, stop_[0], stop_[1]}) {
             if (fd >= 0) ::close(fd);
         }
+        for (const int fd : queued_) ::close(fd);
         std::error_code ignored;
         if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
     }
@@ -65,7 +90,7 @@ public:
     }
 
 private:
-    void serve() {
+    void serveLoop() {
         struct Open {
             int fd;
             std::string read;
@@ -124,6 +149,7 @@ private:
     int listener_ = -1;
     int stop_[2] = {-1, -1};
     std::thread thread_;
+    std::vector<int> queued_;  // the connections that fill a full queue
     std::atomic<int> connections_{0};
     std::atomic<int> closed_{0};
     mutable std::mutex mutex_;
@@ -194,6 +220,52 @@ TEST_F(LocalRoutesTest, AnAddressUnderTheRouteGoesToItsSocketAndNoOtherDoes) {
     EXPECT_NE(get(host + "/in/a").body, "routed");
     EXPECT_EQ(network.requestCount("/in/a"), 2u);
     EXPECT_EQ(routed.requestLines().size(), 3u);
+}
+
+// A base must end with "/": one without it is not taken, so that "…/in" cannot route "…/inner" nor
+// "…/in/a"; every such address goes to the network.
+TEST_F(LocalRoutesTest, ABaseWithoutItsFinalSlashIsNotTaken) {
+    SocketServer routed(true);
+    ASSERT_FALSE(routed.path.empty());
+    const std::string host = "http://127.0.0.1:" + std::to_string(network.port());
+    network.reply("/inner", pf::Value::makeDict({{"from", "network"}}));
+    network.reply("/in/a", pf::Value::makeDict({{"from", "network"}}));
+    pf::LocalRoutes::add(host + "/in", routed.path);
+    EXPECT_EQ(pf::LocalRoutes::routeOf(host + "/in/a"), "");
+    EXPECT_NE(get(host + "/inner").body, "routed");
+    EXPECT_NE(get(host + "/in/a").body, "routed");
+    EXPECT_EQ(network.requestCount("/inner"), 1u);
+    EXPECT_EQ(network.requestCount("/in/a"), 1u);
+    EXPECT_EQ(routed.connections(), 0);
+}
+
+// A connection refused because the socket's queue is full (EAGAIN: a crowd of other processes
+// connecting there) is made again within the request's time: the request is answered once the
+// server takes connections again. With no room all along, it ends at its time-out, not as a
+// connection that could not be made.
+TEST_F(LocalRoutesTest, AConnectionRefusedForAFullQueueIsMadeAgainWithinTheRequestsTime) {
+    SocketServer crowded(true, /*fullQueue=*/true);
+    ASSERT_TRUE(crowded.full);
+    pf::LocalRoutes::add("http://127.0.0.1:9/crowded/", crowded.path);
+    std::vector<pf::HttpResponse> got;
+    pf::HttpClient::shared()->get("http://127.0.0.1:9/crowded/a", {}, 60, [&](const pf::HttpResponse& r) { got.push_back(r); });
+    // Refused meanwhile, again and again (real time: the client's I/O thread tries on its own).
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    pf::RunLoop::main().pump(0.1);
+    EXPECT_TRUE(got.empty()) << "still being tried";
+    crowded.serve();
+    pf::RunLoop::main().pump(1);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].body, "routed");
+
+    SocketServer full(true, /*fullQueue=*/true);
+    ASSERT_TRUE(full.full);
+    pf::LocalRoutes::add("http://127.0.0.1:9/full/", full.path);
+    const double settleLimit = pf::RunLoop::main().settleLimit;
+    pf::RunLoop::main().settleLimit = 0.5;  // real seconds the clock waits for the tries at each step
+    const auto late = get("http://127.0.0.1:9/full/a", 5, 6);
+    pf::RunLoop::main().settleLimit = settleLimit;
+    EXPECT_EQ(late.error, pf::HttpError::Timeout);
 }
 
 // A request over a route that is never answered ends at its time-out on the client's clock, and its
