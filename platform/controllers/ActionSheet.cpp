@@ -64,7 +64,7 @@ void ActionSheet::build(double width) {
 }
 
 void ActionSheet::showInView(const std::shared_ptr<View>&) {
-    if (isVisible()) return;
+    if (isVisible() || sameAlertShowing(*this)) return;
     auto self = shared_from_this();
     if (auto d = delegate.lock()) d->willPresentActionSheet(*this);
     Rect screen = Screen::main().bounds();

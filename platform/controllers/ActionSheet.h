@@ -4,7 +4,8 @@
 // when given at creation; any index can be made the cancel button with cancelButtonIndex).
 // It shows in its own key window above everything (as an alert does); a tap on a button:
 // clickedButtonAtIndex (delegate, then the block), willDismiss, the window goes away, then
-// didDismiss after the dismissal. A shown sheet keeps itself alive until it is dismissed.
+// didDismiss after the dismissal. A shown sheet keeps itself alive until it is dismissed. As
+// with alerts, a sheet shown while the same one (title and buttons) is on screen is not shown.
 #include <functional>
 #include <memory>
 #include <string>

@@ -1,15 +1,29 @@
 #pragma once
-// Internal to the alerts: what AlertView and ActionSheet do alike. Both keep themselves alive
-// while shown, run a button tap as clickedButtonAtIndex (delegate, then the block) followed by
-// the dismissal, and report didDismiss after it.
+// Internal to the alerts: what AlertView and ActionSheet do alike. Neither is shown over the same
+// one on screen; both keep themselves alive while shown, run a button tap as clickedButtonAtIndex
+// (delegate, then the block) followed by the dismissal, and report didDismiss after it.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/controllers/ShownAlert.h"
 #include "platform/foundation/Reset.h"
 #include "platform/foundation/Timer.h"
 
 namespace pf {
+
+// The alert of the same kind, title, message and button titles as `alert` that is on screen now,
+// or nullptr: an alert or sheet asked for while the same one shows is not shown over it.
+inline std::shared_ptr<ShownAlert> sameAlertShowing(const ShownAlert& alert) {
+    for (auto& shown : ShownAlert::visible()) {
+        if (shown.get() != &alert && shown->alertKind() == alert.alertKind() &&
+            shown->alertTitle() == alert.alertTitle() && shown->alertMessage() == alert.alertMessage() &&
+            shown->buttonTitles() == alert.buttonTitles()) {
+            return shown;
+        }
+    }
+    return nullptr;
+}
 
 // The shown alerts of one kind (AlertView, ActionSheet), oldest first, kept alive here until
 // they are dismissed. Emptied by resetAll().

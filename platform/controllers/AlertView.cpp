@@ -92,7 +92,7 @@ void AlertView::build() {
 }
 
 void AlertView::show() {
-    if (isVisible()) return;
+    if (isVisible() || sameAlertShowing(*this)) return;
     auto self = shared_from_this();
     build();
     if (auto d = delegate.lock()) d->willPresentAlertView(*this);

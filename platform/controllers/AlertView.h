@@ -4,7 +4,9 @@
 // which becomes the key window; dismissing closes that window and gives the key back.
 // A tap on a button: clickedButtonAtIndex (delegate, then the block), willDismiss, the window
 // goes away, and didDismiss after the dismissal (0.25 s of clock time, or at the end of the
-// turn when not animated). A shown alert keeps itself alive until it is dismissed.
+// turn when not animated). A shown alert keeps itself alive until it is dismissed. An alert
+// shown while one with the same title, message and buttons is on screen is not shown over it
+// (nothing happens: no window, no delegate call); once that one is dismissed, the next shows.
 #include <functional>
 #include <memory>
 #include <string>

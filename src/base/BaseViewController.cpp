@@ -59,8 +59,10 @@ void BaseViewController::customMBP(const std::string& message) { ProgressOverlay
 
 std::shared_ptr<pf::AlertView> BaseViewController::showKeptAlert(std::shared_ptr<pf::AlertView> alert,
                                                                  ButtonEvent event) {
-    if (event) alertEvents_[alert.get()] = std::move(event);
     alert->show();
+    // An alert asked for while the same one shows is not shown (pf::AlertView::show): the one
+    // showing answers with its own block, and no block is kept for one that never shows.
+    if (event && alert->isVisible()) alertEvents_[alert.get()] = std::move(event);
     return alert;
 }
 

@@ -322,6 +322,36 @@ TEST_F(Addresses, AnIllegalFragmentInTheDetailAlertsAtEveryKeystrokeAndBlocksThe
     EXPECT_EQ(service.requestCount(), 0u);
 }
 
+// Keys typed on while the text holds a fragment each refuse it, but the alert showing is not shown
+// again over itself: one "确认" leaves none, and the next key shows it again.
+TEST_F(Addresses, KeysTypedOnAnIllegalFragmentShowOneAlertAtATime) {
+    const struct {
+        const char* field;
+        const char* typed;
+    } cases[] = {
+        {"收件人", "李&四五六七八九十"},
+        {"手机号码", "+8613800138000"},  // kept to eleven, every key checked
+        {"详细地址", "长安街<2号院3栋4单元"},
+        {"邮政编码", "10%0001234"},
+    };
+    openDetail(address(1));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        ASSERT_TRUE(d.clear(c.field)) << d.lastError();
+        ASSERT_TRUE(d.typeInto(c.field, c.typed)) << d.lastError();
+        EXPECT_EQ(harness::alertsShowing(Entry::kIllegalText), 1u) << d.describe();
+        EXPECT_EQ(pf::ShownAlert::visible().size(), 1u);
+        press("确认");
+        EXPECT_TRUE(pf::ShownAlert::visible().empty()) << "one press leaves no alert behind";
+        ASSERT_TRUE(d.type("1"));
+        EXPECT_EQ(harness::alertsShowing(Entry::kIllegalText), 1u) << "shown again once the first has gone";
+        press("确认");
+        if (auto w = pf::Window::keyWindow()) w->endEditing(true);
+        d.pump(0);
+    }
+    EXPECT_EQ(service.requestCount(), 0u);
+}
+
 class AddressesOnASmallScreen : public Addresses {
 protected:
     AddressesOnASmallScreen() : Addresses({.device = pf::DeviceProfile::Screen320x480}) {}

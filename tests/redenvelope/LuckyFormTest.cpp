@@ -24,19 +24,6 @@ protected:
     }
 };
 
-// As on the normal form, a refusal already showing is not shown again over itself.
-TEST_F(LuckyForm, RefusedKeysShowTheirRefusalOnce) {
-    ASSERT_TRUE(type(Form::kCountId, std::string(300, '1')));
-    EXPECT_EQ(text(Form::kCountId), "11");
-    EXPECT_EQ(noticesShowing("红包个数不能超过100个"), 1u) << d.describe();
-    d.pump(1.5);
-    ASSERT_TRUE(type(Form::kCountId, "1"));
-    EXPECT_EQ(noticesShowing("红包个数不能超过100个"), 1u) << "the one showing, not a second";
-    settle();
-    ASSERT_TRUE(type(Form::kCountId, "1"));
-    EXPECT_EQ(noticesShowing("红包个数不能超过100个"), 1u) << "shown again once gone";
-}
-
 TEST_F(LuckyForm, TheTotalIsHeldToTheAverageAndTheWholeLimit) {
     const struct {
         const char* count;

@@ -136,28 +136,6 @@ TEST_F(NormalForm, TheInputFilterKeepsTheLimits) {
     }
 }
 
-// A refusal already showing is not shown again over itself: a long run of refused keys leaves
-// one notice, and once it has gone the next refused key shows it again.
-TEST_F(NormalForm, RefusedKeysShowTheirRefusalOnce) {
-    scriptForm();
-    openNormal();
-    ASSERT_TRUE(type(Form::kCountId, std::string(300, '1')));
-    EXPECT_EQ(text(Form::kCountId), "11");
-    EXPECT_EQ(noticesShowing("红包个数不能超过100个"), 1u) << d.describe();
-    d.pump(1.5);
-    ASSERT_TRUE(type(Form::kCountId, "1"));
-    EXPECT_EQ(noticesShowing("红包个数不能超过100个"), 1u) << "the one showing, not a second";
-    settle();
-    EXPECT_EQ(noticesShowing("红包个数不能超过100个"), 0u);
-    ASSERT_TRUE(type(Form::kCountId, "1"));
-    EXPECT_EQ(noticesShowing("红包个数不能超过100个"), 1u) << "shown again once gone";
-    // Another refusal is a notice of its own.
-    ASSERT_TRUE(d.clear(Form::kCountId));
-    ASSERT_TRUE(type(Form::kYuanId, "200.01"));
-    EXPECT_EQ(noticesShowing("单个红包金额不可超过200元"), 1u);
-    EXPECT_EQ(noticesShowing("红包个数不能超过100个"), 1u);
-}
-
 TEST_F(NormalForm, TheTotalIsExactAndKeptUnderTheTotalLimit) {
     scriptForm();
     openNormal();

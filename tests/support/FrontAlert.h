@@ -1,6 +1,6 @@
 #pragma once
 // The alert in front, as a test reads it: its title, message and button titles (all empty and
-// `shown` false when no alert is up).
+// `shown` false when no alert is up); and how many alerts show a message.
 #include <string>
 #include <vector>
 
@@ -23,6 +23,13 @@ inline Front frontAlert() {
         f.buttons = a->buttonTitles();
     }
     return f;
+}
+
+// How many alerts and sheets on screen now show `message`, one over another counting each.
+inline size_t alertsShowing(const std::string& message) {
+    size_t n = 0;
+    for (const auto& a : pf::ShownAlert::visible()) n += a->alertMessage() == message;
+    return n;
 }
 
 }  // namespace harness

@@ -191,11 +191,11 @@ TEST_F(OverlayTest, TheSameNoticeIsNotShownTwiceOverItself) {
     const struct {
         const char* name;
         std::function<void()> show;
-        double lasts;
+        double lasts;  // seconds
     } notices[] = {
-        {"error", [] { PCM::showError("红包个数不能超过100个"); }, PCM::kNoticeDuration},
-        {"success", [] { PCM::showSuccess("已复制"); }, PCM::kNoticeDuration},
-        {"tip", [this] { ViewTips::showTips(panel, "验证码获取失败"); }, PCM::kTipDuration},
+        {"error", [] { PCM::showError("红包个数不能超过100个"); }, 2.0},
+        {"success", [] { PCM::showSuccess("已复制"); }, 2.0},
+        {"tip", [this] { ViewTips::showTips(panel, "验证码获取失败"); }, 1.5},
         {"status tip", [] { NoticeCommon::showHudTipStr("不能超过200字"); }, 1.0},
     };
     for (const auto& n : notices) {

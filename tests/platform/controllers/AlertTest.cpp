@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "ControllerFixture.h"
 #include "platform/controllers/ActionSheet.h"
 #include "platform/controllers/AlertController.h"
@@ -177,6 +179,69 @@ TEST_F(AlertTest, AlertControllerRunsTheHandlerAfterItsDismissal) {
     std::weak_ptr<AlertController> weak = alert;
     alert.reset();
     EXPECT_TRUE(weak.expired());
+}
+
+// Counts the alerts and sheets about to be presented.
+class PresentationCounter : public AlertViewDelegate, public ActionSheetDelegate {
+public:
+    void willPresentAlertView(AlertView&) override { ++presented; }
+    void willPresentActionSheet(ActionSheet&) override { ++presented; }
+    int presented = 0;
+};
+
+// An alert or sheet asked for while one of its kind with the same title, message and buttons is
+// on screen is not shown over it (no window, no delegate call), so one press leaves nothing
+// behind; one that differs in any of these is shown; once the first has gone, the same one shows.
+TEST_F(AlertTest, TheSameAlertIsNotShownOverItself) {
+    const std::string kTooMany = "你输入的积分超过了可用积分,请重新输入";
+    auto counter = std::make_shared<PresentationCounter>();
+    auto alert = [&](const std::string& title, const std::string& message, const std::string& cancel,
+                     const std::vector<std::string>& others = {}) {
+        return [=] { AlertView::create(title, message, counter, cancel, others)->show(); };
+    };
+    auto sheet = [&](const std::string& title, const std::vector<std::string>& others) {
+        return [=] { ActionSheet::create(title, counter, "取消", "", others)->show(); };
+    };
+    const struct {
+        const char* name;
+        std::function<void()> first, then;
+        int shown;  // on screen after the first and five of the then
+    } cases[] = {
+        {"the same alert", alert("提示", kTooMany, "确定"), alert("提示", kTooMany, "确定"), 1},
+        {"the same buttons given otherwise", alert("提示", kTooMany, "确定"), alert("提示", kTooMany, "", {"确定"}), 1},
+        {"another title", alert("提示", kTooMany, "确定"), alert("警告", kTooMany, "确定"), 2},
+        {"another message", alert("提示", kTooMany, "确定"), alert("提示", "请输入6位当前密码", "确定"), 2},
+        {"another button", alert("提示", kTooMany, "确定"), alert("提示", kTooMany, "确认"), 2},
+        {"one button more", alert("提示", kTooMany, "确定"), alert("提示", kTooMany, "确定", {"去充值"}), 2},
+        {"no title, the same message", alert("", "网络连接异常", "确定"), alert("", "网络连接异常", "确定"), 1},
+        {"the same sheet", sheet("请选择证件类型", {"身份证", "护照"}), sheet("请选择证件类型", {"身份证", "护照"}), 1},
+        {"another sheet", sheet("请选择证件类型", {"身份证", "护照"}), sheet("请选择证件类型", {"身份证"}), 2},
+        {"a sheet with an alert's texts", alert("请选择证件类型", "", "", {"身份证", "护照", "取消"}),
+         sheet("请选择证件类型", {"身份证", "护照"}), 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        counter->presented = 0;
+        c.first();
+        for (int i = 0; i < 5; ++i) c.then();
+        EXPECT_EQ(ShownAlert::visible().size(), size_t(c.shown));
+        EXPECT_EQ(counter->presented, c.shown);
+        EXPECT_EQ(Window::windows().size(), size_t(1 + c.shown)) << "one window an alert";
+        for (int i = 0; i < c.shown; ++i) {
+            ASSERT_TRUE(ShownAlert::front());
+            EXPECT_TRUE(ShownAlert::front()->pressButton(ShownAlert::front()->buttonTitles().back()));
+        }
+        EXPECT_TRUE(ShownAlert::visible().empty()) << "one press an alert shown";
+        EXPECT_EQ(Window::keyWindow(), window);
+
+        c.then();
+        EXPECT_EQ(ShownAlert::visible().size(), 1u) << "shown again once the first has gone";
+        ASSERT_TRUE(ShownAlert::front());
+        EXPECT_TRUE(ShownAlert::front()->pressButton(ShownAlert::front()->buttonTitles().back()));
+        for (auto& left : ShownAlert::visible()) left->pressButton(left->buttonTitles().back());
+        RunLoop::main().pump(AlertView::kDismissDuration);
+        RunLoop::main().settle();
+    }
 }
 
 TEST_F(AlertTest, ResetDropsShownAlerts) {

@@ -1,0 +1,48 @@
+// The booking form's points field as a member types into it past the balance.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "HotelWriteFixture.h"
+#include "support/FrontAlert.h"
+
+namespace hoteltest {
+namespace {
+
+class HotelPointsEntryTest : public HotelWriteTest {};
+
+// Every key that takes the points past the balance refuses them with the alert, but an alert
+// already showing is not shown again over itself: a long run of digits leaves one alert, one
+// "确定" leaves none and empties the field, and the next key past the balance shows it again.
+TEST_F(HotelPointsEntryTest, KeysPastTheBalanceShowTheirAlertOnce) {
+    const std::string kTooMany = "你输入的积分超过了可用积分,请重新输入";
+    setPoints(20000);
+    open(writePlan("2", "200"));
+    ASSERT_TRUE(unfold());
+    ASSERT_TRUE(flip("pointsSwitch"));
+    ASSERT_TRUE(d.clear("pointsField")) << d.lastError();
+
+    ASSERT_TRUE(d.type("11111111111111"));  // past the balance from the sixth digit on
+    EXPECT_EQ(harness::alertsShowing(kTooMany), 1u) << d.describe();
+    EXPECT_EQ(pf::ShownAlert::visible().size(), 1u);
+    harness::Front shown = harness::frontAlert();
+    EXPECT_EQ(shown.title, "提示");
+    EXPECT_EQ(shown.buttons, std::vector<std::string>{"确定"});
+
+    press("确定");
+    EXPECT_TRUE(pf::ShownAlert::visible().empty()) << "one press leaves no alert behind";
+    auto field = pointsField();
+    ASSERT_NE(field, nullptr) << d.describe();
+    EXPECT_EQ(field->text(), "");
+
+    ASSERT_TRUE(d.typeInto("pointsField", "2000")) << d.lastError();
+    EXPECT_EQ(harness::alertsShowing(kTooMany), 0u) << "within the balance";
+    ASSERT_TRUE(d.type(std::string(500, '9')));
+    EXPECT_EQ(harness::alertsShowing(kTooMany), 1u) << "shown again once the first has gone";
+    EXPECT_EQ(pf::ShownAlert::visible().size(), 1u);
+    press("确定");
+    EXPECT_TRUE(pf::ShownAlert::visible().empty());
+}
+
+}  // namespace
+}  // namespace hoteltest
