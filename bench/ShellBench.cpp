@@ -1,7 +1,9 @@
 // The shell against a service that takes every connection and never answers: the real seconds the
 // start and each command at the prompt take. Each waits for replies DemoShell::kInteractiveReplyWait
-// (1 s) at most in all, which the tests hold on the shell's own count (DemoShell::replyWaited); what
-// the program's own work and the real clock add to it is measured here. The commands are those of
+// (1 s) at most in all: the shell counts what each drew (DemoShell::replyWaited), in real seconds, so
+// that count is held here (`silent-reply-wait-s`: all the waits of a command drew on the one wait,
+// at most twice it; a wait for each reply on its own would count a whole wait more for every turn
+// that waited), with what the program's own work and the real clock add to it. The commands are those of
 // the tests (the start, `dismiss`, `tap 登录`, the phone number typed, `tap 登录` on the login
 // sheet, `wait 2`), run once on the virtual clock (the real time each takes: its wait for replies
 // and the program's work; its own time passes at once) and once on the real clock (where its own

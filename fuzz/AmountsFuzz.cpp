@@ -5,7 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "FuzzHome.h"
@@ -34,8 +36,31 @@ bool plainDecimal(const std::string& text) {
     return true;
 }
 
+// A second reader, written plainly: the amount a plain decimal gives in units of 1 / 10^decimals,
+// from its digits as written (zeros before the first digit dropped; digits past `decimals` only
+// zeros), nothing past the ceiling.
+std::optional<long> referenceAmount(const std::string& text, int decimals) {
+    if (!plainDecimal(text)) return std::nullopt;
+    const size_t point = std::min(text.find('.'), text.size());
+    std::string units = text.substr(0, point);
+    std::string fraction = point < text.size() ? text.substr(point + 1) : std::string();
+    units.erase(0, std::min(units.find_first_not_of('0'), units.size()));
+    if (units.size() > 9) return std::nullopt;  // 10^9 and more: past the ceiling (10^8)
+    if (fraction.find_first_not_of('0', size_t(decimals)) != std::string::npos) return std::nullopt;
+    fraction.resize(size_t(decimals), '0');
+    long value = 0, scale = 1;
+    for (const char digit : units + fraction) value = value * 10 + (digit - '0');
+    for (int i = 0; i < decimals; ++i) scale *= 10;
+    if (value > kCeiling * scale) return std::nullopt;
+    return value;
+}
+
 void readAmount(const std::string& text) {
     const auto whole = Amounts::read(text, 0), cents = Amounts::read(text, 2);
+    // The reader takes what the plain reader takes, as the same amount, at each scale it is used at.
+    for (const int decimals : {0, 2, Amounts::kSentDecimals}) {
+        if (Amounts::read(text, decimals) != referenceAmount(text, decimals)) std::abort();
+    }
     for (const auto& [amount, scale] : {std::pair{whole, 1L}, std::pair{cents, 100L}}) {
         if (amount && (*amount < 0 || *amount > kCeiling * scale || !plainDecimal(text))) std::abort();
     }
@@ -50,12 +75,19 @@ void readAmount(const std::string& text) {
     if (cents && (!integer || *integer != *cents / 100)) std::abort();
     const auto integerDebit = Amounts::integerDebit(text);
     if (integerDebit.has_value() != (integer && *integer > 0) || (integerDebit && *integerDebit != *integer)) std::abort();
-    // Such an amount shows as the number it pays, or as what the screen gives for one that is none.
+    // Such an amount shows as the number it pays, its integer part in digits without zeros before
+    // them, or as what the screen gives for one that is none.
+    const auto paidUnits = plainDecimal(text) ? referenceAmount(text.substr(0, text.find('.')), 0) : std::nullopt;
+    if (integer != paidUnits) std::abort();
     const std::string asPaid = Amounts::shownAsPaid(text, "-");
-    if (integer ? Amounts::whole(asPaid) != integer : asPaid != "-") std::abort();
-    // A shown sum is the same amount, written without zeros before it.
+    if (asPaid != (paidUnits ? std::to_string(*paidUnits) : std::string("-"))) std::abort();
+    // A shown sum is the same amount, every decimal kept: its integer part is what the plain reader
+    // reads of the text's, and it is written as it came but for the zeros before it (the end of the
+    // text).
     const std::string shown = Amounts::shown(text);
-    if (shown.empty() != !cents || (cents && Amounts::read(shown, 2) != cents)) std::abort();
+    if (shown.empty() != !paidUnits) std::abort();
+    if (!shown.empty() && referenceAmount(shown.substr(0, shown.find('.')), 0) != paidUnits) std::abort();
+    if (shown.size() > text.size() || text.compare(text.size() - shown.size(), shown.size(), shown) != 0) std::abort();
     if (shown.size() > 1 && shown[0] == '0' && shown[1] != '.') std::abort();
     // A shown sum is the amount in hundredths, or 0 as a missing one.
     if (Amounts::shownWhole(text) != cents.value_or(0) / 100) std::abort();

@@ -20,6 +20,7 @@
 #include "platform/ui/Touch.h"
 #include "support/RootRequests.h"
 #include "support/ScreenFixture.h"
+#include "support/ViewTree.h"
 
 class GestureTest : public harness::ScreenTest {
 protected:
@@ -67,6 +68,7 @@ protected:
 
     // Dot `index` of the front lock screen's grid (its dots are tagged 0 to 8, row by row).
     std::shared_ptr<CLLockItemView> dot(int index) const {
+        if (!harness::found(topLock(), "the lock screen")) return nullptr;
         for (const auto& v : topLock()->lockView()->subviews()) {
             auto item = std::dynamic_pointer_cast<CLLockItemView>(v);
             if (item && item->tag == index) return item;
@@ -75,9 +77,11 @@ protected:
     }
     // The window point of the centre of dot `index` of the front lock screen's grid.
     pf::Point dotCentre(int index) const {
+        if (!harness::found(topLock(), "the lock screen")) return {};
         auto grid = topLock()->lockView();
         grid->window()->layoutIfNeeded();
         const auto item = dot(index);
+        if (!harness::found(item, "dot " + std::to_string(index))) return {};
         pf::Rect f = item->frame();
         return grid->convertPointTo({f.x() + f.width() / 2, f.y() + f.height() / 2}, nullptr);
     }

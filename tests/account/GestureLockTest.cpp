@@ -87,7 +87,7 @@ TEST_F(LockScreenTest, TrackingTableKeepsTouchOrderAndNoDotTwice) {
         draw(c.path, c.samples);
         EXPECT_EQ(labelText(), "请再次输入确认密码");
         // The gesture end clears the selection.
-        for (int i = 0; i < 9; ++i) EXPECT_FALSE(dot(i)->selected);
+        for (int i = 0; i < 9; ++i) { ASSERT_NE(dot(i), nullptr) << i; EXPECT_FALSE(dot(i)->selected) << i; }
         // The pattern kept is the one the same dots confirm, touched one by one.
         draw(c.pattern, 1);
         EXPECT_EQ(successes, std::vector<std::string>{c.pattern});
@@ -99,10 +99,11 @@ TEST_F(LockScreenTest, ACancelledGestureIsCheckedAsAFirstEntry) {
     auto t = touchDown(dotCentre(4));
     EXPECT_EQ(labelText(), "请滑动设置新密码");
     for (int next : {8, 5, 1, 0, 3, 7, 6, 2}) touchStep(t, pf::TouchPhase::Moved, dotCentre(next));
-    for (int i = 0; i < 9; ++i) EXPECT_TRUE(dot(i)->selected) << i;
+    for (int i = 0; i < 9; ++i) { ASSERT_NE(dot(i), nullptr) << i; EXPECT_TRUE(dot(i)->selected) << i; }
+    ASSERT_NE(dot(4), nullptr);
     EXPECT_EQ(dot(4)->drawColor(), pf::Color::rgb255(231, 0, 17));
     touchStep(t, pf::TouchPhase::Cancelled, dotCentre(2));
-    for (int i = 0; i < 9; ++i) EXPECT_FALSE(dot(i)->selected) << i;
+    for (int i = 0; i < 9; ++i) { ASSERT_NE(dot(i), nullptr) << i; EXPECT_FALSE(dot(i)->selected) << i; }
     // A cancelled gesture is checked too: it was the first entry, which the same dots confirm.
     EXPECT_EQ(labelText(), "请再次输入确认密码");
     draw("485103762", 1);

@@ -104,6 +104,7 @@ TEST_F(GestureSettingsTest, ListShowsTheStoredStateAfterTheSecurityDetails) {
 
 TEST_F(GestureSettingsTest, TurningTheLockOnWithoutAPatternSetsOneUpAndSavesBoth) {
     openList();
+    ASSERT_NE(gestureSwitch(), nullptr);
     EXPECT_FALSE(gestureSwitch()->isOn());
     ASSERT_TRUE(d.tapView(gestureSwitch()));
     d.pump(1);
@@ -134,6 +135,7 @@ TEST_F(GestureSettingsTest, TurningTheLockOnWithoutAPatternSetsOneUpAndSavesBoth
     EXPECT_EQ(stack().back(), "PCMTouchLockModifyViewController");
     EXPECT_FALSE(nav->isNavigationBarHidden());
     d.pump(1);
+    ASSERT_NE(gestureSwitch(), nullptr);
     EXPECT_TRUE(gestureSwitch()->isOn());
 }
 
@@ -215,6 +217,7 @@ TEST_F(GestureSettingsTest, SwitchChangeIsStoredOnlyAfterTheServiceTookIt) {
         keepPattern("0124");
         replyDetails("\"" + StringCommon::md5("0124") + "\"", "0");
         openList();
+        ASSERT_NE(gestureSwitch(), nullptr);
         ASSERT_TRUE(gestureSwitch()->isOn());
         std::string r = c.reply;
         if (r == "ok") service.reply("member/saveinformation", harness::reply("1000", "", "成功"));
@@ -227,6 +230,7 @@ TEST_F(GestureSettingsTest, SwitchChangeIsStoredOnlyAfterTheServiceTookIt) {
         EXPECT_EQ(sent->fields["isGesture"].asString(), "1");
         EXPECT_EQ(sent->fields["mobile"].asString(), kMobile);
         EXPECT_EQ(isGesture(), c.stateAfter);
+        ASSERT_NE(gestureSwitch(), nullptr);
         EXPECT_EQ(gestureSwitch()->isOn(), c.stateAfter == "0");
         if (!c.told.empty()) {
             EXPECT_TRUE(seesError(c.told)) << d.describe();

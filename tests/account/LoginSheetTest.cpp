@@ -280,10 +280,12 @@ TEST_F(LoginSheet, RegisterAndFindLinksCloseTheSheetAndAskForTheRegistrationShee
 TEST_F(LoginSheet, EyeStateCarriesOverToTheNextSheet) {
     raise();
     ASSERT_TRUE(d.tap("显示密码")) << d.lastError();
+    ASSERT_NE(field(LoginView::kPwdPlaceholder), nullptr);
     EXPECT_FALSE(field(LoginView::kPwdPlaceholder)->isSecureTextEntry());
     closeSheet();
     raise();
     auto second = field(LoginView::kPwdPlaceholder);
+    ASSERT_NE(second, nullptr);
     EXPECT_TRUE(second->isSecureTextEntry());
     ASSERT_TRUE(d.tap("显示密码"));
     EXPECT_TRUE(second->isSecureTextEntry()) << "the first tap hides, as the shared flag was on";
@@ -300,6 +302,7 @@ TEST_F(LoginSheet, AfterAForcedLogoutTheLastNumberAndAvatarAreOffered) {
     EXPECT_EQ(fieldText(LoginView::kPhonePlaceholder), "13912345678");
     EXPECT_EQ(service.lastRequest("member/detailsMember")->fields["mobile"].toString(), "13912345678");
     EXPECT_EQ(text("avatarUrl"), "http://127.0.0.1:1/a.png");
+    ASSERT_NE(field(LoginView::kPwdPlaceholder), nullptr);
     EXPECT_TRUE(field(LoginView::kPwdPlaceholder)->isFirstResponder());
 }
 

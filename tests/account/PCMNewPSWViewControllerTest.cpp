@@ -62,6 +62,7 @@ protected:
 TEST_F(SetLoginPassword, SmsRoadSetsThePasswordOfTheLoggedInMember) {
     EXPECT_TRUE(d.sees("设置密码"));
     EXPECT_EQ(step(), 1);
+    ASSERT_NE(field(Screen::kMobilePlaceholder), nullptr);
     EXPECT_TRUE(field(Screen::kMobilePlaceholder)->isEditing());
     EXPECT_FALSE(enabled(Screen::kNextTitle));
     EXPECT_FALSE(d.sees(Screen::kCodePlaceholder));
@@ -75,6 +76,7 @@ TEST_F(SetLoginPassword, SmsRoadSetsThePasswordOfTheLoggedInMember) {
     EXPECT_TRUE(seesSuccess(Screen::kCodeSent));
     EXPECT_FALSE(d.sees(Screen::kMobilePlaceholder));
     EXPECT_TRUE(d.sees(Screen::kCodePlaceholder));
+    ASSERT_NE(field(Screen::kCodePlaceholder), nullptr);
     EXPECT_TRUE(field(Screen::kCodePlaceholder)->isEditing());
     EXPECT_FALSE(enabled(Screen::kNextTitle));
     EXPECT_EQ(resendTitle(), "(59)重新获取");
@@ -86,6 +88,7 @@ TEST_F(SetLoginPassword, SmsRoadSetsThePasswordOfTheLoggedInMember) {
     service.reply("member/login", harness::reply("1000", R"({"memberId":"2002","mobile":"13800138000"})", ""));
     ASSERT_TRUE(d.typeInto(Screen::kCodePlaceholder, "1234567"));
     EXPECT_EQ(fieldText(Screen::kCodePlaceholder), "123456") << "six digits at most";
+    ASSERT_NE(button(Screen::kNextTitle), nullptr);
     const double nextTop = button(Screen::kNextTitle)->frame().y();
     next();
     auto login = service.lastRequest("member/login");
@@ -98,6 +101,7 @@ TEST_F(SetLoginPassword, SmsRoadSetsThePasswordOfTheLoggedInMember) {
     EXPECT_TRUE(d.sees(Screen::kPasswordPlaceholder));
     EXPECT_TRUE(d.sees(Screen::kConfirmPlaceholder));
     EXPECT_FALSE(d.sees(Screen::kCodePlaceholder));
+    ASSERT_NE(button(Screen::kNextTitle), nullptr);
     EXPECT_EQ(button(Screen::kNextTitle)->frame().y(), nextTop + 44) << "the button moves under the second field";
     d.pump(20);
     EXPECT_EQ(resendTitle(), "(09)重新获取") << "the accepted code stopped the countdown";
@@ -235,6 +239,7 @@ TEST_F(SetLoginPassword, CountdownEndsAtZeroAndAResendSendsQuickLogin) {
     d.pump(60);
     EXPECT_TRUE(resendEnabled());
     ASSERT_TRUE(d.typeInto(Screen::kCodePlaceholder, "12"));
+    ASSERT_NE(field(Screen::kCodePlaceholder), nullptr);
     EXPECT_TRUE(field(Screen::kCodePlaceholder)->tapClearButton());
     EXPECT_FALSE(resendEnabled());
     EXPECT_FALSE(enabled(Screen::kNextTitle));
@@ -251,6 +256,7 @@ TEST_F(SetLoginPassword, LeavingTheScreenStopsTheCountdown) {
 
 TEST_F(SetLoginPassword, NextButtonFollowsTheFieldLengths) {
     // pasting a whole number leaves the button as it was until the next edit
+    ASSERT_NE(field(Screen::kMobilePlaceholder), nullptr);
     EXPECT_TRUE(field(Screen::kMobilePlaceholder)->pasteText(kMobile));
     EXPECT_FALSE(enabled(Screen::kNextTitle));
     retype(Screen::kMobilePlaceholder, "1380013800");

@@ -154,6 +154,7 @@ TEST_F(ChangeLoginPassword, FieldsHoldAtMostTwentyCharactersTyped) {
         ASSERT_TRUE(d.deleteBackward());
         EXPECT_EQ(fieldText(placeholder).size(), 19u);
         // a paste into 19 characters is one change and is accepted
+        ASSERT_NE(field(placeholder), nullptr);
         EXPECT_TRUE(field(placeholder)->pasteText("bcd"));
         EXPECT_EQ(fieldText(placeholder).size(), 22u);
     }

@@ -85,6 +85,7 @@ TEST_F(RegisterSheet, RegistrationRoadEndsLoggedIn) {
     EXPECT_EQ(noticeIcon("短信发送成功"), ProgressOverlayPCM::kSuccessIcon);
     EXPECT_EQ(countdown(), "59秒后重新获取");
     EXPECT_FALSE(mainEnabled());
+    ASSERT_NE(field(CSRegisterView::kCodePlaceholder), nullptr);
     EXPECT_TRUE(field(CSRegisterView::kCodePlaceholder)->isFirstResponder());
 
     d.pump(10);
@@ -287,6 +288,7 @@ TEST_F(RegisterSheet, NumberChecksStopStepOne) {
 TEST_F(RegisterSheet, TheCodeButtonWaitsForElevenDigits) {
     raise("0");
     auto button = mainButton();
+    ASSERT_NE(button, nullptr);
     ASSERT_TRUE(d.typeInto(CSRegisterView::kMobilePlaceholder, "1380013800"));
     EXPECT_FALSE(button->isEnabled());
     d.tap("获取验证码");  // a disabled button takes no tap

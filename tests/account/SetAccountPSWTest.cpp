@@ -90,6 +90,7 @@ TEST_F(SetAccountPSW, ThreeStepsSaveThePasswordStoreItsDigestResetTheKeypadAndPo
     EXPECT_TRUE(d.sees(Screen::kSetTitle));
 
     // The mobile field has the keyboard from the start.
+    ASSERT_NE(field(Screen::kMobilePlaceholder), nullptr);
     EXPECT_TRUE(field(Screen::kMobilePlaceholder)->isEditing());
     ASSERT_TRUE(d.type("13800138000"));
     next();
@@ -100,6 +101,7 @@ TEST_F(SetAccountPSW, ThreeStepsSaveThePasswordStoreItsDigestResetTheKeypadAndPo
     EXPECT_EQ(noticeIcon("发送成功"), ProgressOverlayPCM::kSuccessIcon) << d.describe();
     EXPECT_EQ(step(), 2);
     EXPECT_FALSE(enabled(Screen::kStepOneTitle));
+    ASSERT_NE(field(Screen::kCodePlaceholder), nullptr);
     EXPECT_TRUE(field(Screen::kCodePlaceholder)->isEditing());
     EXPECT_FALSE(d.sees(Screen::kMobilePlaceholder));
 
@@ -111,6 +113,7 @@ TEST_F(SetAccountPSW, ThreeStepsSaveThePasswordStoreItsDigestResetTheKeypadAndPo
     EXPECT_EQ(verify->fields["code"].asString(), "432100");
     EXPECT_EQ(verify->fields["memberId"].asString(), "M100");
     EXPECT_EQ(step(), 3);
+    ASSERT_NE(field(Screen::kPasswordPlaceholder), nullptr);
     EXPECT_TRUE(field(Screen::kPasswordPlaceholder)->isEditing());
 
     ASSERT_TRUE(d.type("654321"));
@@ -288,6 +291,7 @@ TEST_F(SetAccountPSW, ResendCountsDownFiftyNineSecondsAndStopsWhenTheScreenLeave
     EXPECT_EQ(resendTitle(), "(59)重新获取");
     // Clearing the code field disables the button even during the wait.
     ASSERT_TRUE(d.typeInto(Screen::kCodePlaceholder, "12"));
+    ASSERT_NE(field(Screen::kCodePlaceholder), nullptr);
     EXPECT_TRUE(field(Screen::kCodePlaceholder)->tapClearButton());
     EXPECT_FALSE(resendEnabled());
 
@@ -318,6 +322,7 @@ TEST_F(SetAccountPSW, InputRulesLimitTheFieldsAndLightTheNextButton) {
     EXPECT_TRUE(enabled(Screen::kNextTitle));
     ASSERT_TRUE(d.deleteBackward());
     EXPECT_FALSE(enabled(Screen::kNextTitle));
+    ASSERT_NE(field(Screen::kMobilePlaceholder), nullptr);
     EXPECT_TRUE(field(Screen::kMobilePlaceholder)->pasteText("9"));
     EXPECT_FALSE(field(Screen::kMobilePlaceholder)->pasteText("12"));
     EXPECT_EQ(fieldText(Screen::kMobilePlaceholder), "13800138009");
@@ -325,6 +330,7 @@ TEST_F(SetAccountPSW, InputRulesLimitTheFieldsAndLightTheNextButton) {
     ASSERT_TRUE(d.type("1234567"));
     EXPECT_EQ(fieldText(Screen::kCodePlaceholder), "123456");
     EXPECT_TRUE(enabled(Screen::kNextTitle));
+    ASSERT_NE(field(Screen::kCodePlaceholder), nullptr);
     EXPECT_TRUE(field(Screen::kCodePlaceholder)->tapClearButton());
     EXPECT_FALSE(enabled(Screen::kNextTitle));
 }

@@ -17,6 +17,7 @@
 #include "platform/lists/TableView.h"
 #include "platform/ui/Label.h"
 #include "platform/net/NetworkInterfaces.h"
+#include "support/ViewTree.h"
 #include "widgets/QRVRefresh.h"
 
 namespace {
@@ -25,17 +26,20 @@ class HotelDemoRoad : public HotelDemoFixture {
 protected:
     // The list of hotels on the screen.
     std::shared_ptr<pf::TableView> hotels() const { return d.findAs<pf::TableView>(HotelResultViewController::kListId); }
-    long rowsShown() const { return hotels()->numberOfRowsInSection(0); }
+    long rowsShown() const { return harness::found(hotels(), "the hotel list") ? hotels()->numberOfRowsInSection(0) : 0; }
     // The hotel the first row shows.
     bool firstRowShows(const std::string& name) {
         const pf::IndexPath first = pf::IndexPath::forRow(0, 0);
+        if (!harness::found(hotels(), "the hotel list")) return false;
         hotels()->scrollToRowAtIndexPath(first, pf::TableViewScrollPosition::Top, false);
         d.pump(0);
+        if (!harness::found(hotels(), "the hotel list")) return false;
         auto cell = hotels()->cellForRowAtIndexPath(first);
         auto label = d.findAs<pf::Label>(name);
         return cell && label && label->isDescendantOf(cell.get());
     }
     void pullUp() {
+        ASSERT_NE(hotels(), nullptr);
         hotels()->setContentOffset(hotels()->minimumContentOffset());
         ASSERT_TRUE(d.dragList(0, -3000));
         d.pump(1);
@@ -50,6 +54,7 @@ TEST_F(HotelDemoRoad, PagesSortsSuggestsAndFilters) {
     EXPECT_TRUE(d.sees("北京国贸大酒店"));
     pullUp();
     EXPECT_EQ(rowsShown(), 13);
+    ASSERT_NE(hotels(), nullptr);
     EXPECT_EQ(QRVRefresh::qrvRefreshFooter(*hotels())->state(), QRVRefreshFooter::NoMoreData);
 
     ASSERT_TRUE(d.tap(std::string(HotelResultViewController::kBarButtonId) + "2")) << d.lastError();

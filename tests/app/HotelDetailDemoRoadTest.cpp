@@ -58,8 +58,10 @@ TEST_F(HotelDetailDemoRoad, FromTheListToTheBookingForm) {
     EXPECT_TRUE(d.sees("5张"));
 
     tap(HotelDetailViewController::kShowAll, 0);
+    ASSERT_NE(rooms(), nullptr);
     EXPECT_EQ(rooms()->numberOfRowsInSection(2), 4);
     tap("在线付", 0);
+    ASSERT_NE(rooms(), nullptr);
     EXPECT_EQ(rooms()->numberOfSections(), 2 + 3);
     tap("在线付", 0);
 
@@ -79,6 +81,7 @@ TEST_F(HotelDetailDemoRoad, FromTheListToTheBookingForm) {
     ASSERT_TRUE(d.back());
     d.pump(1);
 
+    ASSERT_NE(rooms(), nullptr);
     auto row = std::dynamic_pointer_cast<HotelRoomTypeCell>(
         rooms()->cellForRowAtIndexPath(pf::IndexPath::forRow(1, 2)));
     ASSERT_TRUE(row);

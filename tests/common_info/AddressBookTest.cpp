@@ -143,6 +143,7 @@ TEST_F(AddressBook, SearchingFindsByPinyinOrNumberAndTheTappedEntryFillsTheFormK
     d.pump(0);
     EXPECT_EQ(shown(), std::vector<std::string>{"Anna Smith 18600186000"});
     ASSERT_TRUE(d.pressReturn());  // the search key closes the keyboard
+    ASSERT_NE(d.findAs<pf::TextField>(Book::kSearchPlaceholder), nullptr);
     EXPECT_FALSE(d.findAs<pf::TextField>(Book::kSearchPlaceholder)->isEditing());
 
     ASSERT_TRUE(d.tap("Anna Smith")) << d.describe();
@@ -172,6 +173,7 @@ TEST_F(AddressBook, AKeyThatMatchesNothingShowsTheWholeListAndCancelKeepsTheText
     ASSERT_TRUE(d.tap(pf::SearchBar::kCancelTitle));
     d.pump(0);
     EXPECT_EQ(shown(), (std::vector<std::string>{"李四 13900139002", "张三 13800138001"}));
+    ASSERT_NE(d.findAs<pf::TextField>(Book::kSearchPlaceholder), nullptr);
     EXPECT_EQ(d.findAs<pf::TextField>(Book::kSearchPlaceholder)->text(), "wang");
     EXPECT_FALSE(d.sees(pf::SearchBar::kCancelTitle));
 }

@@ -315,6 +315,7 @@ TEST_F(Addresses, AnIllegalFragmentInTheDetailAlertsAtEveryKeystrokeAndBlocksThe
     expectAlert(Entry::kIllegalText);
     ASSERT_TRUE(d.type("四"));
     expectAlert(Entry::kIllegalText);
+    ASSERT_NE(d.findAs<pf::TextField>("收件人"), nullptr);
     EXPECT_EQ(d.findAs<pf::TextField>("收件人")->text(), "李&四") << "the letters stay";
     if (auto w = pf::Window::keyWindow()) w->endEditing(true);
     tapAndWait(Detail::kSaveTitle, 0.5);
@@ -382,6 +383,7 @@ TEST_F(AddressesOnASmallScreen, TheEditedRowMovesAboveTheKeyboardAndBack) {
         ASSERT_TRUE(d.tap("邮政编码")) << d.lastError();
         d.pump(0.5);
         EXPECT_NEAR(shown("邮政编码").maxY(), keyboardTop, 1) << d.describe();
+        ASSERT_NE(d.findAs<pf::TextField>("邮政编码"), nullptr);
         EXPECT_EQ(d.findAs<pf::TextField>("邮政编码")->autocapitalizationType,
                   detail ? pf::TextField().autocapitalizationType : pf::AutocapitalizationType::None);
         d.window()->endEditing(true);

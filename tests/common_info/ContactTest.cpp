@@ -155,15 +155,18 @@ TEST_F(Contacts, TheFormsFieldsRefuseATwelfthDigitSingleBlanksAndEmoji) {
     EXPECT_FALSE(d.sees(CForm::kDeleteTitle));
     ASSERT_TRUE(typeIn(CForm::kMobilePlaceholder, "138001380001"));
     auto mobile = d.findAs<pf::TextField>(CForm::kMobilePlaceholder);
+    ASSERT_NE(mobile, nullptr);
     EXPECT_EQ(mobile->text(), "13800138000");
     ASSERT_TRUE(mobile);
     mobile->becomeFirstResponder();
     EXPECT_FALSE(mobile->pasteText("12"));  // a paste past eleven characters is refused whole
     EXPECT_TRUE(mobile->deleteBackward());
     ASSERT_TRUE(typeIn(CForm::kNamePlaceholder, "李 娜"));
+    ASSERT_NE(d.findAs<pf::TextField>(CForm::kNamePlaceholder), nullptr);
     EXPECT_EQ(d.findAs<pf::TextField>(CForm::kNamePlaceholder)->text(), "李娜");
     pf::Keyboard::shared().setPrimaryLanguage(pf::Keyboard::kEmojiLanguage);
     ASSERT_TRUE(d.typeInto("李娜", "伟"));
+    ASSERT_NE(d.findAs<pf::TextField>("李娜"), nullptr);
     EXPECT_EQ(d.findAs<pf::TextField>("李娜")->text(), "李娜");
 }
 
@@ -226,7 +229,9 @@ TEST_F(Contacts, EditingSendsTheKeptEmailAndDeletingTellsTheBookingAndReloadsThe
     openRow(0);
     ASSERT_TRUE(std::dynamic_pointer_cast<CForm>(top()));
     EXPECT_TRUE(d.sees(CForm::kEditTitle));
+    ASSERT_NE(d.findAs<pf::TextField>(CForm::kNamePlaceholder), nullptr);
     EXPECT_EQ(d.findAs<pf::TextField>(CForm::kNamePlaceholder)->text(), "张伟");
+    ASSERT_NE(d.findAs<pf::TextField>(CForm::kMobilePlaceholder), nullptr);
     EXPECT_EQ(d.findAs<pf::TextField>(CForm::kMobilePlaceholder)->text(), "13800138000");
 
     service.reply("commonContact/saveOrUpdate", okReply());

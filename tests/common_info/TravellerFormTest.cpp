@@ -183,6 +183,7 @@ TEST_F(TravellerForm, FieldsRefuseEmojiSingleBlanksAndTooLongEntries) {
     EXPECT_EQ(fieldText(kNamePlaceholder), "张伟");
     pf::Keyboard::shared().setPrimaryLanguage(pf::Keyboard::kEmojiLanguage);
     ASSERT_TRUE(d.typeInto(kNamePlaceholder, "三"));
+    ASSERT_NE(d.findAs<pf::TextField>(kNamePlaceholder), nullptr);
     EXPECT_EQ(d.findAs<pf::TextField>(kNamePlaceholder)->text(), "张伟");
 }
 

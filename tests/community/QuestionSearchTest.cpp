@@ -7,6 +7,7 @@
 #include "platform/lists/TableView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
+#include "support/ViewTree.h"
 #include "widgets/QKSVInfiniteScrollingView.h"
 
 using namespace communitytest;
@@ -54,10 +55,12 @@ protected:
         return nullptr;
     }
     std::shared_ptr<QKSVInfiniteScrollingView> footer() const {
+        if (!harness::found(table(), "the result list")) return nullptr;
         return InfiniteScrolling::qkinfiniteScrollingView(*table());
     }
     void pullUp() {
         auto list = table();
+        ASSERT_NE(list, nullptr);
         list->setContentOffset(list->minimumContentOffset());
         ASSERT_TRUE(list->window());
         list->simulateDrag(0, -5000);
@@ -70,9 +73,11 @@ protected:
 TEST_F(QuestionSearch, ReturnSearchesTheKeywordAndTenResultsKeepTheFooter) {
     open(false);
     EXPECT_TRUE(nav->isNavigationBarHidden());
+    ASSERT_NE(d.findAs<pf::TextField>(field()), nullptr);
     EXPECT_TRUE(d.findAs<pf::TextField>(field())->isFirstResponder()) << "the keyboard is up from the start";
     searchFor("");
     EXPECT_EQ(service.requestCount(kQuestionList), 0u) << "an empty keyword sends nothing";
+    ASSERT_NE(table(), nullptr);
     EXPECT_TRUE(InfiniteScrolling::qkshowsInfiniteScrolling(*table())) << "the footer shows from the first return on";
     // The footer asks for the page after page 0 with what the field holds, an empty keyword too.
     service.reply(kQuestionList, rowsReply({}));
@@ -90,6 +95,7 @@ TEST_F(QuestionSearch, ReturnSearchesTheKeywordAndTenResultsKeepTheFooter) {
         searchFor("三亚");
         EXPECT_EQ(callerFields(*service.lastRequest(kQuestionList)),
                   json(R"({"questions.questionTitle":"三亚","type":"2","toPage":"0"})"));
+        ASSERT_NE(table(), nullptr) << p.rows;
         EXPECT_EQ(table()->numberOfRowsInSection(0), p.rows);
         EXPECT_EQ(InfiniteScrolling::qkshowsInfiniteScrolling(*table()), p.footer) << p.rows << " results";
     }
@@ -106,10 +112,12 @@ TEST_F(QuestionSearch, LoadMoreAsksForTheFieldsTextAndAnEmptyPageSaysSo) {
     pullUp();
     EXPECT_EQ(callerFields(*service.lastRequest(kQuestionList)),
               json(R"({"questions.questionTitle":"海口","type":"2","toPage":"1"})"));
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->numberOfRowsInSection(0), 11);
     service.reply(kQuestionList, rowsReply({}));
     pullUp();
     EXPECT_EQ(service.lastRequest(kQuestionList)->fields["toPage"].asString(), "2");
+    ASSERT_NE(footer(), nullptr);
     EXPECT_EQ(footer()->rightLabel()->text(), "已显示全部约伴");
     EXPECT_FALSE(footer()->rightLabel()->hidden);
 
@@ -119,6 +127,7 @@ TEST_F(QuestionSearch, LoadMoreAsksForTheFieldsTextAndAnEmptyPageSaysSo) {
     service.reply(kQuestionList, rowsReply(questions(2, "N")));
     pullUp();
     EXPECT_EQ(service.lastRequest(kQuestionList)->fields["toPage"].asString(), "3") << "a failed page is asked again";
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->numberOfRowsInSection(0), 13);
 }
 
@@ -132,6 +141,7 @@ TEST_F(QuestionSearch, RefusedAndFailedFirstPages) {
     searchFor("三亚");
     service.reply(kQuestionList, reply("2001"));
     searchFor("三亚", 0.5);
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->numberOfRowsInSection(0), 0) << "the rows go";
     EXPECT_TRUE(d.sees("服务说不"));
     EXPECT_EQ(noticeIcon("服务说不"), "common_tips_failed");
@@ -141,6 +151,7 @@ TEST_F(QuestionSearch, RefusedAndFailedFirstPages) {
     searchFor("三亚");
     service.drop(kQuestionList);
     searchFor("三亚");
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->numberOfRowsInSection(0), 0);
     EXPECT_TRUE(d.sees("暂无问答"));
     EXPECT_FALSE(d.sees("重新加载"));
@@ -154,6 +165,7 @@ TEST_F(QuestionSearch, CompanionModeReadsRootAndOpensThePost) {
     service.reply("tripmate/getMateDetail", harness::okReply(R"({"mateId":1,"fromCity":"三亚"})"));  // the post opened
     searchFor("三亚");
     EXPECT_EQ(callerFields(*service.lastRequest(kMatePath)), json(R"({"keyword":"三亚","toPage":"0","pageSize":"10"})"));
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->numberOfRowsInSection(0), 10);
     EXPECT_TRUE(InfiniteScrolling::qkshowsInfiniteScrolling(*table()));
     ASSERT_TRUE(d.tap("#三亚 03月01日求约伴# 同游1")) << d.describe();

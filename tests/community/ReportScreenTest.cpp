@@ -4,6 +4,7 @@
 #include "base/Contracts.h"
 #include "community/ZQTrendReportViewController.h"
 #include "platform/ui/Button.h"
+#include "support/ViewTree.h"
 
 using namespace communitytest;
 
@@ -29,7 +30,9 @@ protected:
         if (!matId.empty()) screen->setMatId(matId);
         push(screen);
     }
-    bool chosen(const std::string& reason) const { return d.findAs<pf::Button>(reason)->isSelected(); }
+    bool chosen(const std::string& reason) const {
+        return harness::found(d.findAs<pf::Button>(reason), reason) && d.findAs<pf::Button>(reason)->isSelected();
+    }
 };
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -204,14 +206,38 @@ INSTANTIATE_TEST_SUITE_P(Road, DemoScripts, ::testing::ValuesIn(roadsAtEachSize(
                              return program::caseName(info.param.road) + "_" + info.param.device;
                          });
 
-// Every road is a case at each size, and the scripts are there to be found.
-TEST(DemoScriptsFolder, HoldsTheRoads) {
-    const auto names = roads();
-    EXPECT_GE(names.size(), 20u);
-    for (const char* road : {"first-run", "flight-wallet", "hotel-booking"}) {
-        EXPECT_NE(std::find(names.begin(), names.end(), road), names.end()) << road;
+// Every script file of the folder is a case at each of the three sizes, and every case is a script
+// file at one of them: the cases the test program holds, against the files on disk. Each road
+// whose sights are named is a script file (a misspelt road would have its sights checked nowhere).
+TEST(DemoScriptsFolder, EveryScriptIsACaseAtEachSizeAndEverySightsRoadAScript) {
+    std::set<std::string> files, expected;
+    for (const auto& entry : fs::directory_iterator(TestPaths::demoScriptsDir())) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() <= 4 || name.substr(name.size() - 4) != ".qvs") continue;
+        files.insert(name.substr(0, name.size() - 4));
+        for (const char* device : {"320x480", "375x667", "414x736"}) {
+            expected.insert(program::caseName(name.substr(0, name.size() - 4)) + "_" + device);
+        }
     }
-    EXPECT_EQ(roadsAtEachSize().size(), names.size() * 3);
+    for (const char* road : {"first-run", "flight-wallet", "hotel-booking", "orders", "lottery-hall"}) {
+        EXPECT_EQ(files.count(road), 1u) << road;
+    }
+    std::set<std::string> cases;
+    const auto& unit = *::testing::UnitTest::GetInstance();
+    for (int i = 0; i < unit.total_test_suite_count(); ++i) {
+        const auto& suite = *unit.GetTestSuite(i);
+        if (std::string(suite.name()) != "Road/DemoScripts") continue;
+        for (int j = 0; j < suite.total_test_count(); ++j) {
+            const std::string name = suite.GetTestInfo(j)->name();
+            cases.insert(name.substr(name.find('/') + 1));
+        }
+    }
+    std::vector<std::string> missing, extra;
+    std::set_difference(expected.begin(), expected.end(), cases.begin(), cases.end(), std::back_inserter(missing));
+    std::set_difference(cases.begin(), cases.end(), expected.begin(), expected.end(), std::back_inserter(extra));
+    EXPECT_TRUE(missing.empty()) << "script files at a size that no case runs: " << ::testing::PrintToString(missing);
+    EXPECT_TRUE(extra.empty()) << "cases of no script file: " << ::testing::PrintToString(extra);
+    for (const auto& [road, sights] : roadSights()) EXPECT_EQ(files.count(road), 1u) << road << " has no script";
 }
 
 }  // namespace

@@ -140,6 +140,7 @@ TEST_F(CityPicker, FlightModeGroupsTheDomesticAirports) {
     EXPECT_EQ(letterRows(7), (std::vector<std::string>{"上海"}));
 
     // An empty group has no row and an empty index title; the others keep their places.
+    ASSERT_NE(list(), nullptr);
     EXPECT_EQ(list()->numberOfRowsInSection(1), 0);
     EXPECT_EQ(list()->sectionIndexTitles(), (std::vector<std::string>{"当前", "", "热门", "B", "C", "D", "G", "S"}));
     rowOf(0, 0);

@@ -10,6 +10,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/vendor/Analytics.h"
+#include "support/ViewTree.h"
 
 using namespace flightlist_test;
 
@@ -60,7 +61,10 @@ protected:
         auto image = button ? button->backgroundImageForState(pf::ControlState::Normal) : nullptr;
         return image && image->name() == "gbgo";
     }
-    bool filterSelected() { return d.findAs<CustomBtn>(ListScreen::kFilterTitle)->isSelected(); }
+    bool filterSelected() {
+        return harness::found(d.findAs<CustomBtn>(ListScreen::kFilterTitle), "the filter button") &&
+               d.findAs<CustomBtn>(ListScreen::kFilterTitle)->isSelected();
+    }
 };
 
 TEST(FilterSlots, DepartureHoursFallInTheirSlots) {
@@ -293,6 +297,7 @@ TEST_F(ReturnList, AsksForTheWayBackAndShowsTheOutboundFlight) {
     EXPECT_LT(from->convertRectTo(from->bounds(), nullptr).x(), to->convertRectTo(to->bounds(), nullptr).x());
     EXPECT_EQ(back->title(), "上海-北京");
     // The header is 125 points tall in round-trip mode: the flights start under it.
+    ASSERT_NE(d.findAs<pf::TableView>(ListScreen::kTableId), nullptr);
     EXPECT_EQ(d.findAs<pf::TableView>(ListScreen::kTableId)->frame().y(), 20 + 125.0);
 }
 

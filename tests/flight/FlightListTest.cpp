@@ -207,6 +207,7 @@ TEST_F(OutboundList, FilteringBeforeAnySortSortsHighToLow) {
     tapAndWait("筛选");
     tapAndWait("确定");
     EXPECT_EQ(shownFlights(), (std::vector<std::string>{"AB202", "AB101"}));
+    ASSERT_NE(d.findAs<CustomBtn>(OutboundScreen::kFilterTitle), nullptr);
     EXPECT_TRUE(d.findAs<CustomBtn>(OutboundScreen::kFilterTitle)->isSelected());
 }
 

@@ -124,6 +124,7 @@ protected:
     std::vector<std::string> grid() {
         std::vector<std::string> out;
         auto collection = harness::firstOf<pf::CollectionView>(picker_->view());
+        if (!harness::found(collection, "the picture grid")) return out;
         for (long i = 1; i < collection->numberOfItemsInSection(0); ++i) {
             collection->scrollToItemAtIndexPath({0, i}, pf::CollectionViewScrollPosition::None, false);
             auto cell = std::dynamic_pointer_cast<RYPhotoCollectionViewCell>(collection->cellForItemAtIndexPath({0, i}));
@@ -149,6 +150,7 @@ protected:
     }
     bool tapItem(long index) {
         auto collection = harness::firstOf<pf::CollectionView>(picker_->view());
+        if (!harness::found(collection, "the picture grid")) return false;
         collection->scrollToItemAtIndexPath({0, index}, pf::CollectionViewScrollPosition::None, false);
         return d.tapView(collection->cellForItemAtIndexPath({0, index}));
     }
@@ -161,6 +163,7 @@ protected:
 
 TEST_F(BackgroundPickerTest, AFirstVisitShowsTheAddTileAndTheDefaultPictureInUse) {
     auto picker = open();
+    ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->title(), AlbumContentViewCon::kTitle);
     EXPECT_TRUE(d.sees(RYArchive::kAddTile));
     EXPECT_EQ(grid(), std::vector<std::string>{"home_background*"});
@@ -227,6 +230,7 @@ TEST_F(BackgroundPickerTest, TheGridShowsThreePicturesALineThreeWideByFourHigh) 
     offer({"bg1", "bg2", "bg3"});
     open();
     auto collection = harness::firstOf<pf::CollectionView>(picker_->view());
+    ASSERT_NE(collection, nullptr);
     ASSERT_EQ(collection->numberOfItemsInSection(0), 5);
     const double width = (DisplayHelpers::screenWidth() - 50) / 3;
     std::vector<pf::Rect> frames;

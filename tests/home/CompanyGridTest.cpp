@@ -16,6 +16,7 @@
 #include "platform/lists/ScrollView.h"
 #include "platform/ui/TouchSynth.h"
 #include "platform/ui/WebView.h"
+#include "support/ViewTree.h"
 #include "widgets/EScrollerView.h"
 
 namespace {
@@ -92,6 +93,7 @@ protected:
     }
     pf::Point centreOf(const std::string& name) const {
         auto i = item(name);
+        if (!harness::found(i, name)) return {};
         return i->convertPointTo({i->bounds().midX(), i->bounds().midY()}, nullptr);
     }
     void drag(const std::string& from, const std::string& to) {
@@ -143,6 +145,7 @@ TEST_F(CompanyGridTest, ADragToANewPlaceStoresTheWholeListInTheNewOrder) {
     drag("A", "C");
     EXPECT_EQ(shownOrder(), (std::vector<std::string>{"B", "C", "A", "D", "E"}));
     EXPECT_EQ(stored(), shownOrder());
+    ASSERT_NE(item("A"), nullptr);
     EXPECT_TRUE(item("A")->hidenIcon());
     // The more tile never takes a company.
     drag("E", "A");
@@ -166,12 +169,14 @@ TEST_F(CompanyGridTest, ADragToANewPlaceStoresTheWholeListInTheNewOrder) {
 TEST_F(CompanyGridTest, ADropOnItsOwnPlaceKeepsTheBadgeAndTheNextTapOnlyHidesIt) {
     open(companies(4));
     drag("B", "B");
+    ASSERT_NE(item("B"), nullptr);
     EXPECT_FALSE(item("B")->hidenIcon());
     EXPECT_TRUE(d.sees(SDHomeGridViewListItemView::kDeleteBadge));
     EXPECT_TRUE(stored().empty());
     ASSERT_TRUE(d.tap("C")) << d.lastError();
     d.pump(0.5);
     EXPECT_TRUE(host->tapped.empty());
+    ASSERT_NE(item("B"), nullptr);
     EXPECT_TRUE(item("B")->hidenIcon());
     ASSERT_TRUE(d.tap("C")) << d.lastError();
     d.pump(0.5);

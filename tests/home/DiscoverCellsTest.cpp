@@ -70,6 +70,7 @@ TEST_F(DiscoverCellsTest, TheChannelShortcutsAndThePicturesFollowTheWidth) {
     ASSERT_TRUE(channels);
     const char* titles[] = {"机票", "酒店", "出境游", "免税品"};
     for (long i = 0; i < 4; ++i) {
+        ASSERT_NE(harness::firstOf<pf::CollectionView>(channels), nullptr) << i;
         auto item = std::dynamic_pointer_cast<DiscoverChannelCollectionCell>(
             harness::firstOf<pf::CollectionView>(channels)->cellForItemAtIndexPath({0, i}));
         ASSERT_TRUE(item) << i;
@@ -83,6 +84,7 @@ TEST_F(DiscoverCellsTest, TheChannelShortcutsAndThePicturesFollowTheWidth) {
     d.pump(0.1);
     auto pictures = std::dynamic_pointer_cast<ScoreTableViewCell>(table->cellForRowAtIndexPath({3, 0}));
     ASSERT_TRUE(pictures);
+    ASSERT_NE(harness::firstOf<pf::CollectionView>(pictures), nullptr);
     auto first = harness::firstOf<pf::CollectionView>(pictures)->cellForItemAtIndexPath({0, 0});
     ASSERT_TRUE(first);
     EXPECT_NEAR(first->frame().width(), 93.33, 0.01);
@@ -100,6 +102,7 @@ TEST_F(DiscoverCellsTest, TheLogoGridIsAsHighAsItsRowsOfFour) {
     }
     for (size_t companies : {0u, 9u}) {
         auto pane = openPane(companies);
+        ASSERT_NE(harness::firstOf<pf::TableView>(pane->view()), nullptr) << companies;
         EXPECT_DOUBLE_EQ(harness::firstOf<pf::TableView>(pane->view())->rectForRowAtIndexPath({1, 0}).height(), companies ? 301 : 45) << companies;
     }
 }
@@ -111,11 +114,14 @@ TEST_F(DiscoverCellsTest, APictureRowShowsItsListAtOnceAndTapsOnlyWithABlock) {
     d.window()->addSubview(row);
     row->setIsCom(true);
     row->setArr(std::vector<std::shared_ptr<ComProductModel>>{});
+    ASSERT_NE(harness::firstOf<pf::CollectionView>(row), nullptr);
     EXPECT_EQ(harness::firstOf<pf::CollectionView>(row)->numberOfItemsInSection(0), 0);
     row->setArr({std::make_shared<ComProductModel>(), std::make_shared<ComProductModel>()});
+    ASSERT_NE(harness::firstOf<pf::CollectionView>(row), nullptr);
     EXPECT_EQ(harness::firstOf<pf::CollectionView>(row)->numberOfItemsInSection(0), 2);
     d.pump(0.1);
     // A product without a picture shows the placeholder.
+    ASSERT_NE(harness::firstOf<pf::CollectionView>(row), nullptr);
     auto item = harness::firstOf<pf::CollectionView>(row)->cellForItemAtIndexPath({0, 1});
     ASSERT_TRUE(item);
     ASSERT_TRUE(d.sees(ScoreTableViewCell::kPlaceholder));
@@ -129,6 +135,7 @@ TEST_F(DiscoverCellsTest, APictureRowShowsItsListAtOnceAndTapsOnlyWithABlock) {
 
     // The handpicked channel's product row hands out its own cells.
     auto products = HUProductsPecommended::huProductsPecommended();
+    ASSERT_NE(harness::firstOf<pf::CollectionView>(products), nullptr);
     EXPECT_TRUE(std::dynamic_pointer_cast<HUProductsPecommendedCollectionViewCell>(
         harness::firstOf<pf::CollectionView>(products)->dequeueReusableCell(HUProductsPecommended::kItemIdentifier, {0, 0})));
 }

@@ -88,9 +88,12 @@ protected:
     }
     // Taps picture `index` of the row in `section` of a page.
     bool tapPicture(const std::shared_ptr<ChannelTableViewController>& page, long section, long index) {
+        if (!harness::found(harness::firstOf<pf::TableView>(page->view()), "the page's list")) return false;
         harness::firstOf<pf::TableView>(page->view())->scrollToRowAtIndexPath({section, 0}, pf::TableViewScrollPosition::Bottom, false);
         d.pump(0.1);
+        if (!harness::found(harness::firstOf<pf::TableView>(page->view()), "the page's list")) return false;
         auto row = std::dynamic_pointer_cast<ScoreTableViewCell>(harness::firstOf<pf::TableView>(page->view())->cellForRowAtIndexPath({section, 0}));
+        if (row && !harness::found(harness::firstOf<pf::CollectionView>(row), "the row's pictures")) return false;
         auto item = row ? harness::firstOf<pf::CollectionView>(row)->cellForItemAtIndexPath({0, index}) : nullptr;
         return item && d.tapView(item);
     }
@@ -163,6 +166,7 @@ TEST_F(DiscoverTest, AcceptedRepliesAreCachedAndShownOfflineOnTheNextVisit) {
     pf::Reachability::shared()->setReachable(false);
     page = openPage();
     EXPECT_EQ(service.requestCount(), 0u);
+    ASSERT_NE(harness::firstOf<pf::TableView>(page->view()), nullptr);
     auto carousel = std::dynamic_pointer_cast<EScrollerView>(harness::firstOf<pf::TableView>(page->view())->tableHeaderView());
     ASSERT_TRUE(carousel);
     EXPECT_EQ(carousel->images(), std::vector<std::string>{"banner_discover_1"});
@@ -176,6 +180,7 @@ TEST_F(DiscoverTest, AnEmptyBannerListEmptiesTheHeaderAndTheCacheAnotherCodeChan
     service.reply("common/ad", channelAds(channelBanner("APP", "110", "banner_discover_1")));
     auto pane = startContainer();
     enterPane();
+    ASSERT_NE(harness::firstOf<pf::TableView>(pane->view()), nullptr);
     ASSERT_TRUE(std::dynamic_pointer_cast<EScrollerView>(harness::firstOf<pf::TableView>(pane->view())->tableHeaderView()));
 
     service.reply("common/ad", harness::reply("2001", "{}", "m"));
@@ -188,6 +193,7 @@ TEST_F(DiscoverTest, AnEmptyBannerListEmptiesTheHeaderAndTheCacheAnotherCodeChan
     EXPECT_TRUE(pane->adImageArr().empty());
     EXPECT_TRUE(pane->advertArr().empty());
     EXPECT_EQ(ResponseCache::loadResponseWithPath(Pane::kAdvertCache), pf::Value::makeArray());
+    ASSERT_NE(harness::firstOf<pf::TableView>(pane->view()), nullptr);
     EXPECT_EQ(harness::firstOf<pf::TableView>(pane->view())->tableHeaderView()->frame().height(), 0);
     EXPECT_FALSE(d.sees("banner_discover_1"));
 }
@@ -229,6 +235,7 @@ TEST_F(DiscoverTest, ThePageSeedsOnlyOnline) {
     pf::Reachability::shared()->setReachable(false);
     auto page = openPage<FindCompanyViewController>();
     EXPECT_TRUE(shownCompanies().empty());
+    ASSERT_NE(harness::firstOf<pf::TableView>(page->view()), nullptr);
     EXPECT_EQ(harness::firstOf<pf::TableView>(page->view())->rectForRowAtIndexPath({1, 0}).height(), 45);
     EXPECT_FALSE(defaults().boolForKey(Pane::kCompanyLoadedKey));
     EXPECT_TRUE(stored().empty());
@@ -374,8 +381,10 @@ TEST_F(DiscoverTest, AProductOpensWhatTheRowShowsAndAPlaceholderAsksAgain) {
     d.pump(1);
     EXPECT_EQ(service.requestCount("recommend/recommendList"), 2u);
     EXPECT_EQ(opened(), "Discover_RootViewController");
+    ASSERT_NE(harness::firstOf<pf::TableView>(page->view()), nullptr);
     auto row = std::dynamic_pointer_cast<ScoreTableViewCell>(harness::firstOf<pf::TableView>(page->view())->cellForRowAtIndexPath({4, 0}));
     ASSERT_TRUE(row);
+    ASSERT_NE(harness::firstOf<pf::CollectionView>(row), nullptr);
     EXPECT_EQ(harness::firstOf<pf::CollectionView>(row)->numberOfItemsInSection(0), 3);
 
     // A fresh recommendation: element i of the products shown.

@@ -10,6 +10,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TouchSynth.h"
+#include "support/ViewTree.h"
 #include "widgets/EScrollerView.h"
 #include "support/Member.h"
 
@@ -118,7 +119,10 @@ protected:
         push(page);
         return page;
     }
-    std::string balance() const { return d.findContaining(GameHomeRootViewController::kBalancePrefix)->displayText(); }
+    std::string balance() const {
+        auto line = d.findContaining(GameHomeRootViewController::kBalancePrefix);
+        return harness::found(line, "the balance") ? line->displayText() : "";
+    }
 };
 
 TEST_F(GamesPageTest, TheBalanceFollowsTheAcceptedPointsReplyOnly) {

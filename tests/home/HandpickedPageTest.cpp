@@ -60,6 +60,7 @@ protected:
 
     // A pull on the page's list (by the title of its first section).
     bool pull() {
+        if (!harness::found(table(), "the page's list")) return false;
         table()->setContentOffset({0, 0});
         d.pump(0.1);  // laid out at the top again
         return d.dragList(0, 150, "每周精选");
@@ -67,8 +68,10 @@ protected:
 
     // The hot-sale block, scrolled into view.
     std::shared_ptr<HotProductionCell> hotSale() {
+        if (!harness::found(table(), "the page's list")) return nullptr;
         table()->scrollToRowAtIndexPath({3, 0}, pf::TableViewScrollPosition::Top, false);
         d.pump(0.1);
+        if (!harness::found(table(), "the page's list")) return nullptr;
         return std::dynamic_pointer_cast<HotProductionCell>(table()->cellForRowAtIndexPath({3, 0}));
     }
 
@@ -82,6 +85,7 @@ protected:
     }
 
     std::shared_ptr<EScrollerView> carousel() const {
+        if (!harness::found(table(), "the page's list")) return nullptr;
         return std::dynamic_pointer_cast<EScrollerView>(table()->tableHeaderView());
     }
 
@@ -134,9 +138,11 @@ TEST_F(HandpickedTest, HotSaleRowIsAsHighAsTheLongerListAndEveryFlightCanBeTappe
         service.reply("recommend/recommendList", recommendation(std::vector<std::string>(c.hotels, ""),
                                                                 std::vector<std::string>(c.flights, R"("productType":"50_","linkedProduct":"G5")")));
         auto page = open();
+        ASSERT_NE(table(), nullptr);
         EXPECT_DOUBLE_EQ(table()->rectForRowAtIndexPath({3, 0}).height(), c.height);
         auto block = hotSale();
         ASSERT_TRUE(block);
+        ASSERT_NE(harness::firstOf<pf::CollectionView>(block), nullptr);
         EXPECT_DOUBLE_EQ(harness::firstOf<pf::CollectionView>(block)->frame().height(), c.height - 50);
         if (c.flights == 0) continue;
         // The last flight lies inside the block and opens its draw.
@@ -159,6 +165,7 @@ TEST_F(HandpickedTest, TheFlightTabShowsTheFlightsAndADragBackTheHotels) {
     ASSERT_TRUE(block);
     const double W = d.window()->bounds().width();
     auto collection = harness::firstOf<pf::CollectionView>(block);
+    ASSERT_NE(collection, nullptr);
     ASSERT_TRUE(d.tap(HotProductionCell::kFlightTab)) << d.lastError();
     d.pump(0.5);
     EXPECT_DOUBLE_EQ(collection->contentOffset().x, W);
@@ -231,6 +238,7 @@ TEST_F(HandpickedTest, OfflineTheCachedBannersShowAndATapOpensTheOneTapped) {
     EXPECT_EQ(carousel()->images().size(), 3u);
     ASSERT_TRUE(hotSale());  // the cached recommendation's two hotels
     EXPECT_TRUE(d.sees("H1") && d.sees("H2")) << d.describe();
+    ASSERT_NE(table(), nullptr);
     table()->setContentOffset({0, 0});
     d.pump(EScrollerView::kAutoScrollInterval + 0.5);  // the carousel moves on to the second banner
     ASSERT_TRUE(d.tap("banner_handpicked_2")) << d.lastError();
@@ -260,6 +268,7 @@ TEST_F(HandpickedTest, AnEmptyBannerListEmptiesTheListsAndFoldsTheHeader) {
     ASSERT_TRUE(pull()) << d.lastError();
     d.pump(1);
     EXPECT_FALSE(d.sees("banner_handpicked_1")) << d.describe();
+    ASSERT_NE(table(), nullptr);
     ASSERT_TRUE(table()->tableHeaderView());
     EXPECT_EQ(table()->tableHeaderView()->frame().height(), 0);
 }
@@ -278,6 +287,7 @@ TEST_F(HandpickedTest, ARefusedRecommendationStopsTheIndicatorAndKeepsWhatIsShow
         ASSERT_TRUE(pull()) << d.lastError();
         d.pump(1);
         EXPECT_FALSE(d.sees(RivoRadialProgressActivityIndicator::kLoadingText)) << "the pull has ended";
+        ASSERT_NE(table(), nullptr);
         EXPECT_DOUBLE_EQ(table()->rectForRowAtIndexPath({3, 0}).height(), 380);
         ASSERT_TRUE(hotSale());
         EXPECT_TRUE(d.sees("H3")) << "the products shown stay";
@@ -351,6 +361,7 @@ TEST_F(HandpickedTest, TilesLeadWhereTheirIndexSays) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tile);
         open();
+        ASSERT_NE(table(), nullptr);
         table()->scrollToRowAtIndexPath({4, 0}, pf::TableViewScrollPosition::Bottom, false);
         d.pump(0.1);
         if (!d.sees(c.tile)) {

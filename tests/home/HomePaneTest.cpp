@@ -85,6 +85,7 @@ TEST_F(HomePaneTest, LoggedInAsksForPointsBadgeAndSettings) {
     EXPECT_FALSE(d.sees("loginBtn"));
     d.pump(3);
     EXPECT_EQ(score(), "350");
+    ASSERT_NE(shown<pf::Label>("scoreLabel"), nullptr);
     EXPECT_EQ(shown<pf::Label>("scoreLabel")->textColor(), pf::Color::white()) << "white on the home picture";
     EXPECT_EQ(defaults().stringForKey(GlobalUtils::kTotalScoreKey), "350");
     EXPECT_EQ(defaults().stringForKey("consumers_limit"), "800");
@@ -198,6 +199,7 @@ TEST_F(HomePaneTest, WalletLoginShowsItsOwnPointsArea) {
         service.clearRequests();
         home->walletLogin();
         EXPECT_EQ(score(), c.shown);
+        ASSERT_NE(shown<pf::Label>("scoreLabel"), nullptr);
         EXPECT_EQ(shown<pf::Label>("scoreLabel")->font(), pf::Font::system(40 + 1));  // 667 points high, system 9
         EXPECT_FALSE(d.sees("loginBtn"));
         d.pump(0.5);
@@ -344,6 +346,7 @@ TEST_F(HomePaneTest, OtherDeviceAlertOpensTheLoginSheetWithTheLastNumber) {
         for (auto p = v; p && !view; p = p->superview()) view = std::dynamic_pointer_cast<LoginView>(p);
     }
     ASSERT_TRUE(view) << d.describe();
+    ASSERT_NE(d.findAs<pf::TextField>(LoginView::kPhonePlaceholder), nullptr);
     EXPECT_EQ(d.findAs<pf::TextField>(LoginView::kPhonePlaceholder)->text(), "13800138000");
     EXPECT_TRUE(d.sees(HomeViewController::kInviteText));
 }

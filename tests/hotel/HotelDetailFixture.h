@@ -19,6 +19,7 @@
 #include "platform/lists/TableView.h"
 #include "support/Member.h"
 #include "support/Reply.h"
+#include "support/ViewTree.h"
 
 namespace hoteltest {
 
@@ -117,15 +118,18 @@ protected:
     }
     // Whether the table ends in the no-rooms picture and text.
     bool footerShowsNoRooms() const {
+        if (!harness::found(table(), "the hotel's table")) return false;
         const auto footer = table()->tableFooterView();
         const auto text = d.find(HotelDetailViewController::kNoRooms);
         return footer && text && text->isDescendantOf(footer.get());
     }
-    long sections() { return table()->numberOfSections(); }
-    long rows(long section) { return table()->numberOfRowsInSection(section); }
+    long sections() { return harness::found(table(), "the hotel's table") ? table()->numberOfSections() : 0; }
+    long rows(long section) { return harness::found(table(), "the hotel's table") ? table()->numberOfRowsInSection(section) : 0; }
     std::shared_ptr<pf::TableViewCell> cell(long section, long row) {
+        if (!harness::found(table(), "the hotel's table")) return nullptr;
         table()->scrollToRowAtIndexPath(pf::IndexPath::forRow(row, section), pf::TableViewScrollPosition::Top, false);
         d.pump(0);
+        if (!harness::found(table(), "the hotel's table")) return nullptr;
         return table()->cellForRowAtIndexPath(pf::IndexPath::forRow(row, section));
     }
 

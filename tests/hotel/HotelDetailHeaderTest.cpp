@@ -189,6 +189,7 @@ TEST_F(HotelDetailHeaderTest, FacilitiesInformationPageMapAndBar) {
     const Value services = harness::json(R"([{"servicesNameCN":"免费WIFI"},{"servicesNameCN":"高速网络"},
         {"servicesNameCN":"24小时热水"},{"servicesNameCN":"室外停车场"},{"servicesNameCN":"无线上网"}])");
     openWithHotel(hotelRecord({{"hotelServicesBeans", services}}));
+    ASSERT_NE(header(), nullptr);
     const auto& icons = header()->serviceArray();
     EXPECT_EQ(icons[0]->image()->name(), "hotelService1");
     EXPECT_EQ(icons[3]->image()->name(), "hotelService7");

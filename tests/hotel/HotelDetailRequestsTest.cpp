@@ -109,12 +109,14 @@ TEST_F(HotelDetailRequestsTest, ACityGoesWithTheCodeAndAFailedHotelRequestAsksNo
     d.pump(1);
     auto loading = ViewLoading::loadingView(detail->view());
     EXPECT_TRUE(!loading || !loading->superview());
+    ASSERT_NE(table(), nullptr);
     EXPECT_TRUE(table()->hidden);
 }
 
 TEST_F(HotelDetailRequestsTest, NothingToAskForShowsNoRooms) {
     open({});
     EXPECT_EQ(service.requestCount(), 0u);
+    ASSERT_NE(table(), nullptr);
     EXPECT_FALSE(table()->hidden);
     EXPECT_TRUE(footerShowsNoRooms()) << d.describe();
     EXPECT_TRUE(d.sees(HotelDetailViewController::kNoRooms));

@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "support/Reply.h"
+#include "support/ViewTree.h"
 
 using namespace hoteltest;
 
@@ -57,6 +58,7 @@ protected:
     // The name of the first room type shown ("" when none is).
     std::string firstRoom() {
         if (sections() < 3) return "";
+        if (!harness::found(table(), "the hotel's table")) return "";
         auto header = table()->headerViewForSection(2);
         for (const char* name : {"高级大床房", "双床房"}) {
             if (header && showsIn(header, name)) return name;
@@ -166,16 +168,19 @@ TEST_F(HotelDetailRoomsTest, FiltersChooseTheListShown) {
 TEST_F(HotelDetailRoomsTest, AFilterNoPlanPassesLeavesSectionZeroAndNoScrolling) {
     service.reply(kRooms, roomsReply({fourPlanRoom()}));
     openWithHotel();
+    ASSERT_NE(table(), nullptr);
     EXPECT_TRUE(table()->scrollEnabled);
     EXPECT_EQ(table()->tableFooterView(), nullptr);
     tapFilter("到店付");
     tapFilter("无早");  // no plan is paid at the hotel without breakfast
     EXPECT_EQ(pressedFilters(), (std::vector<std::string>{"到店付", "无早"}));
     EXPECT_EQ(sections(), 1);
+    ASSERT_NE(table(), nullptr);
     EXPECT_FALSE(table()->scrollEnabled);
     EXPECT_TRUE(footerShowsNoRooms()) << d.describe();
     tapFilter("无早");
     EXPECT_EQ(sections(), 3);
+    ASSERT_NE(table(), nullptr);
     EXPECT_TRUE(table()->scrollEnabled);
     EXPECT_EQ(table()->tableFooterView(), nullptr);
 }
@@ -205,6 +210,7 @@ TEST_F(HotelDetailRoomsTest, FoldingAndShowingAllPlans) {
     ASSERT_TRUE(d.tap("双床房")) << d.lastError();
     d.pump(0);
     EXPECT_EQ(rows(3), 3);  // three plans: no show-all row
+    ASSERT_NE(table(), nullptr);
     auto header = std::dynamic_pointer_cast<HotelRoomListSectionView>(table()->headerViewForSection(2));
     ASSERT_TRUE(header);
     auto lowest = d.find("¥ 300 起");
@@ -236,12 +242,14 @@ TEST_F(HotelDetailRoomsTest, NoRoomsFooterFollowsTheShownList) {
     d.pump(0);
     chooseStay("01月15日入住(今天)", "2026-01-20", "2026-01-23");
     ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->tableFooterView(), nullptr);
     EXPECT_EQ(sections(), 3);
     service.drop(kRooms);
     chooseStay("01月20日入住", "2026-01-21", "2026-01-24");
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(service.requestCount(kRooms), 5u) << "each stay asks for its rooms";
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->tableFooterView(), nullptr);
     EXPECT_EQ(sections(), 3);
     EXPECT_FALSE(d.sees(HotelDetailViewController::kNoRooms));

@@ -153,6 +153,7 @@ TEST_F(HotelKeywordSearchTest, SearchKeyReplacesTheEntriesByTheKeyword) {
     d.pump(0);
     ASSERT_TRUE(d.pressReturn());
     d.pump(1);
+    ASSERT_NE(field(), nullptr);
     EXPECT_FALSE(field()->isFirstResponder());
     EXPECT_EQ(lastEntries(), json(R"({"hqc.keyword":"湖景","hqc.searchFields":"hotelName,address,nearby,chainName,starRatedName"})"));
     EXPECT_FALSE(hotelsList()->hidden);  // the list reply brings the list back
@@ -171,14 +172,18 @@ TEST_F(HotelKeywordSearchTest, ClearButtonDropsTheEntriesAndRefusesTheNextEdit) 
     ASSERT_TRUE(d.typeInto("关键字/酒店名", "湖景"));
     ASSERT_TRUE(d.pressReturn());
     d.pump(1);
+    ASSERT_NE(field(), nullptr);
     ASSERT_TRUE(field()->tapClearButton());
     d.pump(1);
+    ASSERT_NE(field(), nullptr);
     EXPECT_EQ(field()->text(), "");
     EXPECT_EQ(lastEntries(), json("{}"));
     field()->resignFirstResponder();
     ASSERT_TRUE(d.tapView(field()));
+    ASSERT_NE(field(), nullptr);
     EXPECT_FALSE(field()->isFirstResponder());
     ASSERT_TRUE(d.tapView(field()));
+    ASSERT_NE(field(), nullptr);
     EXPECT_TRUE(field()->isFirstResponder());
 }
 
@@ -190,6 +195,7 @@ TEST_F(HotelKeywordSearchTest, PlaceSuggestionSearchesTwoKilometresAroundIt) {
     // The place's position in BD-09, five decimals (39.915035 before rounding).
     EXPECT_EQ(lastEntries(), json(R"({"hqc.latitude":"39.915040","hqc.longitude":"116.403850","hqc.radius":"2000",
                                       "hqc.cs":"2"})"));
+    ASSERT_NE(field(), nullptr);
     EXPECT_EQ(field()->text(), "天安门");
     EXPECT_FALSE(field()->isFirstResponder());
     EXPECT_FALSE(hotelsList()->hidden);
@@ -209,6 +215,7 @@ TEST_F(HotelKeywordSearchTest, HotelNameSuggestionOpensTheDetailWithoutTouchingT
     // A name without code or id opens the detail without them.
     d.back();
     d.pump(1);
+    ASSERT_NE(field(), nullptr);
     field()->setText("");
     ASSERT_TRUE(d.typeInto("关键字/酒店名", "饭"));
     d.pump(0);

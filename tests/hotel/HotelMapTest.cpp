@@ -144,6 +144,7 @@ TEST_F(HotelMapTest, TheListsHotelsArePinnedAndTheLastOneCentred) {
     for (int i = 0; i < 10; ++i) rows.push_back(placed("酒店" + std::to_string(i), "200", 39.90 + i * 0.01, 116.40));
     openList(rows, 57);
     EXPECT_EQ(pins(), 10u);
+    ASSERT_NE(mapView(), nullptr);
     EXPECT_EQ(mapView()->region().center.latitude, double(float(39.99)));
     EXPECT_EQ(mapView()->region().latitudeDelta, 0.8);
     EXPECT_EQ(countText(), "共57家酒店，展示前10家");
@@ -183,6 +184,7 @@ TEST_F(HotelMapTest, TheRequestOfAFilterChangeAndItsReply) {
         "ChainType":"1,4,5","hqc.page":"1","hqc.keyword":"王府井","hqc.sortType":"1"})"));
     EXPECT_EQ(pins(), 17u);
     EXPECT_EQ(countText(), "共57家酒店，展示前20家");
+    ASSERT_NE(mapView(), nullptr);
     EXPECT_EQ(mapView()->region().center.latitude, double(float(39.9 + 19 * 0.001)));
     EXPECT_EQ(barLabel(2), "价格从低到高");
     EXPECT_EQ(pf::UserDefaults::standard().stringForKey("selectSortType").value_or(""), "价格从低到高");

@@ -10,6 +10,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TouchSynth.h"
 #include "platform/ui/Window.h"
+#include "support/ViewTree.h"
 
 using namespace hoteltest;
 
@@ -49,6 +50,10 @@ protected:
     // The stop index each handle rests on; -1 when between stops.
     std::pair<int, int> handleStops() const {
         auto stops = slider();
+        if (!harness::found(stops, "the slider") || !harness::found(handle(true), "the low handle") ||
+            !harness::found(handle(false), "the high handle")) {
+            return {-1, -1};
+        }
         auto stopOf = [&](double x) {
             for (size_t i = 0; i < stops->pointArray.size(); ++i) {
                 if (std::abs(std::strtod(stops->pointArray[i].c_str(), nullptr) - x) < 1e-6) return int(i);
@@ -58,10 +63,12 @@ protected:
         return {stopOf(handle(true)->center().x), stopOf(handle(false)->center().x)};
     }
     pf::Point handlePoint(bool lower) const {
+        if (!harness::found(slider(), "the slider") || !harness::found(handle(lower), "the handle")) return {};
         return slider()->convertPointTo(handle(lower)->center(), nullptr);
     }
     pf::Point stopPoint(int stop) const {
         auto stops = slider();
+        if (!harness::found(stops, "the slider")) return {};
         return stops->convertPointTo(
             pf::Point{std::strtod(stops->pointArray[size_t(stop)].c_str(), nullptr), stops->bounds().height() / 2},
             nullptr);
@@ -87,9 +94,11 @@ TEST_F(HotelPickerTest, StarAndDistanceButtons) {
     ASSERT_TRUE(d.tap("五星/豪华"));
     EXPECT_EQ(selectedIn(HotelMainPriceOrStarView::kStarRowId), (std::vector<size_t>{1, 3}));
     EXPECT_EQ(confirm()["starRank"], json(R"(["三星","五星"])"));
+    ASSERT_NE(d.find(HotelMainPriceOrStarView::kStarRowId), nullptr);
     ASSERT_TRUE(d.tapView(d.find(HotelMainPriceOrStarView::kStarRowId)->subviews().at(0)));  // the star row's "不限"
     EXPECT_EQ(selectedIn(HotelMainPriceOrStarView::kStarRowId), (std::vector<size_t>{0}));
     EXPECT_EQ(confirm()["starRank"], json(R"(["不限星级"])"));
+    ASSERT_NE(d.find(HotelMainPriceOrStarView::kStarRowId), nullptr);
     ASSERT_TRUE(d.tapView(d.find(HotelMainPriceOrStarView::kStarRowId)->subviews().at(0)));  // nothing chosen
     EXPECT_TRUE(selectedIn(HotelMainPriceOrStarView::kStarRowId).empty());
     EXPECT_EQ(confirm()["starRank"], json(R"(["不限星级"])"));

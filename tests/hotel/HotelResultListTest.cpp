@@ -12,6 +12,7 @@
 #include "platform/controllers/NavigationController.h"
 #include "platform/lists/TableView.h"
 #include "platform/ui/TextField.h"
+#include "support/ViewTree.h"
 #include "widgets/PagedList.h"
 #include "widgets/QRVRefresh.h"
 #include "widgets/ViewLoading.h"
@@ -46,17 +47,22 @@ protected:
     std::shared_ptr<pf::TableView> table() const {
         return partOf<pf::TableView>(list->view(), HotelResultViewController::kListId);
     }
-    long rowsShown() { return table()->numberOfRowsInSection(0); }
+    long rowsShown() { return harness::found(table(), "the hotel list") ? table()->numberOfRowsInSection(0) : 0; }
     // Whether row `row` of the list, scrolled into sight, shows the hotel `name`.
     bool rowShows(long row, const std::string& name) {
         const pf::IndexPath at = pf::IndexPath::forRow(row, 0);
+        if (!harness::found(table(), "the hotel list")) return false;
         table()->scrollToRowAtIndexPath(at, pf::TableViewScrollPosition::Middle, false);
         d.pump(0);
+        if (!harness::found(table(), "the hotel list")) return false;
         auto cell = table()->cellForRowAtIndexPath(at);
         return cell && shownIn<pf::Label>(d, cell, name);
     }
-    std::shared_ptr<QRVRefreshFooter> footer() { return QRVRefresh::qrvRefreshFooter(*table()); }
+    std::shared_ptr<QRVRefreshFooter> footer() {
+        return harness::found(table(), "the hotel list") ? QRVRefresh::qrvRefreshFooter(*table()) : nullptr;
+    }
     void pullUpPastTheEnd() {
+        ASSERT_NE(table(), nullptr);
         table()->setContentOffset(table()->minimumContentOffset());
         ASSERT_TRUE(d.dragList(0, -3000)) << d.lastError();
         d.pump(1);
@@ -181,6 +187,7 @@ TEST_F(HotelResultListTest, UnpricedHotelsAreDroppedWithoutStoppingThePaging) {
     EXPECT_FALSE(d.sees("零价酒店"));
     EXPECT_TRUE(d.sees("24家酒店"));
     EXPECT_FALSE(d.sees(HotelResultViewController::kEmptyPrompt));
+    ASSERT_NE(footer(), nullptr);
     EXPECT_FALSE(footer()->hidden);
     EXPECT_NE(footer()->state(), QRVRefreshFooter::NoMoreData);
     d.pump(2.5);
@@ -191,7 +198,9 @@ TEST_F(HotelResultListTest, UnpricedHotelsAreDroppedWithoutStoppingThePaging) {
     EXPECT_EQ(pagesAsked(), (std::vector<std::string>{"1", "2"}));
     ASSERT_EQ(rowsShown(), 18);
     EXPECT_TRUE(rowShows(9, "b1"));
+    ASSERT_NE(footer(), nullptr);
     EXPECT_EQ(footer()->state(), QRVRefreshFooter::NoMoreData);
+    ASSERT_NE(table(), nullptr);
     table()->setContentOffset(table()->maximumContentOffset());
     d.pump(0);
     EXPECT_TRUE(d.sees("已显示全部内容")) << d.describe();
@@ -240,6 +249,7 @@ TEST_F(HotelResultListTest, FailedPagesAreAskedForAgainByReload) {
     service.reply(kList, listReply({}, 30, "2001"));
     pullUpPastTheEnd();
     EXPECT_EQ(rowsShown(), 19);
+    ASSERT_NE(footer(), nullptr);
     EXPECT_FALSE(footer()->hidden);
     EXPECT_EQ(footer()->state(), QRVRefreshFooter::Idle);
     service.reply(kList, listReply(hotels("c", 3), 30));
@@ -322,6 +332,7 @@ TEST_F(HotelResultListTest, WelfareListSendsFourFieldsAndFiltersByName) {
     EXPECT_FALSE(d.sees(std::string(HotelResultViewController::kBarButtonId) + "0"));
     EXPECT_FALSE(d.sees("hotelListLocation"));
     EXPECT_FALSE(d.seesContaining("家酒店"));
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(QRVRefresh::qrvRefreshFooter(*table()), nullptr);
 
     ASSERT_TRUE(d.typeInto("关键字/酒店名", "湖"));
@@ -335,6 +346,7 @@ TEST_F(HotelResultListTest, WelfareListSendsFourFieldsAndFiltersByName) {
 
     // A failure keeps the rows shown.
     service.drop(kList);
+    ASSERT_NE(d.findAs<pf::TextField>("关键字/酒店名"), nullptr);
     ASSERT_TRUE(d.findAs<pf::TextField>("关键字/酒店名")->tapClearButton());
     d.pump(1);
     EXPECT_EQ(rowsShown(), 1);

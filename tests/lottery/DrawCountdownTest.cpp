@@ -3,6 +3,7 @@
 #include "LotteryFixture.h"
 #include "lottery/TimeAndCoutnTableViewCell.h"
 #include "platform/ui/Label.h"
+#include "support/ViewTree.h"
 
 using namespace lotterytest;
 
@@ -21,6 +22,7 @@ protected:
         open(Routes::kLotteryTimedDetail, record, status, true, 0.5);
     }
     std::shared_ptr<TimeAndCoutnTableViewCell> row() const {
+        if (!harness::found(table(), "the draw's table")) return nullptr;
         return std::dynamic_pointer_cast<TimeAndCoutnTableViewCell>(table()->cellForRowAtIndexPath({0, 1}));
     }
     std::vector<std::string> fields() const {
@@ -133,8 +135,10 @@ TEST_F(DrawCountdown, DrawingTheRowAgainDoesNotSpeedTheCount) {
     openTimed(timed("2026-12-15 09:00:00"));
     const long start = shown();
     for (int i = 0; i < 10; ++i) {
+        ASSERT_NE(table(), nullptr) << i;
         table()->setContentOffset(pf::Point(0, table()->contentSize().height));
         d.pump(0.05);
+        ASSERT_NE(table(), nullptr) << i;
         table()->setContentOffset(pf::Point(0, 0));
         d.pump(0.05);
     }
@@ -162,6 +166,7 @@ TEST_F(DrawCountdown, AJoinAtZeroSaysTheGameEndedAndSendsNothing) {
     EXPECT_EQ(takeAlert(), "游戏已结束，请刷新游戏");
     EXPECT_FALSE(d.sees("取消"));
     // The keyboard is closed and disarmed: a drag of the table joins nothing after all.
+    ASSERT_NE(countField(), nullptr);
     EXPECT_FALSE(countField()->isFirstResponder());
     ASSERT_TRUE(d.dragList(0, -40, "detailTableView")) << d.lastError();
     d.pump(1);

@@ -98,6 +98,7 @@ TEST_F(LotteryTest, EveryAcceptedReplySetsTheBarAndARevealedBannerDrawRecoversIt
     EXPECT_TRUE(d.within("butomView").sees("立即参与")) << d.describe();
     EXPECT_TRUE(countShown());
     EXPECT_FALSE(d.sees("更多精彩，去看看吧"));
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->numberOfRowsInSection(0), 7);
 }
 
@@ -115,6 +116,7 @@ TEST_F(LotteryTest, TheCarouselShowsEachPictureAndAnEmptyPlaceForOneWithoutAddre
         SCOPED_TRACE(c.imgList);
         nav->popToRootViewController(false);
         openCount(c.imgList);
+        ASSERT_NE(table(), nullptr);
         ASSERT_TRUE(carousel(*table()));
         EXPECT_EQ(carousel(*table())->images(), c.shown);
     }
@@ -131,6 +133,7 @@ TEST_F(LotteryTest, ARefusalEndsTheLoadingViewAsksTheBalanceAndKeepsTheScreen) {
         EXPECT_TRUE(ViewLoading::loadingView(top()->view())->window() == nullptr);
         EXPECT_TRUE(d.sees("智能手表")) << "the draw shown stays";
         EXPECT_TRUE(d.within("butomView").sees("立即参与"));
+        ASSERT_NE(table(), nullptr) << answer.toJson();
         EXPECT_EQ(table()->numberOfRowsInSection(0), 7);
     }
     EXPECT_EQ(service.requestCount(kBalance), balances + 2);

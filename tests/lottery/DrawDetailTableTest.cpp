@@ -22,8 +22,10 @@ protected:
         return item ? item->customView() : nullptr;
     }
     void tapRow(long row) {
+        ASSERT_NE(table(), nullptr);
         table()->scrollToRowAtIndexPath({0, row}, pf::TableViewScrollPosition::Top, false);
         d.pump(0.2);
+        ASSERT_NE(table(), nullptr);
         ASSERT_TRUE(d.tapView(table()->cellForRowAtIndexPath({0, row}))) << d.lastError();
         d.pump(1);
     }
@@ -31,6 +33,7 @@ protected:
 
 TEST_F(DrawTable, RunningAndRevealedDrawsHaveTheirRowsAndStates) {
     openCount();
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->numberOfRowsInSection(0), 7);
     EXPECT_EQ(table()->numberOfRowsInSection(1), 1);
     EXPECT_TRUE(d.sees("进行中"));
@@ -39,6 +42,7 @@ TEST_F(DrawTable, RunningAndRevealedDrawsHaveTheirRowsAndStates) {
 
     nav->popToRootViewController(false);
     openCount(R"({"status":0,"name":"","mobile":"13812345678","memberId":"W1","luckyNumbers":"10000021"})", 0);
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->numberOfRowsInSection(0), 6);
     EXPECT_TRUE(d.sees("已结束"));
     EXPECT_TRUE(d.sees("获奖用户:138****5678")) << d.describe();
@@ -95,6 +99,7 @@ TEST_F(DrawTable, ThePointsRowReadsWhatIsStillToGather) {
         nav->popToRootViewController(false);
         openCount(c.fields);
         // The row is at most 10 points high: its label is read, not seen.
+        ASSERT_NE(table(), nullptr);
         auto cell = std::dynamic_pointer_cast<AwardScoreTableViewCell>(table()->cellForRowAtIndexPath({0, 2}));
         ASSERT_TRUE(cell);
         EXPECT_EQ(cell->rightLabel->text(), c.shown);
@@ -103,6 +108,7 @@ TEST_F(DrawTable, ThePointsRowReadsWhatIsStillToGather) {
     // rather than show half of it under the honour roll.
     nav->popToRootViewController(false);
     openCount(R"({"lotteryNo":["10000001"]})");
+    ASSERT_NE(table(), nullptr);
     EXPECT_DOUBLE_EQ(table()->rectForRowAtIndexPath({0, 2}).height(), 10);
     EXPECT_FALSE(d.sees("剩余积分"));
     EXPECT_FALSE(d.sees("600"));
@@ -123,6 +129,7 @@ TEST_F(DrawTable, TheProgressIsTheShareGatheredBetweenNothingAndAll) {
         SCOPED_TRACE(c.fields);
         nav->popToRootViewController(false);
         openCount(c.fields);
+        ASSERT_NE(table(), nullptr);
         auto cell = std::dynamic_pointer_cast<LotteryDrawPartInCell>(table()->cellForRowAtIndexPath({0, 1}));
         ASSERT_TRUE(cell);
         EXPECT_NEAR(drawnFill(*cell->bgLayer), c.shown, 1 / cell->bgLayer->bounds().width()) << d.describe();
@@ -155,6 +162,7 @@ protected:
 
 TEST_F(NarrowDrawTable, TheParticipationRowOfANarrowScreenWithoutNumbersIs110High) {
     openCount();
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->rectForRowAtIndexPath({0, 1}).height(), 110);
 }
 

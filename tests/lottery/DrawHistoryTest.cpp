@@ -2,6 +2,7 @@
 // heights, what a row reads and opens, and the list kept right across failures and reloads.
 #include "LotteryFixture.h"
 #include "platform/lists/TableView.h"
+#include "support/ViewTree.h"
 #include "widgets/QKSVInfiniteScrollingView.h"
 
 using namespace lotterytest;
@@ -32,14 +33,16 @@ protected:
         for (int i = 0; i < count; ++i) made.push_back(entry(prefix + std::to_string(i), "2016-05-01 10:00:00"));
         return made;
     }
-    double historyHeight() { return table()->rectForRowAtIndexPath({1, 0}).height(); }
-    bool footerShown() { return InfiniteScrolling::qkshowsInfiniteScrolling(*table()); }
+    double historyHeight() { return harness::found(table(), "the draw's table") ? table()->rectForRowAtIndexPath({1, 0}).height() : 0; }
+    bool footerShown() { return harness::found(table(), "the draw's table") && InfiniteScrolling::qkshowsInfiniteScrolling(*table()); }
     void showHistory() {
+        ASSERT_NE(table(), nullptr);
         table()->scrollToRowAtIndexPath({1, 0}, pf::TableViewScrollPosition::Top, false);
         d.pump(0.2);
     }
     void pullUp() {
         auto list = table();
+        ASSERT_NE(list, nullptr);
         list->setContentOffset(list->maximumContentOffset());
         list->simulateDrag(0, -5000);
         d.pump(1);
@@ -126,6 +129,7 @@ TEST_F(DrawHistory, NextPagesFollowTheFooterAndKeepTheRowsOnFailure) {
     pullUp();
     EXPECT_EQ(sentPage(3), "2");
     EXPECT_EQ(historyHeight(), 13 * 60 + 40);
+    ASSERT_NE(table(), nullptr);
     auto footer = InfiniteScrolling::qkinfiniteScrollingView(*table());
     ASSERT_TRUE(footer);
     EXPECT_EQ(footer->rightLabel()->text(), "已显示全部内容");
@@ -160,12 +164,15 @@ TEST_F(DrawHistory, OnlyAReloadAfterTheFirstLoadScrollsTheTableToItsTop) {
     service.reply(kHistory, page(entries(10)));
     service.delay(kHistory, 2);
     openCount();
+    ASSERT_NE(table(), nullptr);
     table()->setContentOffset({0, 200});
     d.pump(3);
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->contentOffset().y, 200) << "the first load leaves the table where it is";
     service.delay(kHistory, 0);
     table()->setContentOffset({0, 200});
     joinFull();
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->contentOffset().y, table()->minimumContentOffset().y);
 }
 

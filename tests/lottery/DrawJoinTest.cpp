@@ -10,6 +10,7 @@
 #include "core/NotificationManager.h"
 #include "support/HostileInput.h"
 #include "platform/ui/Label.h"
+#include "support/ViewTree.h"
 #include "widgets/EaseLoadingView.h"
 #include "widgets/ProgressOverlayPCM.h"
 #include "widgets/ViewLoading.h"
@@ -37,6 +38,7 @@ protected:
     }
     // Whether the card's character at `index` is in the points' blue bold.
     bool pointsStyle(size_t index) const {
+        if (!harness::found(cardLabel(), "the card's text")) return false;
         const auto run = cardLabel()->attributedText().attributesAt(index);
         return run.foregroundColor == pf::Color::rgb255(1, 125, 253) && run.font && run.font->bold;
     }
@@ -424,6 +426,7 @@ TEST_F(DrawJoin, TypingArmsTheJoinThatTheKeyboardsClosingRuns) {
     for (const auto& [typed, refused] : std::vector<std::pair<std::string, bool>>{{"60", false}, {"61", true}, {"70", true}}) {
         SCOPED_TRACE(typed);
         typeCount(typed);
+        ASSERT_NE(table(), nullptr);
         ASSERT_TRUE(d.tapView(table()->cellForRowAtIndexPath({0, 0}))) << d.lastError();
         d.pump(1);
         EXPECT_FALSE(cardShown());

@@ -19,12 +19,15 @@ class DrawRules : public LotteryTest {
 protected:
     using LotteryTest::LotteryTest;
     void tapRow(long row) {
+        ASSERT_NE(table(), nullptr);
         table()->scrollToRowAtIndexPath({0, row}, pf::TableViewScrollPosition::Top, false);
         d.pump(0.2);
+        ASSERT_NE(table(), nullptr);
         ASSERT_TRUE(d.tapView(table()->cellForRowAtIndexPath({0, row}))) << d.lastError();
         d.pump(1);
     }
     void tapFormula() {
+        ASSERT_NE(table(), nullptr);
         table()->scrollToRowAtIndexPath({0, 2}, pf::TableViewScrollPosition::Top, false);
         d.pump(0.2);
         tapAndWait("查看计算公式");
@@ -64,6 +67,7 @@ TEST_F(DrawRules, FromTheRulesRowTheInstructionsTakeTheResultBlocksPlace) {
     const std::string instructions(60, 'x');
     openCount(R"({"status":0,"memberId":"W1","instructions":")" + instructions + R"("})", 0);
     tapFormula();
+    ASSERT_NE(instructionsArea(), nullptr);
     const pf::Rect withResult = instructionsArea()->frame();
     // The area is the text's height at the screen width − 60, plus 60.
     const double text = pf::TextMetrics::current()
@@ -77,6 +81,7 @@ TEST_F(DrawRules, FromTheRulesRowTheInstructionsTakeTheResultBlocksPlace) {
     tapRow(5);
     EXPECT_EQ(top()->title(), "抽奖规则");
     EXPECT_FALSE(d.sees("winnerBookView"));
+    ASSERT_NE(instructionsArea(), nullptr);
     EXPECT_EQ(instructionsArea()->frame().y(), withResult.y() - 90);
     EXPECT_EQ(instructionsArea()->frame().height(), withResult.height());
 }

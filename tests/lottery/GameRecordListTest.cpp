@@ -68,7 +68,9 @@ TEST_F(GameRecordList, TheListAsksUnderTheLoadingViewAndShowsOneCardARecord) {
     EXPECT_TRUE(d.sees("积分时时乐-电饭煲"));
     EXPECT_FALSE(d.seesContaining("手机")) << "a game of another kind has no title";
     EXPECT_EQ(table()->rectForRowAtIndexPath({0, 0}).height(), 60 * 375.0 / 320);
+    ASSERT_NE(label("积分夺宝-智能手表"), nullptr);
     EXPECT_EQ(label("积分夺宝-智能手表")->font().size, 15);
+    ASSERT_NE(label("暂未开奖"), nullptr);
     EXPECT_EQ(label("暂未开奖")->font().size, 14);
 }
 
@@ -90,6 +92,7 @@ TEST_F(GameRecordList, EachStateHasItsBadgeAndOpensItsRecords) {
         nav->popToRootViewController(false);
         service.reply(kMyGames, list({record("2016-05-03", c.isScore, "智能手表", c.state)}));
         openList();
+        ASSERT_NE(table(), nullptr);
         auto cell = table()->cellForRowAtIndexPath({0, 0});
         ASSERT_TRUE(cell);
         if (!c.badge.empty()) {
@@ -113,8 +116,10 @@ TEST_F(GameRecordList, AReusedRowsLinkOpensTheRecordItShows) {
     many.push_back(record("2016-04-01", "1", "最后一个", "1"));
     service.reply(kMyGames, list(many));
     openList();
+    ASSERT_NE(table(), nullptr);
     table()->scrollToRowAtIndexPath({19, 0}, pf::TableViewScrollPosition::Bottom, false);
     d.pump(0.5);
+    ASSERT_NE(table(), nullptr);
     auto cell = table()->cellForRowAtIndexPath({19, 0});
     ASSERT_TRUE(cell);
     ASSERT_TRUE(d.within(cell).sees("积分时时乐-最后一个"));

@@ -4,6 +4,7 @@
 #include "LotteryFixture.h"
 #include "lottery/LotteryTopListTableViewController.h"
 #include "platform/controllers/Device.h"
+#include "support/ViewTree.h"
 
 using namespace lotterytest;
 
@@ -30,6 +31,7 @@ protected:
         showRoll();
     }
     void showRoll() {
+        ASSERT_NE(table(), nullptr);
         table()->scrollToRowAtIndexPath({0, 3}, pf::TableViewScrollPosition::Top, false);
         d.pump(0.2);
     }
@@ -218,6 +220,7 @@ TEST_F(ShortScreenRules, PlacesOneToFourAre15PointsShorter) {
         push(rules);
         auto list = d.findAs<pf::TableView>("topListTable");
         std::vector<double> heights;
+        if (!harness::found(list, "the rules' list")) return heights;
         for (long row = 0; row < 6; ++row) heights.push_back(list->rectForRowAtIndexPath({0, row}).height());
         nav->popToRootViewController(false);
         return heights;

@@ -20,6 +20,7 @@
 #include "support/FrontAlert.h"
 #include "support/RouteStandIn.h"
 #include "support/ScreenFixture.h"
+#include "support/ViewTree.h"
 
 namespace lotterytest {
 
@@ -99,7 +100,7 @@ protected:
 
     std::shared_ptr<pf::TableView> table() const { return d.findAs<pf::TableView>("detailTableView"); }
     std::shared_ptr<pf::TextField> countField() const { return d.findAs<pf::TextField>("lotteryCountField"); }
-    std::string count() const { return countField()->text(); }
+    std::string count() const { return harness::found(countField(), "the count field") ? countField()->text() : ""; }
     bool countShown() const { return d.sees("lotteryCountField"); }
     std::shared_ptr<pf::Button> joinButton() {
         for (const char* title : {"立即参与", "即将开始", "立即前往", "已参与"}) {

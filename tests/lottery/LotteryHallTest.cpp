@@ -22,6 +22,7 @@
 #include "platform/foundation/Strings.h"
 #include "platform/lists/ScrollView.h"
 #include "platform/vendor/Analytics.h"
+#include "support/ViewTree.h"
 #include "widgets/QRVRefreshFooter.h"
 #include "support/Member.h"
 #include "LotteryListFixture.h"
@@ -154,6 +155,7 @@ protected:
         logIn("M1");
     }
     std::shared_ptr<QRVRefreshFooter> footer() const {
+        if (!harness::found(table("lotteryTableView"), "the hall's list")) return nullptr;
         for (const auto& view : table("lotteryTableView")->subviews()) {
             if (auto found = std::dynamic_pointer_cast<QRVRefreshFooter>(view)) return found;
         }
@@ -187,6 +189,7 @@ TEST_F(LotteryHall, TheTreasureHallLoadsItsDrawsAndWinners) {
     EXPECT_EQ(sent(kHall), harness::json(R"({"limit":"10","memberId":"M1","status":"1","pageIndex":"0"})"));
     EXPECT_EQ(sent(kWinners), pf::Value::makeDict());
     EXPECT_TRUE(d.sees("恭喜李四2016-05-01抽中了电饭煲"));
+    ASSERT_NE(table("lotteryTableView"), nullptr);
     EXPECT_EQ(table("lotteryTableView")->frame().y(), LotteryDrawViewController::kStripHeight);
     EXPECT_EQ(countdown(), (std::vector<std::string>{"01", "02", "05"}));
 }
@@ -195,6 +198,7 @@ TEST_F(LotteryHall, WithoutWinnersTheListStartsAtTheTop) {
     service.reply(kHall, page(draws(2)));
     openHall();
     EXPECT_FALSE(d.sees("mytipContentView"));
+    ASSERT_NE(table("lotteryTableView"), nullptr);
     EXPECT_EQ(table("lotteryTableView")->frame().y(), 0);
 }
 
@@ -250,12 +254,15 @@ TEST_F(LotteryHall, PagesOfTenLoadMoreAndAShortOneEndsTheList) {
     service.reply(kHall, page(draws(10)));
     openHall();
     ASSERT_TRUE(footerShown());
+    ASSERT_NE(footer(), nullptr);
     EXPECT_NE(footer()->state(), QRVRefreshFooter::NoMoreData);
     service.reply(kHall, page(draws(9, "0", 10)));
     pullUp();
     EXPECT_EQ(sent(kHall)["pageIndex"].asString(), "1");
     EXPECT_TRUE(footerShown());
+    ASSERT_NE(footer(), nullptr);
     EXPECT_EQ(footer()->state(), QRVRefreshFooter::NoMoreData);
+    ASSERT_NE(table("lotteryTableView"), nullptr);
     EXPECT_EQ(table("lotteryTableView")->numberOfSections(), 19);
 
     // Fewer than ten draws in all: no footer.
@@ -271,10 +278,12 @@ TEST_F(LotteryHall, AFailedPullUpKeepsTheDrawsAndAsksForTheSamePageAgain) {
     openHall();
     service.reply(kHall, harness::replyWithData("2000", pf::Value(), "系统繁忙"));
     pullUp();
+    ASSERT_NE(table("lotteryTableView"), nullptr);
     EXPECT_EQ(table("lotteryTableView")->numberOfSections(), 10);
     service.reply(kHall, page(draws(10, "0", 10)));
     pullUp();
     EXPECT_EQ(sent(kHall)["pageIndex"].asString(), "1");
+    ASSERT_NE(table("lotteryTableView"), nullptr);
     EXPECT_EQ(table("lotteryTableView")->numberOfSections(), 20);
 }
 
@@ -303,6 +312,7 @@ TEST_F(LotteryHall, AFirstPageNotGivenShowsTheErrorPageWhoseButtonLoadsAgain) {
         if (alert()) press("确定");
         EXPECT_TRUE(d.sees(kNetworkError)) << c.what;
         EXPECT_FALSE(d.sees("暂无积分抽奖")) << c.what;
+        ASSERT_NE(table("lotteryTableView"), nullptr) << c.what;
         EXPECT_FALSE(table("lotteryTableView")->scrollEnabled) << c.what;
         const size_t pages = service.requestCount(kHall);
         const size_t winners = service.requestCount(kWinners);
@@ -312,6 +322,7 @@ TEST_F(LotteryHall, AFirstPageNotGivenShowsTheErrorPageWhoseButtonLoadsAgain) {
         EXPECT_EQ(service.requestCount(kWinners), winners + 1) << c.what;
         EXPECT_EQ(sent(kHall)["pageIndex"].asString(), "0") << c.what;
         EXPECT_TRUE(d.sees("抽奖0")) << c.what;
+        ASSERT_NE(table("lotteryTableView"), nullptr) << c.what;
         EXPECT_TRUE(table("lotteryTableView")->scrollEnabled) << c.what;
         nav->popToRootViewController(false);
         d.pump(0);
@@ -330,6 +341,7 @@ TEST_F(LotteryHall, RowsShowTheirOwnDrawOnly) {
     auto button = std::dynamic_pointer_cast<pf::Button>(d.within("lotteryRow0").find("luckButton"));
     ASSERT_TRUE(button);
     EXPECT_EQ(button->currentTitle(), "即将开始");
+    ASSERT_NE(inRow<LotteryProgressBar>("lotteryRow0", "progressTrack"), nullptr);
     EXPECT_EQ(drawnFill(*inRow<LotteryProgressBar>("lotteryRow0", "progressTrack")), 0);
     EXPECT_EQ(textIn("lotteryRow0", "integralLabel"), "截止时间:2016-05-03 10:00:00");
     EXPECT_EQ(textIn("lotteryRow0", "gatherLabel"), "总参与人次: 200人次");
@@ -337,6 +349,7 @@ TEST_F(LotteryHall, RowsShowTheirOwnDrawOnly) {
     EXPECT_EQ(textIn("lotteryRow1", "integralLabel"), "总需: 300人次");
     EXPECT_EQ(textIn("lotteryRow1", "endDateLabel"), "您参与人次: 3人次");
     auto half = inRow<LotteryProgressBar>("lotteryRow1", "progressTrack");
+    ASSERT_NE(half, nullptr);
     EXPECT_NEAR(drawnFill(*half), 0.5, 1 / half->bounds().width());
 }
 
@@ -371,6 +384,7 @@ TEST_F(LotteryHall, HappyCountRowsShowTheirProgressAndAJoinedOnceOnlyDraw) {
     openHall(1);
     auto joinedRow = d.within("lotteryRow0").container();
     auto joinButton = std::dynamic_pointer_cast<pf::Button>(d.within("lotteryRow0").find("joinbtn"));
+    ASSERT_NE(joinButton, nullptr);
     EXPECT_EQ(joinButton->currentTitle(), "已参与");
     EXPECT_EQ(joinButton->backgroundColor, pf::Color::rgb255(225, 225, 225));
     EXPECT_FALSE(d.within("lotteryRow0").sees("joinNumLabel"));
@@ -391,6 +405,7 @@ TEST_F(LotteryHall, TheHappyHallLoadsItsFirstPageEachTimeItShows) {
     EXPECT_EQ(sent(kHappyHall), harness::json(R"({"limit":"6","memberId":"M1","status":"1","pageIndex":"0"})"));
     EXPECT_EQ(service.requestCount(kHappyWinners), 1u);
     EXPECT_FALSE(footerShown());
+    ASSERT_NE(footer(), nullptr);
     EXPECT_NE(footer()->state(), QRVRefreshFooter::NoMoreData);
     push(std::make_shared<BaseViewController>(), 0.5);
     service.reply(kHappyHall, page(draws(5)));
@@ -398,6 +413,7 @@ TEST_F(LotteryHall, TheHappyHallLoadsItsFirstPageEachTimeItShows) {
     d.pump(0.5);
     EXPECT_EQ(service.requestCount(kHappyHall), 2u);
     EXPECT_EQ(service.requestCount(kHappyWinners), 2u);
+    ASSERT_NE(footer(), nullptr);
     EXPECT_EQ(footer()->state(), QRVRefreshFooter::NoMoreData);
     // No timer of its own, and the foreground asks for nothing.
     pf::NotificationCenter::defaultCenter().post(pf::kApplicationWillEnterForegroundNotification);
@@ -411,12 +427,14 @@ TEST_F(LotteryHall, NoticesReloadTheFirstPageOnlyWhileTheHallShows) {
     openHall();
     service.reply(kHall, page(draws(10, "0", 10)));
     pullUp();
+    ASSERT_NE(table("lotteryTableView"), nullptr);
     ASSERT_EQ(table("lotteryTableView")->numberOfSections(), 20);
     // Back to the foreground: the first page again.
     service.reply(kHall, page(draws(10, "0", 100)));
     pf::NotificationCenter::defaultCenter().post(pf::kApplicationWillEnterForegroundNotification);
     d.pump(1);
     EXPECT_EQ(sent(kHall)["pageIndex"].asString(), "0");
+    ASSERT_NE(table("lotteryTableView"), nullptr);
     EXPECT_EQ(table("lotteryTableView")->numberOfSections(), 10);
     ASSERT_TRUE(d.dragList(0, 50000, "lotteryTableView"));
     d.pump(2);
@@ -558,12 +576,16 @@ TEST_F(LotteryHall, HappyCountRowsFitTheScreenWidth) {
         ASSERT_TRUE(button);
         EXPECT_EQ(button->frame().width(), c.width);
         EXPECT_EQ(button->frame().height(), c.height);
+        ASSERT_NE(labelIn("lotteryRow0", "zongxulabel"), nullptr) << c.width;
+        ASSERT_NE(labelIn("lotteryRow0", "productNameLabel"), nullptr) << c.width;
         EXPECT_EQ(labelIn("lotteryRow0", "zongxulabel")->frame().y() - labelIn("lotteryRow0", "productNameLabel")->frame().maxY(),
                   c.captionGap);
+        ASSERT_NE(inRow<LotteryProgressBar>("lotteryRow0", "progressTrack"), nullptr) << c.width;
         EXPECT_EQ(inRow<LotteryProgressBar>("lotteryRow0", "progressTrack")->frame().width(),
                   pf::Screen::main().bounds().width() - 128);
         // The caption beside the track reads whole and keeps off the screen's edge.
         auto caption = labelIn("lotteryRow0", "jindutextLabel");
+        ASSERT_NE(caption, nullptr) << c.width;
         EXPECT_TRUE(harness::showsWhole(caption));
         EXPECT_LE(caption->convertRectTo(caption->bounds(), nullptr).maxX(), pf::Screen::main().bounds().width() - 8);
         nav->popToRootViewController(false);
@@ -601,6 +623,7 @@ TEST_F(LotteryHall, RowsAreAsHighAsTheirNamesNeedOnEachScreen) {
                             draw("L", c.type, R"({"gameName":")" + longName + R"("})")}));
         openHall(c.game);
         auto list = table("lotteryTableView");
+        ASSERT_NE(list, nullptr);
         ASSERT_EQ(list->numberOfSections(), 2);
         EXPECT_NEAR(list->rectForRowAtIndexPath({0, 0}).height(), c.shortRow, 1e-4);
         EXPECT_NEAR(list->rectForRowAtIndexPath({1, 0}).height(), c.longRow, 1e-4);
@@ -614,6 +637,7 @@ TEST_F(LotteryHall, RowsAreAsHighAsTheirNamesNeedOnEachScreen) {
     openHall();
     service.reply(kHall, page({draw("L", "2", R"({"gameName":")" + longName + R"("})")}));
     pullUp();
+    ASSERT_NE(table("lotteryTableView"), nullptr);
     ASSERT_EQ(table("lotteryTableView")->numberOfSections(), 11);
     EXPECT_NEAR(table("lotteryTableView")->rectForRowAtIndexPath({9, 0}).height(), 117.8, 1e-4);
     EXPECT_NEAR(table("lotteryTableView")->rectForRowAtIndexPath({10, 0}).height(), 178, 1e-4);

@@ -7,6 +7,7 @@
 #include "platform/controllers/Device.h"
 #include "platform/foundation/DateFormatter.h"
 #include "support/Member.h"
+#include "support/ViewTree.h"
 #include "widgets/QKSVInfiniteScrollingView.h"
 #include "LotteryListFixture.h"
 
@@ -25,7 +26,7 @@ protected:
              {.memberId = memberId, .name = name, .mobile = "13812345678", .headportrait = "http://h/a.png", .gameTypes = game});
     }
     std::shared_ptr<pf::TableView> list() const { return table("lotteryRecordsTable"); }
-    bool footerShown() const { return InfiniteScrolling::qkshowsInfiniteScrolling(*list()); }
+    bool footerShown() const { return harness::found(list(), "the records") && InfiniteScrolling::qkshowsInfiniteScrolling(*list()); }
     std::shared_ptr<pf::Button> tab(const char* title) const {
         for (auto view = d.find(title); view; view = view->superview()) {
             if (auto button = std::dynamic_pointer_cast<pf::Button>(view)) return button;
@@ -47,6 +48,7 @@ TEST_F(LotteryRecords, MyRecordsOpenOnTheRevealedTabAndAskAgainOnEachShowing) {
     EXPECT_EQ(top()->title(), "中奖查询");
     EXPECT_TRUE(hasEvent("lottery_lotto_list"));
     EXPECT_EQ(sent(kRecords), harness::json(R"({"memberId":"M1","status":"2","pageIndex":"0","limit":"10"})"));
+    ASSERT_NE(tab("已揭晓"), nullptr);
     EXPECT_TRUE(tab("已揭晓")->isSelected());
     const size_t asked = service.requestCount(kRecords);
     push(std::make_shared<BaseViewController>(), 0.5);
@@ -69,8 +71,10 @@ TEST_F(LotteryRecords, TheRunningTabHoldsTheOtherTillItsReplyAndCountsDownOnOneT
     tapAndWait("进行中", 0.5);
     EXPECT_TRUE(hasEvent("lottery_continue_list"));
     EXPECT_EQ(sent(kRecords)["status"].asString(), "1");
+    ASSERT_NE(tab("已揭晓"), nullptr);
     EXPECT_FALSE(tab("已揭晓")->isEnabled());
     d.pump(2);
+    ASSERT_NE(tab("已揭晓"), nullptr);
     EXPECT_TRUE(tab("已揭晓")->isEnabled());
     service.delay(kRecords, 0);
     // However often the tabs change, one timer counts.
@@ -106,6 +110,7 @@ TEST_F(LotteryRecords, RevealedRowsTellTheWinnerAndTheOutcome) {
     openMine();
     EXPECT_EQ(textIn("recordRow0", "label2"), "本期参与: 0人次");
     EXPECT_EQ(textIn("recordRow0", "label3"), "幸运号码: ");
+    ASSERT_NE(labelIn("recordRow0", "label3"), nullptr);
     EXPECT_TRUE(isBold(labelIn("recordRow0", "label3")->attributedText(), 0));
     EXPECT_EQ(textIn("recordRow0", "gatherLabel"), "总需: 300人次");
     EXPECT_EQ(textIn("recordRow0", "enddateLabel"), "本期您参与人次: 3人次");
@@ -134,12 +139,14 @@ TEST_F(LotteryRecords, MorePagesFollowTillOneIsEmpty) {
     ASSERT_TRUE(d.dragList(0, -50000, "lotteryRecordsTable"));
     d.pump(1);
     EXPECT_EQ(sent(kRecords)["pageIndex"].asString(), "1");
+    ASSERT_NE(list(), nullptr);
     EXPECT_EQ(list()->numberOfSections(), 10);
     service.reply(kRecords, page({}));
     ASSERT_TRUE(d.dragList(0, -50000, "lotteryRecordsTable"));
     d.pump(1);
     EXPECT_EQ(sent(kRecords)["pageIndex"].asString(), "1");
     EXPECT_TRUE(d.sees("已显示全部内容"));
+    ASSERT_NE(list(), nullptr);
     EXPECT_EQ(list()->numberOfSections(), 10);
 }
 
@@ -191,6 +198,7 @@ TEST_F(LotteryRecords, AnotherMembersRecordsOpenOnTheRunningTab) {
     openOther("M9");
     EXPECT_EQ(top()->title(), "TA的抽奖记录");
     EXPECT_EQ(sent(kRecords), harness::json(R"({"memberId":"M9","status":"1","pageIndex":"0","limit":"10"})"));
+    ASSERT_NE(tab("进行中"), nullptr);
     EXPECT_TRUE(tab("进行中")->isSelected());
     EXPECT_TRUE(d.sees("138****5678"));
     EXPECT_TRUE(d.sees("ID:M9"));
@@ -259,6 +267,7 @@ TEST_F(LotteryRecords, AnotherMembersRecordsKeepTheirRowsWhenTheServiceSendsNone
 TEST_F(LotteryRecords, ASpacerOpensTheRecordBelowIt) {
     service.reply(kRecords, page({draw("C1", "0"), draw("C2", "0")}));
     openOther("M9");
+    ASSERT_NE(list(), nullptr);
     auto spacer = list()->cellForRowAtIndexPath(pf::IndexPath::forRow(0, 1));
     ASSERT_TRUE(spacer);
     ASSERT_TRUE(d.tapView(spacer)) << d.lastError();
@@ -302,6 +311,7 @@ TEST_F(LotteryRecords, RowsAreAsHighAsTheirNamesNeedOnEachTabAndScreen) {
             openOther("M9", "", c.game);
         }
         if (c.tab) tapAndWait(c.tab, 0.5);
+        ASSERT_NE(list(), nullptr);
         ASSERT_EQ(list()->numberOfSections(), 2);
         EXPECT_NEAR(list()->rectForRowAtIndexPath({0, 1}).height(), c.shortRow, 1e-4);
         EXPECT_NEAR(list()->rectForRowAtIndexPath({1, 1}).height(), c.longRow, 1e-4);
@@ -315,16 +325,20 @@ TEST_F(LotteryRecords, RecordsKeptFromTheOtherTabAreAsHighAsTheRowsTheyShowAs) {
     // next page then shows every record as a revealed row, and as high as one.
     service.reply(kRecords, page(draws(10, "1")));
     openOther("M9");
+    ASSERT_NE(list(), nullptr);
     ASSERT_NEAR(list()->rectForRowAtIndexPath({0, 1}).height(), 117.8, 1e-4);
     service.reply(kRecords, harness::replyWithData("2000", pf::Value(), "忙"));
     tapAndWait("已揭晓", 0.5);
+    ASSERT_NE(list(), nullptr);
     ASSERT_EQ(list()->numberOfSections(), 10);
     service.reply(kRecords, page(draws(1, "1", 10)));
     ASSERT_TRUE(d.dragList(0, -50000, "lotteryRecordsTable"));
     d.pump(1);
+    ASSERT_NE(list(), nullptr);
     ASSERT_EQ(list()->numberOfSections(), 11);
     EXPECT_EQ(sent(kRecords)["status"].asString(), "2");
     for (const long section : {0L, 9L, 10L}) {
+        ASSERT_NE(list(), nullptr) << section;
         EXPECT_NEAR(list()->rectForRowAtIndexPath({section, 1}).height(), 211.8, 1e-4) << section;
     }
 }
@@ -351,6 +365,7 @@ TEST_F(LotteryRecords, TimeAndCountRowsDrawTheirTrackForTheScreenMode) {
         EXPECT_DOUBLE_EQ(track->frame().width(), track->superview()->bounds().width());
         EXPECT_NEAR(drawnFill(*track), 0.5, 1 / track->bounds().width());
         // The countdown stands `end_left` points off its place.
+        ASSERT_NE(labelIn("recordRow0", "hourlabel"), nullptr) << c.endLeft;
         const double x = labelIn("recordRow0", "hourlabel")->frame().x();
         if (c.endLeft == 0) countdownAt = x;
         EXPECT_EQ(textIn("recordRow0", "hourlabel"), "01");
@@ -365,6 +380,7 @@ TEST_F(LotteryRecords, TimeAndCountRowsDrawTheirTrackForTheScreenMode) {
     pf::Device::use(pf::DeviceProfile::Screen320x568);
     service.reply(kRecords, page({draw("T1", "2", R"({"endDate":")" + at(3661) + R"("})")}));
     openOther("M9");
+    ASSERT_NE(labelIn("recordRow0", "hourlabel"), nullptr);
     EXPECT_EQ(labelIn("recordRow0", "hourlabel")->frame().x() - countdownAt, -5);
     // 125 hours and half a minute on (a tick before the page arrives changes no hour): all the
     // hours show.

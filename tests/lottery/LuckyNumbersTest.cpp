@@ -2,6 +2,7 @@
 // by screen width, and the footer that brings the later pages.
 #include "LotteryFixture.h"
 #include "lottery/LotteryDrawWriteViewController.h"
+#include "support/ViewTree.h"
 #include "widgets/QKSVInfiniteScrollingView.h"
 
 using namespace lotterytest;
@@ -28,10 +29,11 @@ protected:
         push(page);
     }
     std::shared_ptr<pf::TableView> list() const { return d.findAs<pf::TableView>("writeTableView"); }
-    double gridHeight() const { return list()->rectForRowAtIndexPath({0, 1}).height(); }
-    bool footerShown() const { return InfiniteScrolling::qkshowsInfiniteScrolling(*list()); }
+    double gridHeight() const { return harness::found(list(), "the numbers") ? list()->rectForRowAtIndexPath({0, 1}).height() : 0; }
+    bool footerShown() const { return harness::found(list(), "the numbers") && InfiniteScrolling::qkshowsInfiniteScrolling(*list()); }
     void pullUp() {
         auto table = list();
+        ASSERT_NE(table, nullptr);
         table->setContentOffset(table->maximumContentOffset());
         table->simulateDrag(0, -5000);
         d.pump(1);

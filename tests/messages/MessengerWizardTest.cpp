@@ -38,6 +38,7 @@ TEST_F(MessengerWizardTest, TheNicknameCardChecksItsTextThenSavesAndReloadsTheFe
     openNickname();
     EXPECT_TRUE(d.sees("欢迎回来"));
     EXPECT_TRUE(d.sees("亲爱的少侠~请给我起个名字吧")) << d.describe();
+    ASSERT_NE(d.findAs<pf::TextField>("请输入信使昵称"), nullptr);
     EXPECT_EQ(d.findAs<pf::TextField>("请输入信使昵称")->text(), "小澜");
 
     struct Refusal {
@@ -122,6 +123,7 @@ TEST_F(MessengerWizardTest, TheColumnNameIsSentEvenEmpty) {
     wizard->fourthStep();
     d.pump(0.5);
     EXPECT_TRUE(d.sees("亲爱的阁下~请给我们的家起个名字吧"));
+    ASSERT_NE(d.findAs<pf::TextField>("请输入栏目名称"), nullptr);
     EXPECT_EQ(d.findAs<pf::TextField>("请输入栏目名称")->text(), "");
     tapAndWait("确认");
     auto save = service.lastRequest(kSavePath);
@@ -191,7 +193,9 @@ struct MessengerWizardSmallScreen : MessengerWizardTest {
 
 TEST_F(MessengerWizardSmallScreen, TheCardRisesWhileTheKeyboardShows) {
     openNickname();
+    ASSERT_NE(d.find("欢迎回来"), nullptr);
     auto card = d.find("欢迎回来")->superview()->superview();
+    ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->frame().y(), 60);
     ASSERT_TRUE(d.tap("请输入信使昵称")) << d.describe();
     d.pump(0.5);

@@ -99,6 +99,8 @@ TEST_F(MyMessages, ContactsStandByDayWithTheUnreadBadge) {
     ASSERT_EQ(table()->numberOfSections(), 2);
     EXPECT_TRUE(d.sees("2016.05.03"));
     EXPECT_TRUE(d.sees("2016.05.04"));
+    ASSERT_NE(d.find("2016.05.03"), nullptr);
+    ASSERT_NE(d.find("2016.05.04"), nullptr);
     EXPECT_LT(d.find("2016.05.03")->convertPointTo({0, 0}, nullptr).y, d.find("2016.05.04")->convertPointTo({0, 0}, nullptr).y);
     EXPECT_EQ(table()->numberOfRowsInSection(0), 2);
     auto first = std::dynamic_pointer_cast<MyMessageTableViewCell>(cell(0, 1));

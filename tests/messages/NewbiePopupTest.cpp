@@ -42,6 +42,7 @@ TEST_F(NewbiePopup, TheCardFitsItsNineTasksAndTheFooter) {
     defaults().setString("oneselfNickName", "一位很长很长很长很长很长很长很长很长的名字");
     popup = show();
     EXPECT_TRUE(d.sees("1、完善一位很长很长很长很长很长很长很长很长的名字信息奖励50积分"));
+    ASSERT_NE(d.findAs<pf::Button>("无视任务"), nullptr);
     EXPECT_GT(d.findAs<pf::Button>("无视任务")->superview()->frame().height(), plain);
 }
 

@@ -36,6 +36,7 @@ struct PrivateChat : ChatTest {
         return field ? field->text() : "";
     }
     void send(const std::string& text) {
+        ASSERT_NE(input(), nullptr);
         if (!input()->isFirstResponder()) {
             ASSERT_TRUE(d.tap(ChatTextView::kTextId)) << d.lastError();
         }

@@ -81,6 +81,7 @@ TEST_F(FlightOrderDetail, ATravellerListedTwiceShowsOnceAndTheInsuranceRowFollow
     EXPECT_FALSE(d.sees("乘机人4"));
     EXPECT_TRUE(d.sees("联系人电话"));
     EXPECT_TRUE(d.sees("航空意外险"));
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->numberOfRowsInSection(1), 5);
 
     struct Case {
@@ -94,6 +95,7 @@ TEST_F(FlightOrderDetail, ATravellerListedTwiceShowsOnceAndTheInsuranceRowFollow
         if (!*c.isInsure) entries.arr()[0].remove("isInsure");
         other.set("flightPassengers", entries);
         open(other);
+        ASSERT_NE(table(), nullptr) << c.isInsure;
         EXPECT_EQ(table()->numberOfRowsInSection(1), c.row ? 5 : 4) << c.isInsure;
     }
 }
@@ -115,6 +117,7 @@ TEST_F(FlightOrderDetail, ARefundStateAddsFiftyToTheTravellerRowWithOrWithoutTic
             order.set("flightTktNums", json(R"([{"passengerCode":"110101199001011234","pnr":"999-1234567890"}])"));
         }
         open(order);
+        ASSERT_NE(table(), nullptr) << c.state << c.tickets;
         EXPECT_DOUBLE_EQ(table()->rectForRowAtIndexPath({1, 0}).height(), c.height) << c.state << c.tickets;
     }
 }
@@ -124,6 +127,7 @@ TEST_F(FlightOrderDetail, TheBarShowsBelowStatusTwoAndPaysAgain) {
     EXPECT_TRUE(d.sees("￥2460"));
     EXPECT_TRUE(d.sees("去支付"));
     const double bar = OrderViewKit::scaled(45);
+    ASSERT_NE(table(), nullptr);
     EXPECT_DOUBLE_EQ(table()->frame().height(), OrderViewKit::screenHeight() - 64 - bar);
     // The order read again names another total: the page is handed the one of the order the
     // detail shows, whose amount due it pays.
@@ -138,6 +142,7 @@ TEST_F(FlightOrderDetail, TheBarShowsBelowStatusTwoAndPaysAgain) {
 
     open(flightOrderValue("F3", "3"));
     EXPECT_FALSE(d.sees("去支付"));
+    ASSERT_NE(table(), nullptr);
     EXPECT_DOUBLE_EQ(table()->frame().height(), OrderViewKit::screenHeight() - 64);
 }
 
@@ -259,6 +264,7 @@ TEST_F(FlightOrderDetail, HotelsOfTheArrivalCityFollowEachReadAndOpenTheCityList
     EXPECT_EQ(harness::callerFields(*service.lastRequest(kHotelsPath)), json(R"({"cityName":"上海"})"));
     scrollDown();
     EXPECT_TRUE(d.sees("推荐您入住以下酒店"));
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->numberOfRowsInSection(4), 3);
 
     // A refusal keeps the hotels; a tap on one opens nothing.
@@ -296,6 +302,7 @@ TEST_F(FlightOrderDetail, AnUnknownArrivalAsksForNoCityAndAnEmptyAnswerEmptiesTh
 
     service.reply(kHotelsPath, harness::replyWithData("1000", pf::Value::makeArray()));
     returnTo();
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->numberOfRowsInSection(4), 1);
     EXPECT_DOUBLE_EQ(table()->rectForRowAtIndexPath({4, 0}).height(), 0);
     EXPECT_FALSE(d.sees("推荐您入住以下酒店"));
@@ -373,6 +380,7 @@ TEST_F(FlightOrderDetail, ATapOnTheBackdropClosesTheBreakdownAtOnceAndTheBarStay
     ASSERT_TRUE(d.tap("orderAmount")) << d.lastError();  // the amount opens it too
     d.pump(1);
     ASSERT_TRUE(d.find("priceDetail"));
+    ASSERT_NE(d.find("明细"), nullptr);
     auto toggle = std::dynamic_pointer_cast<pf::Button>(d.find("明细")->superview());
     ASSERT_TRUE(toggle);
     EXPECT_EQ(toggle->imageForState(pf::ControlState::Normal)->name(), "home_arrow_bottom");

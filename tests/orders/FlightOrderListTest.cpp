@@ -14,6 +14,7 @@
 #include "orders/OrderViewKit.h"
 #include "platform/lists/TableView.h"
 #include "platform/vendor/Analytics.h"
+#include "support/ViewTree.h"
 #include "widgets/QKSVInfiniteScrollingView.h"
 
 namespace {
@@ -48,12 +49,13 @@ protected:
     }
     std::shared_ptr<pf::TableView> table() { return std::dynamic_pointer_cast<pf::TableView>(d.find("flightOrderTable")); }
     std::shared_ptr<QKSVInfiniteScrollingView> footer() {
+        if (!harness::found(table(), "the order list")) return nullptr;
         for (const auto& view : table()->subviews()) {
             if (auto f = std::dynamic_pointer_cast<QKSVInfiniteScrollingView>(view)) return f;
         }
         return nullptr;
     }
-    bool footerShown() { return InfiniteScrolling::qkshowsInfiniteScrolling(*table()); }
+    bool footerShown() { return harness::found(table(), "the order list") && InfiniteScrolling::qkshowsInfiniteScrolling(*table()); }
     // Drags the list up until the member has asked for one more page (or the end is reached).
     void scrollToEnd() {
         const size_t asked = service.requestCount(kListPath);
@@ -67,11 +69,13 @@ protected:
     // The amount every row shows, section by section, each row scrolled into view.
     std::vector<std::vector<std::string>> shownAmounts() {
         std::vector<std::vector<std::string>> days;
+        if (!harness::found(table(), "the order list")) return days;
         for (long s = 0; s < table()->numberOfSections(); ++s) {
             days.emplace_back();
             for (long r = 0; r < table()->numberOfRowsInSection(s); ++r) {
                 table()->scrollToRowAtIndexPath({s, r}, pf::TableViewScrollPosition::Top, false);
                 d.pump(0);
+                if (!harness::found(table(), "the order list")) return days;
                 auto cell = table()->cellForRowAtIndexPath({s, r});
                 days.back().push_back(cell ? amountIn(*cell) : "");
             }
@@ -110,6 +114,7 @@ TEST_F(FlightOrderList, TheFirstPageOfFifteenOffersMoreFourteenDoNot) {
 TEST_F(FlightOrderList, LaterPagesJoinTheirDaysAndAnEmptyPageEndsTheList) {
     auto first = page(15, 1, "2026-01-10");
     open(first);
+    ASSERT_NE(table(), nullptr);
     ASSERT_EQ(table()->numberOfSections(), 1);
     // The next page: more orders of the same day and an older day.
     auto second = page(3, 16, "2026-01-10");
@@ -122,6 +127,7 @@ TEST_F(FlightOrderList, LaterPagesJoinTheirDaysAndAnEmptyPageEndsTheList) {
     service.reply(kListPath, harness::replyWithData("1000", second));
     scrollToEnd();
     EXPECT_EQ(callerFieldsOfLast(), json(R"({"orderStatus":"","orderType":"1","toPage":"1"})"));
+    ASSERT_NE(table(), nullptr);
     ASSERT_EQ(table()->numberOfSections(), 2);
     EXPECT_EQ(table()->numberOfRowsInSection(0), 19);
     EXPECT_EQ(table()->numberOfRowsInSection(1), 2);
@@ -209,6 +215,7 @@ TEST_F(FlightOrderList, EmptyRefusedAndFailedFirstPages) {
     service.reply(kListPath, harness::replyWithData("1000", page(2)));
     ASSERT_TRUE(d.tap("重新加载")) << d.lastError();
     d.pump(1);
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->numberOfRowsInSection(0), 2);
     EXPECT_FALSE(d.sees("网络连接异常,请检查网络设置"));
 }
@@ -217,10 +224,12 @@ TEST_F(FlightOrderList, ALaterPageThatFailsKeepsTheRowsAndAsksForItAgain) {
     open(page(15));
     service.drop(kListPath);
     scrollToEnd();
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->numberOfRowsInSection(0), 15);
     service.reply(kListPath, harness::replyWithData("1000", page(1, 40)));
     scrollToEnd();
     EXPECT_EQ(callerFieldsOfLast()["toPage"], pf::Value("1")) << "the page that failed, not the one after";
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->numberOfRowsInSection(0), 16);
 }
 

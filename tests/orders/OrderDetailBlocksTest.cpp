@@ -62,6 +62,7 @@ TEST_F(OrderDetailBlocks, HeaderShowsStateNumberPaymentTimeAndAmount) {
     EXPECT_TRUE(d.sees("总额明细:"));
     EXPECT_TRUE(d.sees("880"));
     EXPECT_DOUBLE_EQ(widthOf("ticketTitleUpper"), OrderViewKit::screenWidth());
+    ASSERT_NE(d.find("ticketTitleUpper"), nullptr);
     EXPECT_DOUBLE_EQ(d.find("ticketTitleUpper")->frame().height(), 56);
     EXPECT_FALSE(d.seesContaining("支付时间:"));
 
@@ -69,6 +70,7 @@ TEST_F(OrderDetailBlocks, HeaderShowsStateNumberPaymentTimeAndAmount) {
     EXPECT_TRUE(d.sees("订单号:"));  // a missing number leaves the caption alone
     EXPECT_FALSE(d.sees("总额明细:"));
     EXPECT_FALSE(d.sees(TicketTitleView::kDetailTitle));
+    ASSERT_NE(d.find("ticketTitleUpper"), nullptr);
     EXPECT_DOUBLE_EQ(d.find("ticketTitleUpper")->frame().height(), 90);
     EXPECT_TRUE(d.sees("支付时间:2026-01-10 12:00"));
     EXPECT_DOUBLE_EQ(TicketTitleView::returnTitlViewHeightWithPayBool(false),
@@ -213,6 +215,7 @@ TEST_F(OrderDetailBlocks, RefundButtonFollowsStatusClassAndChannel) {
     auto top = showTop(o);
     top->setReturnOrderShowMessageBlock([&](const std::shared_ptr<PCMFlightOrderModel>& m) { asked.push_back(m->orderNum); });
     EXPECT_FALSE(d.sees("flight_go_line"));  // one segment: the line is hidden
+    ASSERT_NE(d.find("refundButtonBlock"), nullptr);
     EXPECT_DOUBLE_EQ(d.find("refundButtonBlock")->frame().height(), 375.0 / 320 * 50);
     ASSERT_TRUE(d.tap(ReturnTicket::kTitle));
     EXPECT_EQ(asked, std::vector<std::string>{"F9"});

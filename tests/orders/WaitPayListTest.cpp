@@ -15,6 +15,7 @@
 #include "platform/lists/TableView.h"
 #include "platform/ui/Button.h"
 #include "platform/vendor/Analytics.h"
+#include "support/ViewTree.h"
 #include "widgets/PCMOrderTableViewCell1.h"
 
 namespace {
@@ -44,7 +45,9 @@ protected:
                        flightItem(flightOrderValue("F1"), "2026-01-11 10:00:00"), hotelItem("TH101", "1"), other});
     }
     std::shared_ptr<pf::TableView> table() { return std::dynamic_pointer_cast<pf::TableView>(d.find("waitPayTable")); }
-    double rowHeight(long section, long row) { return table()->rectForRowAtIndexPath({section, row}).height(); }
+    double rowHeight(long section, long row) {
+        return harness::found(table(), "the order list") ? table()->rectForRowAtIndexPath({section, row}).height() : 0;
+    }
 };
 
 TEST_F(WaitPayList, ListsFlightsAwaitingPaymentAndEveryHotelNewestFirstFirstRowsUntilOpened) {
@@ -96,6 +99,7 @@ TEST_F(WaitPayList, ListsFlightsAwaitingPaymentAndEveryHotelNewestFirstFirstRows
 
 TEST_F(WaitPayList, SectionsOfOneOrNoneHaveNoControl) {
     open(listOf({flightItem(flightOrderValue("F1"))}));
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->numberOfRowsInSection(0), 1);
     EXPECT_EQ(table()->numberOfRowsInSection(1), 0);
     EXPECT_TRUE(d.sees("机票订单"));
@@ -135,6 +139,7 @@ TEST_F(WaitPayList, ReturningReloadsOnceAndAReloadThatFailsKeepsTheRows) {
     nav->popViewController(false);
     d.pump(2);
     EXPECT_EQ(service.requestCount(kListPath), 2u);
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->numberOfRowsInSection(0), 1);
     EXPECT_TRUE(d.sees("更多待支付酒店订单"));
     EXPECT_GT(rowHeight(1, 0), 100);
@@ -145,6 +150,7 @@ TEST_F(WaitPayList, ReturningReloadsOnceAndAReloadThatFailsKeepsTheRows) {
     nav->popViewController(false);
     d.pump(2);
     EXPECT_EQ(service.requestCount(kListPath), 3u);
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->numberOfRowsInSection(1), 1);
 }
 
@@ -206,6 +212,7 @@ TEST_F(WaitPayList, DeletingSendsTheNumberAsCommonidAndAnEmptyOrderNo) {
     press("确定", 1);
     EXPECT_EQ(harness::callerFields(*service.lastRequest(kDeletePath)), json(R"({"commonid":"TH100","orderNo":""})"));
     EXPECT_TRUE(d.sees("订单删除失败，请重试"));
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->numberOfRowsInSection(1), 1) << "kept until the service deletes it";
 
     d.pump(3);
@@ -215,6 +222,7 @@ TEST_F(WaitPayList, DeletingSendsTheNumberAsCommonidAndAnEmptyOrderNo) {
     d.pump(0.5);
     press("确定", 1);
     EXPECT_TRUE(d.sees("订单删除成功"));
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->numberOfRowsInSection(1), 0);
 }
 

@@ -17,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "support/ViewTree.h"
 #include "widgets/PersonalCenterCell.h"
 #include "PersonalFixture.h"
 #include "platform/controllers/Screen.h"
@@ -70,6 +71,7 @@ protected:
     }
     // Drags the list up to its end, where the rows show.
     void showRows() {
+        ASSERT_NE(list(), nullptr);
         list()->simulateDrag(0, -600);
         d.pump(0.5);
     }
@@ -78,6 +80,7 @@ protected:
         showRows();
         std::vector<std::string> titles;
         auto table = list();
+        if (!harness::found(table, "the member's page")) return titles;
         for (long row = 0; row < table->numberOfRowsInSection(0); ++row) {
             auto cell = table->cellForRowAtIndexPath({0, row});
             titles.push_back(cell ? cell->accessibilityIdentifier : "");
@@ -235,6 +238,7 @@ TEST_F(MemberHomeTest, APullReloadsOnceAPullAndTheBarTurnsSolidOverTheRows) {
     const size_t loads = service.requestCount(kProfile);
     // Two pulls, each going further and further past the top in several moves; the list settles
     // back between them.
+    ASSERT_NE(list(), nullptr);
     list()->simulateDrag(0, 60, 3);
     list()->simulateDrag(0, 140, 7);
     d.pump(1);
@@ -274,6 +278,7 @@ TEST_F(MemberHomeTest, InTheCommunityTabBackTurnsTheContainerHome) {
 TEST_F(MemberHomeTest, LoggedOutThePageAsksForALoginAndLoadsInPlace) {
     push(page(true, "", false));
     EXPECT_TRUE(d.sees("请登录后查看")) << d.describe();
+    ASSERT_NE(list(), nullptr);
     EXPECT_FALSE(list()->scrollEnabled) << "the list is locked at its top";
     EXPECT_EQ(service.requestCount(kProfile), 0u);
     service.reply(kProfile, harness::okReply(kOwnProfile));
@@ -282,6 +287,7 @@ TEST_F(MemberHomeTest, LoggedOutThePageAsksForALoginAndLoadsInPlace) {
     logInOnTheSheet("M1");
     d.pump(1);
     EXPECT_FALSE(d.sees("请登录后查看")) << d.describe();
+    ASSERT_NE(list(), nullptr);
     EXPECT_TRUE(list()->scrollEnabled);
     EXPECT_EQ(service.requestCount(kProfile), 1u);
     EXPECT_TRUE(d.sees("体验会员"));
@@ -309,6 +315,7 @@ TEST_F(MemberHomeTest, AnotherMembersPageAsksForThatMemberAndShowsItsRows) {
         EXPECT_TRUE(d.sees(c.title)) << d.describe();
         EXPECT_EQ(rowTitles(), c.rows);
         EXPECT_EQ(badge("Ta的约伴"), "-") << "another member's counts are not shown";
+        ASSERT_NE(list(), nullptr);
         EXPECT_DOUBLE_EQ(list()->rectForRowAtIndexPath({0, 0}).height(),
                          c.rows.size() == 3 ? pf::Screen::main().bounds().width() * 50 / 320 : list()->rectForRowAtIndexPath({0, 0}).height());
         EXPECT_TRUE(d.sees("关注")) << "logged in at creation: the bottom bar";

@@ -6,6 +6,7 @@
 #include "personal/PCMViewController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "support/ViewTree.h"
 #include "widgets/EaseLoadingView.h"
 #include "support/HostileInput.h"
 #include "widgets/ViewLoading.h"
@@ -37,6 +38,7 @@ protected:
         std::vector<std::string> titles;
         // The rows as the table has them, those below the screen's edge too.
         auto table = tableView();
+        if (!harness::found(table, "the centre's list")) return titles;
         const long rows = table->numberOfRowsInSection(3);
         for (long row = 0; row < rows; ++row) {
             auto cell = table->dataSource()->cellForRowAtIndexPath(*table, pf::IndexPath::forRow(row, 3));

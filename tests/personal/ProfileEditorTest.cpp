@@ -10,6 +10,7 @@
 #include "platform/lists/TableViewCell.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "support/ViewTree.h"
 
 namespace personal_test {
 namespace {
@@ -29,6 +30,7 @@ protected:
     std::vector<std::vector<std::string>> rows() const {
         auto table = std::dynamic_pointer_cast<pf::TableView>(d.find("profileTable"));
         std::vector<std::vector<std::string>> titles;
+        if (!harness::found(table, "the profile's list")) return titles;
         for (long s = 0; s < table->numberOfSections(); ++s) {
             titles.emplace_back();
             for (long r = 0; r < table->numberOfRowsInSection(s); ++r) {

@@ -118,7 +118,9 @@ TEST_F(CardCouponTest, AFieldLimitOfThirtyAndFour) {
     ASSERT_NO_FATAL_FAILURE(openCard());
     ASSERT_TRUE(d.typeInto(ScoreRechargeCardCell::kPasswordId, std::string(31, 'x')));
     ASSERT_TRUE(d.typeInto(ScoreRechargeCardCell::kCodeId, "abcde"));
+    ASSERT_NE(d.findAs<pf::TextField>(ScoreRechargeCardCell::kPasswordId), nullptr);
     EXPECT_EQ(d.findAs<pf::TextField>(ScoreRechargeCardCell::kPasswordId)->text(), std::string(30, 'x'));
+    ASSERT_NE(d.findAs<pf::TextField>(ScoreRechargeCardCell::kCodeId), nullptr);
     EXPECT_EQ(d.findAs<pf::TextField>(ScoreRechargeCardCell::kCodeId)->text(), "abcd");
 }
 
@@ -164,6 +166,7 @@ TEST_F(CardCouponTest, ARefusedOrFailedExchangeKeepsTheForm) {
         EXPECT_FALSE(d.sees("充值成功"));
         ASSERT_NO_FATAL_FAILURE(press("确定", 1.5));
         EXPECT_TRUE(topAs<ScoreRechargeViewController>());
+        ASSERT_NE(d.findAs<pf::TextField>(ScoreRechargeCardCell::kPasswordId), nullptr);
         EXPECT_EQ(d.findAs<pf::TextField>(ScoreRechargeCardCell::kPasswordId)->text(), "CARD-1");
     }
 }

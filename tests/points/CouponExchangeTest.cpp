@@ -79,9 +79,11 @@ protected:
 TEST_F(CouponExchangeTest, TheSheetShowsTheCountChosenAndItsCost) {
     ASSERT_NO_FATAL_FAILURE(offer(1, 30000));
     EXPECT_TRUE(d.sees("选择兑换数量"));
+    ASSERT_NE(countButton("1张"), nullptr);
     EXPECT_TRUE(countButton("1张")->isSelected());
     EXPECT_TRUE(d.sees("x1"));
     EXPECT_TRUE(d.sees("-30000"));
+    ASSERT_NE(countButton("2张"), nullptr);
     EXPECT_FALSE(countButton("2张")->isEnabled()) << "one coupon left";
 
     ASSERT_NO_FATAL_FAILURE(tapAndWait(ExchangeAlertView::kHelpId));

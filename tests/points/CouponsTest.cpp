@@ -11,6 +11,7 @@
 #include "points/ZQCouponCells.h"
 #include "support/RouteStandIn.h"
 #include "support/TextFit.h"
+#include "support/ViewTree.h"
 
 namespace pointstest {
 
@@ -49,7 +50,9 @@ protected:
         ASSERT_TRUE(topAs<ZQCoponViewController>());
     }
     std::shared_ptr<pf::TableView> table() const { return d.findAs<pf::TableView>(ZQCoponViewController::kListId); }
-    std::shared_ptr<pf::TableViewCell> voucherRow(long row) const { return table()->cellForRowAtIndexPath({1, row}); }
+    std::shared_ptr<pf::TableViewCell> voucherRow(long row) const {
+        return harness::found(table(), "the voucher list") ? table()->cellForRowAtIndexPath({1, row}) : nullptr;
+    }
     bool rowShows(long row, const std::string& text) { return d.within(voucherRow(row)).sees(text); }
     void bind(const std::string& code) {
         ASSERT_TRUE(d.clear(ZQCoponAddCell::kFieldId));
@@ -58,7 +61,10 @@ protected:
         }
         ASSERT_NO_FATAL_FAILURE(tapAndWait(ZQCoponAddCell::kAddTitle));
     }
-    std::string fieldText() const { return d.findAs<pf::TextField>(ZQCoponAddCell::kFieldId)->text(); }
+    std::string fieldText() const {
+        auto field = d.findAs<pf::TextField>(ZQCoponAddCell::kFieldId);
+        return harness::found(field, "the code field") ? field->text() : "";
+    }
 };
 
 }  // namespace
@@ -67,6 +73,7 @@ TEST_F(CouponsTest, UsableThenUsedThenExpiredAskedForAtEveryAppearance) {
     ASSERT_NO_FATAL_FAILURE(open(listOf({voucher("E1", "0"), voucher("U1", "1"), voucher("A1", "2"), voucher("A2", "2")})));
     EXPECT_TRUE(d.sees("我的代金券"));
     EXPECT_EQ(harness::callerFields(*service.lastRequest(kListPath)), json(R"({"userCode":"M1"})"));
+    ASSERT_NE(table(), nullptr);
     ASSERT_EQ(table()->numberOfRowsInSection(1), 4);
     const char* order[] = {"券码  A1", "券码  A2", "券码  U1", "券码  E1"};
     for (long row = 0; row < 4; ++row) EXPECT_TRUE(rowShows(row, order[row])) << row;
@@ -77,6 +84,7 @@ TEST_F(CouponsTest, UsableThenUsedThenExpiredAskedForAtEveryAppearance) {
     d.back();
     d.pump(1);
     EXPECT_EQ(service.requestCount(kListPath), 2u);
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->numberOfRowsInSection(1), 0) << "a refused list shows no voucher";
     EXPECT_FALSE(d.sees("失败"));
     EXPECT_TRUE(d.sees(ZQCoponAddCell::kAddTitle));

@@ -17,6 +17,7 @@
 #include "points/ZqvMedalFlickView.h"
 #include "points/ZqvMedalViewController.h"
 #include "support/RouteStandIn.h"
+#include "support/ViewTree.h"
 
 namespace pointstest {
 
@@ -84,7 +85,9 @@ protected:
         ASSERT_TRUE(topAs<ZqvMedalViewController>());
     }
     std::shared_ptr<pf::CollectionView> grid() const { return d.findAs<pf::CollectionView>(ZqvMedalViewController::kGridId); }
-    std::shared_ptr<pf::View> tile(long slot) const { return grid()->cellForItemAtIndexPath({0, slot}); }
+    std::shared_ptr<pf::View> tile(long slot) const {
+        return harness::found(grid(), "the medal grid") ? grid()->cellForItemAtIndexPath({0, slot}) : nullptr;
+    }
     bool lit(long slot) {
         const std::string locked = ZqvMedalViewController::kLockedArtwork[size_t(slot)];
         return d.within(tile(slot)).sees(locked.substr(0, locked.size() - 1)) && !d.within(tile(slot)).sees(locked);

@@ -12,6 +12,7 @@
 #include "points/ZQMemberLevelController.h"
 #include "points/ZqvIntegralEquityViewController.h"
 #include "points/ZqvLevelHelpViewController.h"
+#include "support/ViewTree.h"
 
 namespace pointstest {
 
@@ -32,6 +33,7 @@ protected:
     std::shared_ptr<pf::TableView> inner(const char* id) const { return d.findAs<pf::TableView>(id); }
     // The text of column `column` of row `row` of an inner table.
     std::shared_ptr<pf::Label> cellLabel(const char* id, long row, size_t column) const {
+        if (!harness::found(inner(id), id)) return nullptr;
         auto cell = inner(id)->cellForRowAtIndexPath({0, row});
         if (!cell) return nullptr;
         const auto& labels = cell->contentView()->subviews();
@@ -73,6 +75,7 @@ TEST_F(MemberLevelTest, TheExperienceScreenWithoutValuesReadsZero) {
     pf::Analytics::shared().reset();
     ASSERT_NO_FATAL_FAILURE(openHelp());
     EXPECT_TRUE(d.sees("经验积分"));
+    ASSERT_NE(d.findAs<pf::Button>(IntegralHelpHeaderView::kLevelId), nullptr);
     EXPECT_EQ(d.findAs<pf::Button>(IntegralHelpHeaderView::kLevelId)->titleForState(pf::ControlState::Normal), "0");
     EXPECT_TRUE(d.sees("已获取0经验积分"));
     auto needed = std::dynamic_pointer_cast<pf::Label>(d.find("距升下一级还差 0 经验积分"));
@@ -87,6 +90,7 @@ TEST_F(MemberLevelTest, TheExperienceScreenWithoutValuesReadsZero) {
     EXPECT_FALSE(d.seesContaining("已获取"));
     EXPECT_FALSE(d.seesContaining("距升下一级"));
     EXPECT_FALSE(d.seesContaining("1.经验积分获取的越多"));
+    ASSERT_NE(d.findAs<pf::Button>(IntegralHelpHeaderView::kLevelId), nullptr);
     EXPECT_EQ(d.findAs<pf::Button>(IntegralHelpHeaderView::kLevelId)->titleForState(pf::ControlState::Normal), "0");
 }
 
@@ -96,7 +100,9 @@ TEST_F(MemberLevelTest, TheTablesComeFromTheShippedListsInFileOrder) {
     auto actions = inner(IntegralEmptySecondsTableViewCell::kInnerId);
     ASSERT_TRUE(actions);
     EXPECT_EQ(actions->numberOfRowsInSection(0), 12);
+    ASSERT_NE(cellLabel(IntegralEmptySecondsTableViewCell::kInnerId, 0, 0), nullptr);
     EXPECT_EQ(cellLabel(IntegralEmptySecondsTableViewCell::kInnerId, 0, 0)->text(), "每日签到");
+    ASSERT_NE(cellLabel(IntegralEmptySecondsTableViewCell::kInnerId, 4, 0), nullptr);
     EXPECT_EQ(cellLabel(IntegralEmptySecondsTableViewCell::kInnerId, 4, 0)->text(), "发布约伴");
     for (long row = 0; row < 6; ++row) EXPECT_EQ(actions->rectForRowAtIndexPath({0, row}).size.height, row == 4 ? 65 : 50) << row;
 
@@ -104,7 +110,9 @@ TEST_F(MemberLevelTest, TheTablesComeFromTheShippedListsInFileOrder) {
     auto levels = inner(IntegralEmptyFirstTableViewCell::kInnerId);
     ASSERT_TRUE(levels);
     EXPECT_EQ(levels->numberOfRowsInSection(0), 10);
+    ASSERT_NE(cellLabel(IntegralEmptyFirstTableViewCell::kInnerId, 9, 0), nullptr);
     EXPECT_EQ(cellLabel(IntegralEmptyFirstTableViewCell::kInnerId, 9, 0)->text(), "10");
+    ASSERT_NE(cellLabel(IntegralEmptyFirstTableViewCell::kInnerId, 9, 2), nullptr);
     EXPECT_EQ(cellLabel(IntegralEmptyFirstTableViewCell::kInnerId, 9, 2)->text(), "22000");
 }
 
@@ -132,6 +140,7 @@ TEST_F(MemberLevelTest, AMissingListLeavesTheColumnHeaderAlone) {
     // A bundle without the lists (and without pictures).
     pf::Sandbox::setBundlePath(pf::Sandbox::tmpPath());
     ASSERT_NO_FATAL_FAILURE(openHelp());
+    ASSERT_NE(inner(IntegralEmptySecondsTableViewCell::kInnerId), nullptr);
     EXPECT_EQ(inner(IntegralEmptySecondsTableViewCell::kInnerId)->numberOfRowsInSection(0), 0);
     EXPECT_TRUE(d.sees("操作"));
     EXPECT_TRUE(d.sees("备注"));

@@ -5,6 +5,7 @@
 #include "platform/ui/Label.h"
 #include "platform/vendor/Analytics.h"
 #include "points/ScoreRecordlViewController.h"
+#include "support/ViewTree.h"
 #include "widgets/QKSVInfiniteScrollingView.h"
 
 namespace pointstest {
@@ -42,8 +43,10 @@ protected:
         ASSERT_TRUE(topAs<ScoreRecordlViewController>());
     }
     std::shared_ptr<pf::TableView> table() const { return d.findAs<pf::TableView>(ScoreRecordlViewController::kListId); }
-    bool footerShown() const { return InfiniteScrolling::qkshowsInfiniteScrolling(*table()); }
-    std::string footerText() const { return InfiniteScrolling::qkinfiniteScrollingView(*table())->rightLabel()->text(); }
+    bool footerShown() const { return harness::found(table(), "the record") && InfiniteScrolling::qkshowsInfiniteScrolling(*table()); }
+    std::string footerText() const {
+        return harness::found(table(), "the record") ? InfiniteScrolling::qkinfiniteScrollingView(*table())->rightLabel()->text() : "";
+    }
     Value lastFields() const { return harness::callerFields(*service.lastRequest(kPath)); }
     static Value fields(const char* type, const char* toPage) {
         return json(std::string(R"({"crvo.memberId":"M1","crvo.product_type":")") + type +
@@ -51,12 +54,14 @@ protected:
     }
     void pullUp() {
         auto list = table();
+        ASSERT_NE(list, nullptr);
         list->setContentOffset(list->minimumContentOffset());
         ASSERT_TRUE(d.dragList(0, -50000, ScoreRecordlViewController::kListId)) << d.lastError();
         d.pump(1);
     }
     long rows() const {
         long n = 0;
+        if (!harness::found(table(), "the record")) return n;
         for (long s = 0; s < table()->numberOfSections(); ++s) n += table()->numberOfRowsInSection(s);
         return n;
     }
@@ -86,6 +91,7 @@ TEST_F(PointsRecordTest, TheFirstPageOfBasePointsAndTheFooterByItsSize) {
         EXPECT_EQ(rows(), c.count);
         EXPECT_EQ(footerShown(), c.footer);
     }
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->numberOfSections(), 1) << "an empty first page: one empty section";
 }
 
@@ -148,6 +154,7 @@ TEST_F(PointsRecordTest, MovementsGroupByDayWithTheDayOnEachGroupsFirstRow) {
                                        movement("2016-05-02 10:00:00", "1", 500, "B"),
                                        movement("2016-05-01 11:00:00", "0", 10, "C"),
                                        movement("2016-05-02 12:30:05", "3", 120, "D")})));
+    ASSERT_NE(table(), nullptr);
     ASSERT_EQ(table()->numberOfSections(), 2);
     EXPECT_EQ(table()->numberOfRowsInSection(0), 3);
     EXPECT_EQ(table()->numberOfRowsInSection(1), 1);
@@ -159,6 +166,7 @@ TEST_F(PointsRecordTest, MovementsGroupByDayWithTheDayOnEachGroupsFirstRow) {
     } rowsShown[] = {{0, 0, "A", "+120", true}, {0, 1, "B", "-500", false}, {0, 2, "D", " 120", false}, {1, 0, "C", "+10", true}};
     for (const auto& r : rowsShown) {
         SCOPED_TRACE(r.order);
+        ASSERT_NE(table(), nullptr);
         auto cell = table()->cellForRowAtIndexPath({r.section, r.row});
         ASSERT_TRUE(cell);
         auto in = d.within(cell);
@@ -166,6 +174,7 @@ TEST_F(PointsRecordTest, MovementsGroupByDayWithTheDayOnEachGroupsFirstRow) {
         EXPECT_TRUE(in.sees(r.score)) << d.describe();
         EXPECT_EQ(in.sees(r.section == 0 ? "05月02日" : "05月01日"), r.day);
     }
+    ASSERT_NE(table(), nullptr);
     EXPECT_TRUE(d.within(table()->cellForRowAtIndexPath({0, 2})).sees("12:30:05"));
 }
 

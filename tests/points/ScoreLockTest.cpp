@@ -3,6 +3,7 @@
 
 #include "platform/ui/Switch.h"
 #include "points/PCMSetScoreLockViewController.h"
+#include "support/ViewTree.h"
 
 namespace pointstest {
 
@@ -21,7 +22,10 @@ protected:
         ASSERT_TRUE(Router::push(*opener, Routes::kScoreLockSettings, {}, false));
         d.pump(1);
     }
-    bool switchOn() const { return d.findAs<pf::Switch>(PCMSetScoreLockViewController::kSwitchId)->isOn(); }
+    bool switchOn() const {
+        auto lock = d.findAs<pf::Switch>(PCMSetScoreLockViewController::kSwitchId);
+        return harness::found(lock, "the lock's switch") && lock->isOn();
+    }
     void flip() { ASSERT_NO_FATAL_FAILURE(tapAndWait(PCMSetScoreLockViewController::kSwitchId)); }
     static std::string isOnoff() { return defaults().stringForKey("isOnoff").value_or(""); }
     static std::string digest() { return GlobalUtils::secretForKey(GlobalUtils::kZhiFuPwdKey).value_or(""); }
@@ -197,6 +201,7 @@ TEST_F(ChangePasswordTest, ChecksInOrder) {
     }
     EXPECT_EQ(service.requestCount("member/saveinformation"), 0u);
     ASSERT_NO_FATAL_FAILURE(fill("1234567", "", ""));
+    ASSERT_NE(d.findAs<pf::TextField>("当前密码"), nullptr);
     EXPECT_EQ(d.findAs<pf::TextField>("当前密码")->text(), "123456") << "a seventh character is refused";
 }
 

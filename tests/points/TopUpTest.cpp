@@ -32,12 +32,14 @@ TEST_F(PointsTest, TheTabComesFromIsBackAndTheMethodsFoldEachOther) {
     ASSERT_NO_FATAL_FAILURE(openTopUp({.isBack = true}));
     EXPECT_FALSE(d.sees("现金充值")) << "the cash tab has no methods";
     EXPECT_EQ(amount(), "10");
+    ASSERT_NE(d.findAs<pf::TextField>(ScoreRechargeCell::kAmountId), nullptr);
     EXPECT_EQ(d.findAs<pf::TextField>(ScoreRechargeCell::kAmountId)->placeholder(), "请输入充值金额");
 
     nav->popToRootViewController(false);
     ASSERT_NO_FATAL_FAILURE(openTopUp());
     EXPECT_EQ(amount(), "(no amount row)") << "both methods start folded";
     ASSERT_NO_FATAL_FAILURE(openCashMethod());
+    ASSERT_NE(d.findAs<pf::TextField>(ScoreRechargeCell::kAmountId), nullptr);
     EXPECT_EQ(d.findAs<pf::TextField>(ScoreRechargeCell::kAmountId)->placeholder(), "1元等于500积分");
     ASSERT_NO_FATAL_FAILURE(openCardMethod());
     EXPECT_EQ(amount(), "(no amount row)") << "opening the card coupon folds the cash method";

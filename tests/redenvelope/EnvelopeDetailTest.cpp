@@ -130,6 +130,7 @@ TEST_F(EnvelopeDetail, TheHeaderShowsTheSenderOfAReceivedEnvelopeAndTheMemberOfA
         auto claimer = d.find("小甲");
         ASSERT_TRUE(claimer);
         EXPECT_TRUE(d.within(claimer->superview()).sees(c.claim)) << d.describe();
+        ASSERT_NE(d.findAs<pf::Label>(kSummary), nullptr);
         EXPECT_EQ(d.findAs<pf::Label>(kSummary)->text(), c.line);
     }
 }
@@ -143,6 +144,7 @@ TEST_F(EnvelopeDetail, ClaimsShowTheirPointsAndTheBestLuckOfALuckyEnvelope) {
     EXPECT_TRUE(d.sees("500分")) << d.describe();
     EXPECT_TRUE(d.sees("10:03"));
     EXPECT_EQ(d.findAll("手气最佳").size(), 1u) << "only the lucky envelope's best claim";
+    ASSERT_NE(d.find("小甲"), nullptr);
     EXPECT_TRUE(d.within(d.find("小甲")->superview()).sees("手气最佳"));
 }
 

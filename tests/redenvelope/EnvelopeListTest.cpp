@@ -85,10 +85,13 @@ TEST_F(EnvelopeList, ReceivedRowsShowTheKindAndTheBestLuck) {
         EXPECT_EQ(shown, c.icons);
     }
     // The points sit on the title line of a normal envelope and centred on a lucky one's row.
+    ASSERT_NE(d.find("甲"), nullptr);
     const double titleLine = d.find("甲")->convertRectTo(d.find("甲")->bounds(), nullptr).midY();
     const auto points = d.find("5积分");
+    ASSERT_NE(points, nullptr);
     EXPECT_EQ(points->convertRectTo(points->bounds(), nullptr).midY(), titleLine);
     const auto lucky = d.find("6积分");
+    ASSERT_NE(lucky, nullptr);
     const auto row = lucky->superview();
     EXPECT_EQ(lucky->frame().midY(), row->bounds().midY());
 }

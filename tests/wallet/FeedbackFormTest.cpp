@@ -77,6 +77,7 @@ TEST_F(FeedbackFormTest, AFormThatFailsAChecksSaysWhyAndSendsNothing) {
         EXPECT_EQ(alert.buttons, std::vector<std::string>{"确认"});
         EXPECT_EQ(events(), std::vector<std::string>{Page::kEvent});
         EXPECT_EQ(service.requestCount(), 0u);
+        ASSERT_NE(suggestion(), nullptr);
         EXPECT_EQ(suggestion()->text(), c.desc);
         press("确认");
         nav->popToRootViewController(false);
@@ -100,6 +101,7 @@ TEST_F(FeedbackFormTest, AValidFormIsSentAndTheAnswerIsSaid) {
     EXPECT_EQ(harness::frontAlert().message, Page::kThanksText);
     press("确认");
     EXPECT_FALSE(d.sees("加载中..."));
+    ASSERT_NE(suggestion(), nullptr);
     EXPECT_EQ(suggestion()->text(), "");
     EXPECT_TRUE(d.sees(Form::kDescPlaceholder));
     EXPECT_EQ(counter(), "还可以输入200字");
@@ -112,7 +114,9 @@ TEST_F(FeedbackFormTest, AValidFormIsSentAndTheAnswerIsSaid) {
     EXPECT_EQ(harness::callerFields(*service.lastRequest("common/feedback")),
               json(R"({"desc":"还有一个好建议呢","mobile":"13912345678","email":"me@example.com","userName":""})"));
     press("确认");
+    ASSERT_NE(field(Form::kPhonePlaceholder), nullptr);
     EXPECT_EQ(field(Form::kPhonePlaceholder)->text(), "");
+    ASSERT_NE(field(Form::kEmailPlaceholder), nullptr);
     EXPECT_EQ(field(Form::kEmailPlaceholder)->text(), "");
 
     // A refusal says the service's message, a failure the failure text; the text stays.
@@ -129,6 +133,7 @@ TEST_F(FeedbackFormTest, AValidFormIsSentAndTheAnswerIsSaid) {
         submit();
         EXPECT_EQ(harness::frontAlert().message, f.said);
         press("确认");
+        ASSERT_NE(suggestion(), nullptr);
         EXPECT_EQ(suggestion()->text(), "这条建议要保留");
         d.clear(Form::kDescPlaceholder);
     }
@@ -139,16 +144,21 @@ TEST_F(FeedbackFormTest, TheLimitsHoldWhileTyping) {
     fill(repeated("好", 195));
     EXPECT_EQ(counter(), "还可以输入5字");
     // A paste of ten characters into 195 inserts the first five.
+    ASSERT_NE(suggestion(), nullptr);
     suggestion()->pasteText("一二三四五六七八九十");
     d.pump(0);
+    ASSERT_NE(suggestion(), nullptr);
     EXPECT_EQ(suggestion()->text(), repeated("好", 195) + "一二三四五");
     EXPECT_EQ(counter(), "还可以输入0字");
     ASSERT_TRUE(d.type("多"));
+    ASSERT_NE(suggestion(), nullptr);
     EXPECT_EQ(suggestion()->text(), repeated("好", 195) + "一二三四五");
 
     ASSERT_TRUE(d.typeInto(Form::kPhonePlaceholder, "1380013800012345"));
+    ASSERT_NE(field(Form::kPhonePlaceholder), nullptr);
     EXPECT_EQ(field(Form::kPhonePlaceholder)->text(), "13800138000");
     ASSERT_TRUE(d.typeInto(Form::kEmailPlaceholder, repeated("a", 30)));
+    ASSERT_NE(field(Form::kEmailPlaceholder), nullptr);
     EXPECT_EQ(field(Form::kEmailPlaceholder)->text(), repeated("a", 27));
 }
 

@@ -1,5 +1,6 @@
 // The member's own feedback ("我的反馈"): its pages, the status of each item, the reply row and
 // the confirmation that an item is solved.
+#include "support/ViewTree.h"
 #include "wallet/FeedbackFixture.h"
 
 #include "platform/ui/Button.h"
@@ -30,6 +31,7 @@ protected:
     }
     // The status line of the header showing `question`.
     std::shared_ptr<pf::Label> status(const std::string& question) const {
+        if (!harness::found(d.find(question), question)) return nullptr;
         for (const auto& l : viewsOf<pf::Label>()) {
             if (pf::hasPrefix(l->text(), "状态：") && l->superview() == d.find(question)->superview()) return l;
         }
@@ -110,6 +112,7 @@ TEST_F(MyFeedbackTest, TheRewardNoteShowsOnlyARewardOfPoints) {
         EXPECT_EQ(d.sees("已奖励积分 +" + std::string(c.scoreAmount ? c.scoreAmount : "")), c.shown) << d.describe();
         if (c.shown) {
             auto note = label("已奖励积分");
+            ASSERT_NE(note, nullptr);
             EXPECT_EQ(note->attributedText().attributesAt(6).foregroundColor, pf::Color::rgb255(253, 55, 96));
             EXPECT_FALSE(note->attributedText().attributesAt(5).foregroundColor);
         }
@@ -130,6 +133,7 @@ TEST_F(MyFeedbackTest, ConfirmingAnItemSolvedStaysOnlyWhenTheServiceTakesIt) {
     press("否");
     EXPECT_EQ(service.requestCount("common/updateProcessingResults"), 0u);
     EXPECT_TRUE(d.sees("是否解决"));
+    ASSERT_NE(status("要确认的问题"), nullptr);
     EXPECT_EQ(status("要确认的问题")->text(), "状态：已回复");
 
     const struct {
@@ -145,12 +149,14 @@ TEST_F(MyFeedbackTest, ConfirmingAnItemSolvedStaysOnlyWhenTheServiceTakesIt) {
         tapAndWait("是否解决", 0.5);
         press("是", 0.5);
         // At once: solved.
+        ASSERT_NE(status("要确认的问题"), nullptr);
         EXPECT_EQ(status("要确认的问题")->text(), "状态：已解决");
         EXPECT_TRUE(d.sees("已解决"));
         d.pump(1);
         EXPECT_EQ(harness::callerFields(*service.lastRequest("common/updateProcessingResults")),
                   json(R"({"feedbackId":"77","processingResults":"1"})"));
         // Given back, with the reason.
+        ASSERT_NE(status("要确认的问题"), nullptr);
         EXPECT_EQ(status("要确认的问题")->text(), "状态：已回复");
         EXPECT_TRUE(d.sees("是否解决"));
         EXPECT_TRUE(d.sees(r.overlay)) << d.describe();
@@ -161,6 +167,7 @@ TEST_F(MyFeedbackTest, ConfirmingAnItemSolvedStaysOnlyWhenTheServiceTakesIt) {
     service.reply("common/updateProcessingResults", harness::okReply());
     tapAndWait("是否解决", 0.5);
     press("是", 1);
+    ASSERT_NE(status("要确认的问题"), nullptr);
     EXPECT_EQ(status("要确认的问题")->text(), "状态：已解决");
     EXPECT_TRUE(d.sees("已解决"));
     EXPECT_FALSE(d.sees("是否解决"));

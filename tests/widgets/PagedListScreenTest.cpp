@@ -258,6 +258,7 @@ TEST_F(PagedListScreenTest, TheLoadMoreFooterAtTheEndPagesTheSameWay) {
     pullUpPastTheEnd();
     driver->pump(1);
     EXPECT_EQ(pagesAsked().back(), "1");
+    ASSERT_NE(harness::firstOf<pf::ActivityIndicatorView>(footer), nullptr);
     EXPECT_FALSE(harness::firstOf<pf::ActivityIndicatorView>(footer)->isAnimating()) << "a failed page stops the footer";
     fake.reply(kPath, page("b", 4, 2));
     pullUpPastTheEnd();

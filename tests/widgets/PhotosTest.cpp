@@ -143,6 +143,7 @@ TEST_F(PhotosTest, BrowserOpensOnTheTappedPhotoFromItsThumbnailAndLeavesWhenClos
     pump(1);
     EXPECT_TRUE(driver->sees("3/3"));
     ASSERT_NE(shownPage(), page);
+    ASSERT_NE(shownPage(), nullptr);
     EXPECT_FALSE(shownPage()->lastLoadWasHighPriority());
     ASSERT_TRUE(driver->swipe(pf::SwipeDirection::Right));
     pump(1);

@@ -44,6 +44,7 @@ protected:
 
 TEST_F(CompanionApplicationForm, OpensWithTheMembersMobileAndChecksBeforeSending) {
     EXPECT_TRUE(d.sees("报名参加"));
+    ASSERT_NE(field("请输入参与者电话号码"), nullptr);
     EXPECT_EQ(field("请输入参与者电话号码")->text(), "13800138000");
     const struct {
         const char* name;
@@ -97,19 +98,25 @@ TEST_F(CompanionApplicationForm, ARefusalShowsTheMessageAndAFailureSaysSoAndTheF
     EXPECT_EQ(noticeIcon("提交失败"), ProgressOverlayPCM::kErrorIcon) << d.describe();
     EXPECT_EQ(completions, 0);
     EXPECT_FALSE(backOnHost());
+    ASSERT_NE(field("请输入参与者姓名"), nullptr);
     EXPECT_EQ(field("请输入参与者姓名")->text(), "张三");
 }
 
 TEST_F(CompanionApplicationForm, FieldsAreCutToTheirLimits) {
+    ASSERT_NE(field("请输入参与者电话号码"), nullptr);
     field("请输入参与者电话号码")->pasteText("123456789012345");
     EXPECT_EQ(field("请输入参与者电话号码")->text(), "13800138000") << "already eleven: the paste is cut away";
     ASSERT_TRUE(d.clear("请输入参与者电话号码"));
+    ASSERT_NE(field("请输入参与者电话号码"), nullptr);
     field("请输入参与者电话号码")->pasteText("139123456789012");
     EXPECT_EQ(field("请输入参与者电话号码")->text(), "13912345678");
     ASSERT_TRUE(d.typeInto("请输入参与者姓名", "欧阳一二三四五"));
+    ASSERT_NE(field("请输入参与者姓名"), nullptr);
     EXPECT_EQ(field("请输入参与者姓名")->text(), "欧阳一二三四五") << "seven while typing";
     ASSERT_TRUE(d.typeInto("会拍照，拎包入住等", std::string(31, 'a')));
+    ASSERT_NE(field("请输入参与者姓名"), nullptr);
     EXPECT_EQ(field("请输入参与者姓名")->text(), "欧阳一二三四") << "six once the field is left";
     ASSERT_TRUE(d.tapAt({200, 600})) << "a tap on the background ends editing";
+    ASSERT_NE(field("会拍照，拎包入住等"), nullptr);
     EXPECT_EQ(field("会拍照，拎包入住等")->text(), std::string(30, 'a'));
 }

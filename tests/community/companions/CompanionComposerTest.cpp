@@ -5,6 +5,7 @@
 #include "platform/vendor/MultiPhotoPicker.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
+#include "support/ViewTree.h"
 #include "widgets/PhotoImageCell.h"
 #include "widgets/ProgressOverlayPCM.h"
 
@@ -31,6 +32,7 @@ TEST_F(CompanionComposer, ChecksTheFormInOrder) {
     // to the button still arrives.
     const size_t events = pf::Analytics::shared().events().size();
     ASSERT_TRUE(d.findAs<pf::Button>("submitMate")) << d.describe();
+    ASSERT_NE(d.findAs<pf::Button>("submitMate"), nullptr);
     d.findAs<pf::Button>("submitMate")->sendActionsForControlEvents(pf::ControlEvents::TouchUpInside);
     d.pump(0.1);
     EXPECT_EQ(pf::Analytics::shared().events().size(), events + 1);
@@ -209,7 +211,10 @@ TEST_F(CompanionComposer, ARefusedUploadKeepsTheOldPhotoAndLeavesPublishingPossi
     service.reply(kMateUpload, uploaded({"http://p/1.jpg", "http://p/2.jpg"}));
     pick(2);
     showRow("约伴照片1");
-    auto picture = [this] { return d.findAs<PhotoImageCell>("约伴照片1")->photo_image()->image(); };
+    auto picture = [this] {
+        auto cell = d.findAs<PhotoImageCell>("约伴照片1");
+        return harness::found(cell, "约伴照片1") ? cell->photo_image()->image() : nullptr;
+    };
     const auto oldPicture = picture();
     ASSERT_TRUE(oldPicture);
 

@@ -136,6 +136,7 @@ TEST_F(MateDetail, TheBottomBarFollowsTheViewerAndTheState) {
         openPost(json(c.fields));
         for (const char* id : c.shown) EXPECT_TRUE(shows(id)) << id << "\n" << d.describe();
         for (const char* id : c.hidden) EXPECT_FALSE(shows(id)) << id;
+        ASSERT_NE(d.find(MateDetailViewController::kListId), nullptr);
         const double listHeight = d.find(MateDetailViewController::kListId)->frame().height();
         const double screenHeight = top()->view()->bounds().height();
         if (std::string(c.fields).find("isCancel\":1") != std::string::npos && std::string(c.fields).find("isComplete") == std::string::npos) {
@@ -255,6 +256,7 @@ TEST_F(MateDetail, WithdrawingTheApplicationAsksFirst) {
     d.pump(1);
     EXPECT_EQ(callerFields(*service.lastRequest(kCancelApplyMate)), json(R"({"mateId":"7"})"));
     EXPECT_EQ(service.requestCount(kMateDetail), 2u);
+    ASSERT_NE(button("baoMingBtn"), nullptr);
     EXPECT_EQ(button("baoMingBtn")->currentTitle(), "报名");
 }
 
@@ -273,6 +275,7 @@ TEST_F(MateDetail, AnAcceptedApplicationTurnsTheButtonAtOnceAndReloadsASecondLat
               json(R"({"memberId":"M100","mateId":"7","name":"张三","mobile":"13800138000","content":""})"));
     EXPECT_EQ(top(), nav->viewControllers().back());
     EXPECT_EQ(top()->typeName(), "MateDetailViewController");
+    ASSERT_NE(button("baoMingBtn"), nullptr);
     EXPECT_EQ(button("baoMingBtn")->currentTitle(), "取消报名") << "at once";
     EXPECT_EQ(service.requestCount(kMateDetail), 1u);
     d.pump(0.4);
@@ -503,6 +506,7 @@ TEST_F(MateDetail, OpenedFromTheMembersListReportsTheRowAfterTheLoad) {
     EXPECT_FALSE(d.sees("取消喜欢")) << "the bar waits for the reply";
     EXPECT_TRUE(reported.empty());
     d.pump(1);
+    ASSERT_NE(button("likeButton"), nullptr);
     EXPECT_EQ(button("likeButton")->currentTitle(), "喜欢") << "the reply's favStatus 0";
     EXPECT_EQ(reported, std::vector<Value>{json(R"({"index":4})")});
     pf::NotificationCenter::defaultCenter().removeObserver(&token);

@@ -9,6 +9,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/lists/TableView.h"
 #include "platform/ui/Label.h"
+#include "support/ViewTree.h"
 #include "widgets/NoticeCommon.h"
 #include "widgets/QKSVInfiniteScrollingView.h"
 
@@ -67,16 +68,20 @@ protected:
         push(lists, 1);
     }
     std::shared_ptr<pf::TableView> table() const { return d.findAs<pf::TableView>(ZQPartersListViewController::kListId); }
-    std::shared_ptr<QKSVInfiniteScrollingView> footer() const { return InfiniteScrolling::qkinfiniteScrollingView(*table()); }
+    std::shared_ptr<QKSVInfiniteScrollingView> footer() const {
+        return harness::found(table(), "the list") ? InfiniteScrolling::qkinfiniteScrollingView(*table()) : nullptr;
+    }
     Value lastFields(const char* path) const { return callerFields(*service.lastRequest(path)); }
     void pullUp() {
         auto list = table();
+        ASSERT_NE(list, nullptr);
         list->setContentOffset(list->minimumContentOffset());
         ASSERT_TRUE(d.dragList(0, -50000, ZQPartersListViewController::kListId));
         d.pump(1);
     }
     // The view of row `row` found by `text` (its text, id or accessibility label), or nullptr.
     std::shared_ptr<pf::View> inRow(long row, const std::string& text) const {
+        if (!harness::found(table(), "the list")) return nullptr;
         auto cell = table()->cellForRowAtIndexPath({0, row});
         for (const auto& v : d.findAll(text)) {
             for (auto p = v; p; p = p->superview()) {
@@ -96,12 +101,15 @@ TEST_F(CompanionMemberLists, OwnListsNameTheMemberAndPageByTen) {
     EXPECT_TRUE(d.sees("我的约伴"));
     EXPECT_EQ(lastFields(kLaunchedPath), json(R"({"toPage":"0","pageSize":"10","memberId":"M1"})"));
     EXPECT_TRUE(d.sees(title(1))) << d.describe();
+    ASSERT_NE(table(), nullptr);
     EXPECT_TRUE(InfiniteScrolling::qkshowsInfiniteScrolling(*table())) << "ten posts: the footer";
 
     service.reply(kLaunchedPath, rootReply({}));
     pullUp();
     EXPECT_EQ(lastFields(kLaunchedPath), json(R"({"toPage":"1","pageSize":"10","memberId":"M1"})"));
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->numberOfRowsInSection(0), 10) << "an empty page leaves the list";
+    ASSERT_NE(footer(), nullptr);
     EXPECT_EQ(footer()->rightLabel()->text(), "已显示全部约伴");
 
     const struct {
@@ -115,6 +123,7 @@ TEST_F(CompanionMemberLists, OwnListsNameTheMemberAndPageByTen) {
         ASSERT_TRUE(d.tap(t.tab)) << d.lastError();
         d.pump(1);
         EXPECT_EQ(lastFields(t.path), json(R"({"toPage":"0","pageSize":"10","memberId":"M1"})"));
+        ASSERT_NE(table(), nullptr);
         EXPECT_EQ(table()->numberOfRowsInSection(0), t.posts);
         EXPECT_EQ(InfiniteScrolling::qkshowsInfiniteScrolling(*table()), t.posts == 10);
         EXPECT_EQ(d.sees("暂无约伴"), t.posts == 0);
@@ -156,6 +165,7 @@ TEST_F(CompanionMemberLists, AnotherMembersListsAndAReplyForTheTabLeftIsDropped)
             break;
         }
     }
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->rectForRowAtIndexPath({0, 0}).height(), 130);
     EXPECT_TRUE(d.sees("发起者：李"));
     const struct {
@@ -183,11 +193,13 @@ TEST_F(CompanionMemberLists, AnotherMembersListsAndAReplyForTheTabLeftIsDropped)
     EXPECT_EQ(lastFields(kInProgressPath)["toPage"].asString(), "1");
     ASSERT_TRUE(d.tap("已参与的")) << d.lastError();
     d.pump(3);
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->numberOfRowsInSection(0), 2);
     EXPECT_TRUE(d.sees("发起者：张**")) << "the late reply for the tab left is dropped";
     ASSERT_TRUE(d.tap("进行中的"));
     d.pump(1);
     EXPECT_EQ(lastFields(kInProgressPath)["toPage"].asString(), "0");
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->numberOfRowsInSection(0), 10);
 }
 
@@ -274,6 +286,7 @@ TEST_F(CompanionMemberLists, CancellingAPostTurnsItsRowCancelledOnlyWhenTheServi
 TEST_F(CompanionMemberLists, ALikeIsTakenBackFromTheLikedTabOnceTheServiceConfirms) {
     lists->setIsMyPartner(true);
     open(kLaunchedPath, rootReply({listPost(1)}));
+    ASSERT_NE(table(), nullptr);
     EXPECT_FALSE(table()->swipeToDelete({0, 0})) << "only the liked tab";
     service.reply(kLikedPath, rootReply({listPost(1), listPost(2)}));
     ASSERT_TRUE(d.tap("我喜欢的"));
@@ -281,6 +294,7 @@ TEST_F(CompanionMemberLists, ALikeIsTakenBackFromTheLikedTabOnceTheServiceConfir
     for (const char* code : {"2002", "1000"}) {
         SCOPED_TRACE(code);
         service.reply(companiontest::kCancelFavMate, reply(code, Value::makeDict()));
+        ASSERT_NE(table(), nullptr);
         ASSERT_TRUE(table()->swipeToDelete({0, 1}));
         ASSERT_TRUE(table()->confirmDelete());
         d.pump(1);
@@ -327,6 +341,7 @@ TEST_F(CompanionMemberLists, TheUnreadDotGoesForItsRowAndARefusedFirstPageEmptie
     ASSERT_TRUE(d.tap("我发起的"));
     d.pump(1);
     EXPECT_EQ(lastFields(kLaunchedPath)["memberId"].asString(), "M2");
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->numberOfRowsInSection(0), 0) << "the refused page empties the list";
     ASSERT_TRUE(alert());
     EXPECT_EQ(alert()->alertTitle(), "提示");

@@ -15,6 +15,7 @@
 #include "platform/lists/TableView.h"
 #include "platform/ui/Label.h"
 #include "platform/vendor/Analytics.h"
+#include "support/ViewTree.h"
 #include "widgets/EScrollerView.h"
 #include "widgets/EaseLoadingView.h"
 #include "widgets/QRVRefresh.h"
@@ -100,11 +101,15 @@ protected:
     }
     std::shared_ptr<pf::TableView> table() const { return d.findAs<pf::TableView>(ZQComPartnerViewController::kListId); }
     std::shared_ptr<EScrollerView> carousel() const {
+        if (!harness::found(table(), "the square's list")) return nullptr;
         return std::dynamic_pointer_cast<EScrollerView>(table()->tableHeaderView());
     }
-    std::shared_ptr<QRVRefreshFooter> footer() const { return QRVRefresh::qrvRefreshFooter(*table()); }
+    std::shared_ptr<QRVRefreshFooter> footer() const {
+        return harness::found(table(), "the square's list") ? QRVRefresh::qrvRefreshFooter(*table()) : nullptr;
+    }
     void pullUp() {
         auto list = table();
+        ASSERT_NE(list, nullptr);
         list->setContentOffset(list->minimumContentOffset());
         ASSERT_TRUE(d.dragList(0, -50000, ZQComPartnerViewController::kListId));
         d.pump(1);
@@ -112,6 +117,7 @@ protected:
     // The pull-down: the first page again.
     void pullDown() {
         auto list = table();
+        ASSERT_NE(list, nullptr);
         list->setContentOffset(list->minimumContentOffset());
         ASSERT_TRUE(d.dragList(0, 150, ZQComPartnerViewController::kListId)) << d.lastError();
         d.pump(1);
@@ -138,6 +144,7 @@ TEST_F(CompanionSquare, TheFirstPageComesUnderTheLoadingViewAndThenTheBanners) {
     EXPECT_TRUE(d.sees(heading(1))) << d.describe();
     ASSERT_TRUE(carousel());
     EXPECT_EQ(carousel()->images(), std::vector<std::string>{"http://h/b1.png"});
+    ASSERT_NE(footer(), nullptr);
     EXPECT_FALSE(footer()->hidden) << "ten posts: more may follow";
     EXPECT_NE(footer()->state(), QRVRefreshFooter::NoMoreData);
 
@@ -151,6 +158,7 @@ TEST_F(CompanionSquare, TheFirstPageComesUnderTheLoadingViewAndThenTheBanners) {
     EXPECT_EQ(lastPage(), "0");
     EXPECT_TRUE(d.sees(heading(20)));
     EXPECT_FALSE(d.sees(heading(1))) << "page 0 replaces the rows";
+    ASSERT_NE(footer(), nullptr);
     EXPECT_TRUE(footer()->hidden) << "nine posts: no footer";
 }
 
@@ -166,6 +174,7 @@ TEST_F(CompanionSquare, LaterPagesAppendAndOnlyTheirOwnFailuresKeepTheRows) {
         }
         pullUp();
         EXPECT_EQ(lastPage(), "1");
+        ASSERT_NE(table(), nullptr);
         EXPECT_EQ(table()->numberOfRowsInSection(0), 10);
         EXPECT_FALSE(d.sees("暂无约伴"));
         EXPECT_FALSE(d.sees("网络连接异常,请检查网络设置"));
@@ -173,7 +182,9 @@ TEST_F(CompanionSquare, LaterPagesAppendAndOnlyTheirOwnFailuresKeepTheRows) {
     service.reply(kSquarePath, page(11, 9));
     pullUp();
     EXPECT_EQ(lastPage(), "1");
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->numberOfRowsInSection(0), 19);
+    ASSERT_NE(footer(), nullptr);
     EXPECT_EQ(footer()->state(), QRVRefreshFooter::NoMoreData) << "nine posts end the list";
 }
 
@@ -184,6 +195,7 @@ TEST_F(CompanionSquare, ARefusedFirstPageIsEmptyAFailedOneLosesTheCarouselAndOff
 
     service.reply(kSquarePath, reply("2001", Value::makeDict()));
     pullDown();
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->numberOfRowsInSection(0), 0);
     EXPECT_TRUE(d.sees("暂无约伴")) << d.describe();
     EXPECT_FALSE(d.sees("重新加载"));
@@ -194,6 +206,7 @@ TEST_F(CompanionSquare, ARefusedFirstPageIsEmptyAFailedOneLosesTheCarouselAndOff
     service.drop(kSquarePath);
     const size_t bannerRequests = service.requestCount(kBannerPath);
     pullDown();
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->numberOfRowsInSection(0), 0);
     EXPECT_FALSE(carousel()) << "the carousel goes";
     EXPECT_EQ(service.requestCount(kBannerPath), bannerRequests) << "no banners after a failure";
@@ -215,10 +228,12 @@ TEST_F(CompanionSquare, BannersOpenTheirTargetsBehindALoginWhereTheyMust) {
     open(page(1, 2), ads);
     auto tapBanner = [&](size_t index) {
         const size_t events = pf::Analytics::shared().events().size();
+        ASSERT_NE(carousel(), nullptr);
         for (int swipes = 0; carousel()->currentIndex() != index && swipes < 8; ++swipes) {
             ASSERT_TRUE(d.swipe(pf::SwipeDirection::Left, carousel()));
             d.pump(0.5);
         }
+        ASSERT_NE(carousel(), nullptr);
         ASSERT_EQ(carousel()->currentIndex(), index);
         ASSERT_TRUE(d.tapView(carousel()));
         d.pump(1);

@@ -64,6 +64,7 @@ TEST_F(MateComposerCells, AtMostFourConditionsInTheOrderChosen) {
     EXPECT_TRUE(d.sees("最多选择4种类型!"));
     d.pump(0.6);
     EXPECT_FALSE(d.sees("最多选择4种类型!"));
+    ASSERT_NE(d.findAs<pf::Button>("会拍照"), nullptr);
     EXPECT_FALSE(d.findAs<pf::Button>("会拍照")->isSelected());
     EXPECT_EQ(sentFields()["mateConditions"].asString(), "逗比,帅哥,小清新,吃货");
 
@@ -84,16 +85,20 @@ TEST_F(MateComposerCells, TheFeeChipsHoldOneChoice) {
     open();
     fillValid();  // 线下AA chosen
     ASSERT_TRUE(tapInForm("线下AA"));
+    ASSERT_NE(chip("线下AA"), nullptr);
     EXPECT_EQ(chip("线下AA")->backgroundColor, pf::Color::white());
     publish();
     EXPECT_EQ(takeAlert(), "提示/请选择费用说明！");
 
     ASSERT_TRUE(tapInForm("免费"));
     ASSERT_TRUE(tapInForm("我来买单"));
+    ASSERT_NE(chip("我来买单"), nullptr);
     EXPECT_EQ(chip("我来买单")->backgroundColor, pf::Color::rgb255(253, 55, 96));
+    ASSERT_NE(chip("免费"), nullptr);
     EXPECT_EQ(chip("免费")->backgroundColor, pf::Color::white());
     showRow("约伴项目");
     showRow("我来买单");
+    ASSERT_NE(chip("我来买单"), nullptr);
     EXPECT_EQ(chip("我来买单")->backgroundColor, pf::Color::rgb255(253, 55, 96));
     EXPECT_EQ(sentFields()["feeExplain"].asString(), "我来买单");
 }

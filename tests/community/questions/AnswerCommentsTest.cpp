@@ -56,6 +56,7 @@ protected:
     std::shared_ptr<pf::TableView> list() const { return d.findAs<pf::TableView>(ZQQuestionSubCommentController::kListId); }
     void pullUp() {
         auto l = list();
+        ASSERT_NE(l, nullptr);
         l->setContentOffset(l->minimumContentOffset());
         ASSERT_TRUE(d.dragList(0, -5000, ZQQuestionSubCommentController::kListId)) << d.lastError();
         d.pump(1);
@@ -68,11 +69,13 @@ TEST_F(AnswerComments, PagesOfTenAndPageZeroOnEveryAppearance) {
     open(commentsNamed(10));
     EXPECT_EQ(screen->title(), "评论");
     EXPECT_EQ(callerFields(*service.lastRequest(kComments)), json(R"({"answerId":"a1","toPage":"0"})"));
+    ASSERT_NE(list(), nullptr);
     EXPECT_EQ(list()->numberOfRowsInSection(0), 10);
     EXPECT_FALSE(QRVRefresh::qrvRefreshFooter(*list())->hidden) << "ten comments: more may follow";
     service.reply(kComments, rowsReply(commentsNamed(2, "d")));
     pullUp();
     EXPECT_EQ(service.lastRequest(kComments)->fields["toPage"].asString(), "1");
+    ASSERT_NE(list(), nullptr);
     EXPECT_EQ(list()->numberOfRowsInSection(0), 12);
     EXPECT_EQ(QRVRefresh::qrvRefreshFooter(*list())->state(), QRVRefreshFooter::NoMoreData);
 
@@ -89,6 +92,7 @@ TEST_F(AnswerComments, PagesOfTenAndPageZeroOnEveryAppearance) {
     d.pump(1);
     EXPECT_EQ(service.requestCount(kComments), asked + 1);
     EXPECT_EQ(service.lastRequest(kComments)->fields["toPage"].asString(), "0");
+    ASSERT_NE(list(), nullptr);
     EXPECT_EQ(list()->numberOfRowsInSection(0), 9);
     EXPECT_TRUE(QRVRefresh::qrvRefreshFooter(*list())->hidden) << "nine comments: one page";
 }

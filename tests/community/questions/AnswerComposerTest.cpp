@@ -139,6 +139,7 @@ TEST_F(AnswerComposer, ARefusalKeepsTheTextAndAHandledReplyOnlyHidesTheOverlay) 
     d.pump(0.2);
     EXPECT_EQ(noticeIcon("回答失败"), "common_tips_failed");
     EXPECT_FALSE(d.sees("会员信息不符")) << "the service's message is not shown";
+    ASSERT_NE(text(), nullptr);
     EXPECT_EQ(text()->text(), "答");
     d.pump(2);
 
@@ -154,11 +155,14 @@ TEST_F(AnswerComposer, ReturnInsertsNothingAndAPasteIsCutAtFiveHundred) {
     open(1);
     ASSERT_TRUE(d.typeInto("commentText", "ab"));
     EXPECT_EQ(pf::Keyboard::shared().returnKeyType(), pf::ReturnKeyType::Done) << "the keyboard's return key";
+    ASSERT_NE(text(), nullptr);
     EXPECT_EQ(text()->autocapitalizationType, pf::AutocapitalizationType::None);
     d.type("\n");
+    ASSERT_NE(text(), nullptr);
     EXPECT_EQ(text()->text(), "ab");
     EXPECT_FALSE(text()->isFirstResponder()) << "Return closes the keyboard";
     ASSERT_TRUE(d.typeInto("commentText", "c"));
+    ASSERT_NE(text(), nullptr);
     text()->pasteText(std::string(600, 'x'));
     EXPECT_EQ(text()->text().size(), 500u);
     EXPECT_EQ(text()->text().substr(0, 3), "abc");
@@ -169,6 +173,7 @@ TEST_F(AnswerComposerOnASmallScreen, TheInputsMoveUpWithTheKeyboard) {
     for (unsigned mode : {0u, 1u}) {
         SCOPED_TRACE(mode);
         open(mode);
+        ASSERT_NE(text(), nullptr);
         EXPECT_FALSE(text()->isFirstResponder()) << "the keyboard does not come up by itself";
         EXPECT_TRUE(d.sees("说你想说的"));
         const pf::Rect textBefore = text()->frame();
@@ -178,6 +183,7 @@ TEST_F(AnswerComposerOnASmallScreen, TheInputsMoveUpWithTheKeyboard) {
         EXPECT_TRUE(nav->isNavigationBarHidden());
         if (mode == 0) {
             EXPECT_FALSE(d.sees(questionRecord->questionTitle)) << "the question box hides";
+            ASSERT_NE(text(), nullptr);
             EXPECT_LT(text()->frame().minY(), textBefore.minY());
         } else {
             EXPECT_EQ(composer->view()->frame().minY(), viewBefore.minY() - 44);
@@ -185,6 +191,7 @@ TEST_F(AnswerComposerOnASmallScreen, TheInputsMoveUpWithTheKeyboard) {
         d.type("\n");
         d.pump(0.5);
         EXPECT_FALSE(nav->isNavigationBarHidden());
+        ASSERT_NE(text(), nullptr);
         EXPECT_EQ(text()->frame(), textBefore);
         EXPECT_EQ(composer->view()->frame(), viewBefore);
     }

@@ -7,6 +7,7 @@
 #include "platform/controllers/ActionSheet.h"
 #include "platform/lists/TableView.h"
 #include "platform/ui/Label.h"
+#include "support/ViewTree.h"
 
 namespace communitytest {
 
@@ -60,6 +61,7 @@ protected:
     // The rows' best-answer buttons that show, top to bottom, by the answer text of their row.
     std::vector<std::string> rowsWithBestButton() const {
         std::vector<std::string> out;
+        if (!harness::found(table(), "the answers' list")) return out;
         for (const auto& cell : table()->visibleCells()) {
             for (const auto& v : cell->contentView()->subviews()) {
                 if (v->accessibilityIdentifier == "bestAnswerButton" && !v->hidden) {

@@ -32,6 +32,7 @@ protected:
     }
     void pullUp() {
         auto list = page();
+        ASSERT_NE(list, nullptr);
         list->setContentOffset(list->minimumContentOffset());
         list->simulateDrag(0, -5000);
         d.pump(1);
@@ -56,14 +57,17 @@ TEST_F(MemberLists, TheMembersOwnListsFromTheMessageCentre) {
     d.pump(1);
     EXPECT_EQ(callerFields(*service.lastRequest(kAnswers)), json(R"({"memberId":"M1"})"));
     EXPECT_EQ(pf::Analytics::shared().events().back(), "my_answer");
+    ASSERT_NE(page(), nullptr);
     EXPECT_EQ(page()->numberOfRowsInSection(0), 15);
     auto footer = InfiniteScrolling::qkinfiniteScrollingView(*page());
+    ASSERT_NE(footer, nullptr);
     EXPECT_TRUE(InfiniteScrolling::qkshowsInfiniteScrolling(*page()));
     EXPECT_EQ(footer->rightLabel()->text(), "更多...");
     service.reply(kAnswers, rowsReply({}));
     pullUp();
     EXPECT_EQ(callerFields(*service.lastRequest(kAnswers)), json(R"({"toPage":"1","memberId":"M1"})"));
     EXPECT_EQ(footer->rightLabel()->text(), "已显示全部回答信息");
+    ASSERT_NE(page(), nullptr);
     EXPECT_EQ(page()->numberOfRowsInSection(0), 15);
 
     // "refrishCellList" fetches the selected list again.
@@ -138,6 +142,7 @@ TEST_F(MemberLists, EachPageLoadsMoreOfItsOwnListAndANeverFetchedPageIsEmpty) {
     ASSERT_TRUE(d.dragList(-250, 0, ZQCommunityListViewController::kPagesId));
     d.pump(1);
     EXPECT_EQ(service.requestCount(kAnswers), 0u);
+    ASSERT_NE(page(), nullptr);
     EXPECT_EQ(page()->numberOfRowsInSection(0), 0);
     EXPECT_FALSE(d.sees("问题Q1"));
 

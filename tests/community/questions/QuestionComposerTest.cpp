@@ -18,6 +18,7 @@
 #include "base/screens/PointsScreens.h"
 #include "support/RouteStandIn.h"
 #include "support/PayKeypad.h"
+#include "support/ViewTree.h"
 #include "widgets/LotteryAlertView.h"
 
 using namespace communitytest;
@@ -67,6 +68,7 @@ protected:
         }
     }
     void reward(const std::string& points) {
+        ASSERT_NE(d.findAs<pf::Switch>("rewardSwitch"), nullptr);
         if (!d.findAs<pf::Switch>("rewardSwitch")->isOn()) {
             ASSERT_TRUE(d.tap("rewardSwitch")) << d.lastError();
             d.pump(1);
@@ -111,6 +113,7 @@ protected:
 TEST_F(QuestionComposer, TheFormStartsWithTheCityTagAndKeepsItsLimits) {
     defaults().setString("currentCity", "三亚");
     open();
+    ASSERT_NE(titleField(), nullptr);
     EXPECT_EQ(titleField()->text(), "#三亚#");
     EXPECT_FALSE(d.sees(ZQPublishQuesetionViewController::kTitlePlaceholder));
     EXPECT_TRUE(d.sees(" 三亚")) << "the city button";
@@ -120,18 +123,23 @@ TEST_F(QuestionComposer, TheFormStartsWithTheCityTagAndKeepsItsLimits) {
 
     // 28 characters and a paste of 5: the first 2 are taken.
     fill(std::string(28, 'a'), "");
+    ASSERT_NE(titleField(), nullptr);
     titleField()->pasteText("bcdef");
     d.pump(0.1);
+    ASSERT_NE(titleField(), nullptr);
     EXPECT_EQ(titleField()->text(), std::string(28, 'a') + "bc");
     EXPECT_EQ(noticeIcon("标题长度不能超过30！"), "common_tips_failed");
     d.pump(3);
     ASSERT_TRUE(d.typeInto("questionTitle", "g"));
+    ASSERT_NE(titleField(), nullptr);
     EXPECT_EQ(pf::utf16Length(titleField()->text()), 30u) << "a 31st character is refused";
 
+    ASSERT_NE(contentField(), nullptr);
     ASSERT_TRUE(contentField()->pasteText(std::string(500, 'c')));
     d.pump(0.1);
     EXPECT_TRUE(d.sees("500/500"));
     ASSERT_TRUE(d.typeInto("questionContent", "d"));
+    ASSERT_NE(contentField(), nullptr);
     EXPECT_EQ(pf::utf16Length(contentField()->text()), 500u);
     EXPECT_EQ(noticeIcon("内容长度不能超过500！"), "common_tips_failed");
 
@@ -273,8 +281,10 @@ TEST_F(QuestionComposer, ThePaymentPasswordGuardsTheReward) {
     open();
     fill("去三亚玩什么", "想知道");
     reward("150.5");
+    ASSERT_NE(d.findAs<pf::TextField>("rewardPoints"), nullptr);
     EXPECT_EQ(d.findAs<pf::TextField>("rewardPoints")->text(), "150.5");
     ASSERT_TRUE(d.typeInto("rewardPoints", "55"));
+    ASSERT_NE(d.findAs<pf::TextField>("rewardPoints"), nullptr);
     EXPECT_EQ(d.findAs<pf::TextField>("rewardPoints")->text(), "150.55") << "a second decimal, no third";
 
     // No payment password: the prompt to set one, whatever the switch says.
@@ -340,6 +350,7 @@ TEST_F(QuestionComposer, SavingSendsTheFormAndReturnsToTheMarkedQuestionsTab) {
     d.pump(1);
     EXPECT_EQ(alertText(), "网络连接异常, 请稍候再试...");
     answerAlert();
+    ASSERT_NE(titleField(), nullptr);
     EXPECT_EQ(titleField()->text(), "#三亚#去哪玩");
 
     service.reply(kSave, reply("1000"));
@@ -349,6 +360,7 @@ TEST_F(QuestionComposer, SavingSendsTheFormAndReturnsToTheMarkedQuestionsTab) {
                        "questions.location":"三亚"})"))
         << "no photos, no reward, no qtId";
     EXPECT_TRUE(d.sees("发布成功"));
+    ASSERT_NE(titleField(), nullptr);
     EXPECT_EQ(titleField()->text(), "");
     const size_t pagesBefore = service.requestCount(kQuestionList);
     d.pump(0.4);
@@ -367,6 +379,7 @@ TEST_F(QuestionComposer, AnEditedQuestionKeepsItsRewardAndSavesWithItsId) {
     composer->setImageArrays({pf::Image::withColor(pf::Color::red(), {10, 10})});
     composer->setIsFromEdit(true);
     open();
+    ASSERT_NE(titleField(), nullptr);
     EXPECT_EQ(titleField()->text(), "#海口#吃什么好");
     EXPECT_TRUE(d.sees("2/500"));
     EXPECT_TRUE(d.sees(" 海口"));
@@ -412,6 +425,7 @@ TEST_F(QuestionComposer, APickedCityRewritesTheTitlesTag) {
         fill(t.before, "");
         ASSERT_TRUE(d.tap(" 选择城市") || d.tap(" 海口")) << d.lastError();
         d.pump(1);
+        ASSERT_NE(titleField(), nullptr) << t.before;
         EXPECT_EQ(titleField()->text(), t.after) << t.before;
     }
     ASSERT_FALSE(asked.empty());
@@ -429,6 +443,7 @@ TEST_F(QuestionComposer, TheFormReturnsToItsPlaceWhenTheRewardKeyboardGoes) {
     fill("去三亚玩什么", "想知道");
     auto windowTop = [&] {
         auto title = titleField();
+        if (!harness::found(title, "the title field")) return 0.0;
         return title->convertRectTo(title->bounds(), nullptr).minY();
     };
     auto formBottom = [&] { return composer->view()->convertRectTo(composer->view()->bounds(), nullptr).maxY(); };
@@ -489,6 +504,7 @@ TEST_P(QuestionComposerOnEachScreen, TheKeyboardBarPutsTheRewardKeyboardAwayAndT
     EXPECT_DOUBLE_EQ(windowFrame(title).minY(), titleAt.minY()) << d.describe();
     EXPECT_DOUBLE_EQ(windowFrame(composer->view()).maxY(), formAt.maxY()) << "no band at the bottom";
     EXPECT_TRUE(d.coverOf(title) == nullptr) << "the title field out from under the bar";
+    ASSERT_NE(d.findAs<pf::TextField>("rewardPoints"), nullptr);
     EXPECT_EQ(d.findAs<pf::TextField>("rewardPoints")->text(), "500");
 }
 

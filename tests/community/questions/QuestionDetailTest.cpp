@@ -15,6 +15,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PopoverMenu.h"
 #include "support/Json.h"
+#include "support/ViewTree.h"
 #include "widgets/QKSVInfiniteScrollingView.h"
 #include "widgets/ViewLoading.h"
 #include "widgets/EaseLoadingView.h"
@@ -44,9 +45,12 @@ protected:
         screen->setQtId("q1");
         push(screen, 1);
     }
-    std::shared_ptr<QKSVInfiniteScrollingView> footer() const { return InfiniteScrolling::qkinfiniteScrollingView(*table()); }
+    std::shared_ptr<QKSVInfiniteScrollingView> footer() const {
+        return harness::found(table(), "the answers' list") ? InfiniteScrolling::qkinfiniteScrollingView(*table()) : nullptr;
+    }
     void pullUp() {
         auto list = table();
+        ASSERT_NE(list, nullptr);
         list->setContentOffset(list->minimumContentOffset());
         ASSERT_TRUE(d.dragList(0, -5000, QuestionDetailScreen::kListId)) << d.lastError();
         d.pump(1);
@@ -89,6 +93,7 @@ TEST_F(QuestionDetail, LoadsTheQuestionByIdThenItsFirstAnswerPage) {
     EXPECT_TRUE(d.sees("共7条回答")) << d.describe();
     EXPECT_TRUE(d.sees("回答a1"));
     EXPECT_TRUE(d.sees("回答a2"));
+    ASSERT_NE(footer(), nullptr);
     EXPECT_TRUE(footer()->hidden) << "two answers: no footer";
 }
 
@@ -108,6 +113,7 @@ TEST_F(QuestionDetail, TitleCountAndFooterFollowTheReplies) {
         open(answersNamed(c.answers), Value::makeDict({{"userName", c.name}}));
         EXPECT_EQ(screen->title(), c.title);
         EXPECT_TRUE(d.sees(c.count)) << d.describe();
+        ASSERT_NE(footer(), nullptr);
         EXPECT_EQ(footer()->hidden, !c.footer);
     }
 }
@@ -117,16 +123,19 @@ TEST_F(QuestionDetail, PullingUpAsksTheNextPageEvenAfterAnEmptyOne) {
     service.reply(kAnswersList, rowsReply(answersNamed(2, "b")));
     pullUp();
     EXPECT_EQ(service.lastRequest(kAnswersList)->fields["toPage"].asString(), "1");
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->numberOfSections(), 5);
     service.reply(kAnswersList, rowsReply({}));
     pullUp();
     EXPECT_EQ(service.lastRequest(kAnswersList)->fields["toPage"].asString(), "2");
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->numberOfSections(), 5);
     EXPECT_TRUE(d.sees("已显示全部回复")) << d.describe();
     // Each further pull asks for the next page.
     service.reply(kAnswersList, rowsReply(answersNamed(1, "c")));
     pullUp();
     EXPECT_EQ(service.lastRequest(kAnswersList)->fields["toPage"].asString(), "3");
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->numberOfSections(), 6);
 }
 
@@ -134,10 +143,12 @@ TEST_F(QuestionDetail, AFailedPageIsAskedForAgainAndKeepsTheRows) {
     open(answersNamed(3));
     service.drop(kAnswersList);
     pullUp();
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->numberOfSections(), 3);
     service.reply(kAnswersList, rowsReply(answersNamed(1, "b")));
     pullUp();
     EXPECT_EQ(service.lastRequest(kAnswersList)->fields["toPage"].asString(), "1");
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->numberOfSections(), 4);
 }
 
@@ -181,8 +192,10 @@ TEST_F(QuestionDetail, TheTableWaitsUnderTheLoadingCoverUntilTheFirstPageAnswers
 // both.
 TEST_F(QuestionDetail, AFailedFirstPageHidesTheFooterAndKeepsTheAnswers) {
     open(answersNamed(3));
+    ASSERT_NE(footer(), nullptr);
     ASSERT_FALSE(footer()->hidden);
     auto pullDown = [&] {
+        ASSERT_NE(table(), nullptr);
         table()->setContentOffset(table()->minimumContentOffset());
         ASSERT_TRUE(d.dragList(0, 300, QuestionDetailScreen::kListId)) << d.lastError();
         d.pump(1);
@@ -190,12 +203,16 @@ TEST_F(QuestionDetail, AFailedFirstPageHidesTheFooterAndKeepsTheAnswers) {
     service.reply(kAnswersList, harness::refusedReply("稍后再试"));
     pullDown();
     EXPECT_EQ(service.requestCount(kAnswersList), 2u);
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->numberOfSections(), 3);
+    ASSERT_NE(footer(), nullptr);
     EXPECT_FALSE(footer()->hidden) << "a refusal leaves the footer";
     service.drop(kAnswersList);
     pullDown();
     EXPECT_EQ(service.requestCount(kAnswersList), 3u);
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->numberOfSections(), 3);
+    ASSERT_NE(footer(), nullptr);
     EXPECT_TRUE(footer()->hidden) << "a failure takes it away";
     EXPECT_TRUE(d.sees("回答a1"));
 }
@@ -204,6 +221,7 @@ TEST_F(QuestionDetail, TheMembersOwnQuestionHandsOverAtOnce) {
     harness::logIn("M9");
     open(answersNamed(2));
     EXPECT_TRUE(topAs<ZQQuestionDetailMyViewController>()) << "the asker's screen is on top";
+    ASSERT_NE(topAs<ZQQuestionDetailMyViewController>(), nullptr);
     EXPECT_EQ(topAs<ZQQuestionDetailMyViewController>()->title(), "我的问答");
     EXPECT_EQ(service.requestCount(kAnswersList), 1u) << "only the asker's screen asks for answers";
 }

@@ -12,6 +12,7 @@
 #include "platform/lists/TableView.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/vendor/Analytics.h"
+#include "support/ViewTree.h"
 #include "widgets/EaseLoadingView.h"
 #include "widgets/QRVRefresh.h"
 #include "widgets/ViewLoading.h"
@@ -45,14 +46,18 @@ protected:
         d.pump(1);
     }
     std::shared_ptr<pf::TableView> table() const { return d.findAs<pf::TableView>(ZQComQuestionViewController::kListId); }
-    std::shared_ptr<QRVRefreshFooter> footer() const { return QRVRefresh::qrvRefreshFooter(*table()); }
+    std::shared_ptr<QRVRefreshFooter> footer() const {
+        return harness::found(table(), "the questions' list") ? QRVRefresh::qrvRefreshFooter(*table()) : nullptr;
+    }
     void pullDown() {
+        ASSERT_NE(table(), nullptr);
         table()->setContentOffset(table()->minimumContentOffset());
         ASSERT_TRUE(d.dragList(0, 150, ZQComQuestionViewController::kListId));
         d.pump(1);
     }
     void pullUp() {
         auto list = table();
+        ASSERT_NE(list, nullptr);
         list->setContentOffset(list->minimumContentOffset());
         ASSERT_TRUE(d.dragList(0, -5000, ZQComQuestionViewController::kListId));
         d.pump(1);
@@ -60,8 +65,10 @@ protected:
     std::string lastPage() const { return service.lastRequest(kQuestionList)->fields["toPage"].asString(); }
     // The height of a row brought into view (heights are worked out as rows come into view).
     double rowHeight(long row) {
+        if (!harness::found(table(), "the questions' list")) return 0;
         table()->scrollToRowAtIndexPath({0, row}, pf::TableViewScrollPosition::Top, false);
         d.pump(0);
+        if (!harness::found(table(), "the questions' list")) return 0;
         return table()->rectForRowAtIndexPath({0, row}).height();
     }
 };
@@ -83,6 +90,7 @@ TEST_F(QuestionsTab, TheFirstPageComesUnderTheLoadingViewAndFifteenRowsMeanMore)
     EXPECT_EQ(callerFields(*service.lastRequest(kQuestionList)), json(R"({"type":"2","toPage":"0"})"));
     EXPECT_TRUE(d.sees("问题Q1"));
     EXPECT_TRUE(d.sees("游客Q1"));
+    ASSERT_NE(footer(), nullptr);
     EXPECT_FALSE(footer()->hidden);
     EXPECT_NE(footer()->state(), QRVRefreshFooter::NoMoreData);
 
@@ -92,6 +100,7 @@ TEST_F(QuestionsTab, TheFirstPageComesUnderTheLoadingViewAndFifteenRowsMeanMore)
     EXPECT_EQ(lastPage(), "0");
     EXPECT_TRUE(d.sees("问题R1"));
     EXPECT_FALSE(d.sees("问题Q1")) << "page 0 replaces the rows";
+    ASSERT_NE(footer(), nullptr);
     EXPECT_TRUE(footer()->hidden) << "14 questions: no footer";
 }
 
@@ -100,13 +109,16 @@ TEST_F(QuestionsTab, APullUpAsksForTheNextPageAndAFailedPageKeepsRowsAndPage) {
     service.drop(kQuestionList);
     pullUp();
     EXPECT_EQ(lastPage(), "1");
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->numberOfRowsInSection(0), 15) << "the rows stay";
     EXPECT_FALSE(d.sees("网络连接异常,请检查网络设置"));
 
     service.reply(kQuestionList, rowsReply(questions(3, "S")));
     pullUp();
     EXPECT_EQ(lastPage(), "1") << "the failed page is asked for again";
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->numberOfRowsInSection(0), 18);
+    ASSERT_NE(footer(), nullptr);
     EXPECT_EQ(footer()->state(), QRVRefreshFooter::NoMoreData);
 }
 

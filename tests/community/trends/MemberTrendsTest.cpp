@@ -9,6 +9,7 @@
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "support/ViewTree.h"
 #include "widgets/QRVRefresh.h"
 #include "widgets/ZqvCommunityNavigationView.h"
 
@@ -36,7 +37,9 @@ protected:
         }
         return nullptr;
     }
-    double headerHeight() const { return table()->tableHeaderView()->frame().height(); }
+    double headerHeight() const {
+        return harness::found(table(), "the member's posts") ? table()->tableHeaderView()->frame().height() : 0;
+    }
 };
 
 }  // namespace
@@ -47,6 +50,7 @@ TEST_F(MemberTrends, TheOwnPageAsksForTheProfileAndTheMembersPosts) {
     EXPECT_EQ(callerFields(*service.lastRequest(kIndexDetail)), Value::makeDict());
     EXPECT_EQ(callerFields(*service.lastRequest(kMyTrends)), json(R"({"toPage":"0","memberId":"M1"})"));
     EXPECT_TRUE(d.sees("小红")) << "the profile's name in the header";
+    ASSERT_NE(table(), nullptr);
     EXPECT_FALSE(QRVRefresh::qrvRefreshFooter(*table())->hidden) << "10 posts: more may follow";
     auto row = std::dynamic_pointer_cast<ZQTrendMyTableViewCell>(table()->cellForRowAtIndexPath({0, 0}));
     ASSERT_TRUE(row);
@@ -64,6 +68,7 @@ TEST_F(MemberTrends, TheOwnPageAsksForTheProfileAndTheMembersPosts) {
     EXPECT_TRUE(d.sees(" 7"));
     ASSERT_TRUE(d.tap("special_navbar_back"));
     d.pump(1);
+    ASSERT_NE(table(), nullptr);
     row = std::dynamic_pointer_cast<ZQTrendMyTableViewCell>(table()->cellForRowAtIndexPath({0, 0}));
     EXPECT_EQ(row->likeButton()->currentTitle(), "7人喜欢");
 }
@@ -73,6 +78,7 @@ TEST_F(MemberTrends, AnotherMembersPageAndItsTitles) {
     EXPECT_EQ(top()->title(), "TA的炫炫") << "the title is set before the profile comes";
     EXPECT_EQ(callerFields(*service.lastRequest(kIndexDetail)), json(R"({"otherMemberId":"M5"})"));
     EXPECT_EQ(callerFields(*service.lastRequest(kMyTrends)), json(R"({"toPage":"0","memberId":"M5"})"));
+    ASSERT_NE(table(), nullptr);
     EXPECT_TRUE(QRVRefresh::qrvRefreshFooter(*table())->hidden) << "3 posts: the list ends";
 
     const size_t profiles = service.requestCount(kIndexDetail);
@@ -101,10 +107,12 @@ TEST_F(MemberTrends, TheNewMessageStripFollowsTheFirstPost) {
 TEST_F(MemberTrends, APullOfFortyPointsReloadsTheFirstPageOnce) {
     open({}, trends(10));
     const size_t before = service.requestCount(kMyTrends);
+    ASSERT_NE(table(), nullptr);
     table()->simulateDrag(0, 40);
     d.pump(1);
     EXPECT_EQ(service.requestCount(kMyTrends), before + 1);
     EXPECT_EQ(service.lastRequest(kMyTrends)->fields["toPage"].asString(), "0");
+    ASSERT_NE(bar(), nullptr);
     EXPECT_FALSE(bar()->activityView()->isAnimating()) << "stopped by the reply";
 }
 

@@ -74,22 +74,27 @@ TEST_F(TrendComposer, TheTextKeepsTwoHundredCharacters) {
     open();
     EXPECT_TRUE(d.sees("0/200"));
     EXPECT_TRUE(d.sees("写下你想说的吧"));
+    ASSERT_NE(field(), nullptr);
     field()->pasteText(std::string(300, 'a'));
     d.pump(0.1);
+    ASSERT_NE(field(), nullptr);
     EXPECT_EQ(field()->text(), std::string(200, 'a'));
     EXPECT_TRUE(d.sees("200/200"));
     EXPECT_TRUE(d.sees("不能超过200字"));
 
     d.pump(2);
+    ASSERT_NE(field(), nullptr);
     field()->setText(std::string(199, 'b'));
     field()->pasteText("xyz");
     d.pump(0.1);
+    ASSERT_NE(field(), nullptr);
     EXPECT_EQ(field()->text(), std::string(199, 'b') + "x");
     EXPECT_TRUE(d.sees("不能超过200字"));
 }
 
 TEST_F(TrendComposer, NothingToPublishAsksForAPicture) {
     open();
+    ASSERT_NE(field(), nullptr);
     field()->becomeFirstResponder();
     field()->typeText("a");
     field()->deleteBackward();
@@ -129,6 +134,7 @@ TEST_F(TrendComposer, PhotosAreUploadedAsPickedAndPublishedWithTheText) {
     EXPECT_EQ(alert()->alertMessage(), "炫炫发布失败,请稍后再试");
     ASSERT_TRUE(d.pressAlertButton("确定"));
     d.pump(0.5);
+    ASSERT_NE(field(), nullptr);
     EXPECT_EQ(field()->text(), "海边");
 
     // "1000": back to the feed, latest posts, first page again.
@@ -187,6 +193,7 @@ TEST_F(TrendComposerOnASmallScreen, TheBarGivesWayToTheKeyboard) {
     ASSERT_TRUE(d.typeInto("trendContent", "好"));
     d.pump(0.5);
     EXPECT_TRUE(nav->isNavigationBarHidden());
+    ASSERT_NE(field(), nullptr);
     field()->resignFirstResponder();  // the keyboard's own done key
     d.pump(0.5);
     EXPECT_FALSE(nav->isNavigationBarHidden());

@@ -9,6 +9,7 @@
 #include "community/trends/ZQTrendMyTableViewCell.h"
 #include "platform/lists/TableView.h"
 #include "platform/ui/Button.h"
+#include "support/ViewTree.h"
 #include "widgets/ProgressOverlayPCM.h"
 #include "widgets/QRVRefresh.h"
 
@@ -65,6 +66,7 @@ protected:
     std::shared_ptr<pf::TableView> table() const { return d.findAs<pf::TableView>(ZQTrendsDetailViewController::kListId); }
     std::shared_ptr<pf::TableView> feedTable() const { return d.findAs<pf::TableView>(ZQComShareViewController::kListId); }
     std::shared_ptr<ZQTrendMyTableViewCell> postRow() const {
+        if (!harness::found(table(), "the post's list")) return nullptr;
         return std::dynamic_pointer_cast<ZQTrendMyTableViewCell>(table()->cellForRowAtIndexPath({0, 0}));
     }
     void send(const std::string& text) {
@@ -84,6 +86,7 @@ TEST_F(TrendDetail, AListEntryAsksOnlyForTheCommentsAndShowsTheLikerFirst) {
     EXPECT_EQ(top()->title(), "玩家A的炫炫");
     EXPECT_FALSE(d.sees("玩家A")) << "no author block in the detail";
     // The liker row (the member first, then M5), the heading and 15 comments.
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->numberOfRowsInSection(1), 1 + 1 + 15);
     EXPECT_TRUE(d.sees("评论"));
     EXPECT_FALSE(QRVRefresh::qrvRefreshFooter(*table())->hidden) << "15 comments: more may follow";
@@ -114,6 +117,7 @@ TEST_F(TrendDetail, AnIdEntryFetchesThePostFirstAndTitlesFollowTheAuthor) {
         EXPECT_EQ(callerFields(all[all.size() - 2]), json(R"({"ctId":"P","snsNewsId":""})"));
         EXPECT_EQ(all.back().path, kTrendComments);
         EXPECT_EQ(detail->title(), title);
+        ASSERT_NE(table(), nullptr) << title;
         EXPECT_TRUE(QRVRefresh::qrvRefreshFooter(*table())->hidden) << "14 comments: no footer";
     }
 }
@@ -121,6 +125,7 @@ TEST_F(TrendDetail, AnIdEntryFetchesThePostFirstAndTitlesFollowTheAuthor) {
 TEST_F(TrendDetail, NoLikersAndNoCommentsShowTheHeadingAndTheEmptyFooter) {
     harness::logIn("M1");
     openFromFeed(trend("A"), {});
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->numberOfRowsInSection(1), 1);
     EXPECT_TRUE(d.sees("评论"));
     EXPECT_TRUE(d.sees("暂无评论"));
@@ -130,15 +135,21 @@ TEST_F(TrendDetail, ALikeShowsTheMemberAmongTheLikersASecondLater) {
     harness::logIn("M1");
     openFromFeed(trend("A"), {});
     service.reply(kAddLike, reply("1000"));
+    ASSERT_NE(postRow(), nullptr);
     ASSERT_TRUE(d.tapView(postRow()->likeButton()));
     d.pump(0.5);
+    ASSERT_NE(postRow(), nullptr);
     EXPECT_EQ(postRow()->likeButton()->currentTitle(), " 8");
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->numberOfRowsInSection(1), 1) << "not yet";
     d.pump(1);
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->numberOfRowsInSection(1), 2) << "the liker row";
     service.reply(kDeleteLike, reply("1000"));
+    ASSERT_NE(postRow(), nullptr);
     ASSERT_TRUE(d.tapView(postRow()->likeButton()));
     d.pump(2);
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->numberOfRowsInSection(1), 1) << "the only liker left";
 }
 
@@ -163,6 +174,7 @@ TEST_F(TrendDetail, ACommentIsSentKeptOnARefusalAndCountedOnSuccess) {
     EXPECT_EQ(service.lastRequest(kTrendComments)->fields["toPage"].asString(), "0");
     EXPECT_TRUE(d.sees(" 3")) << "the comment count";
     EXPECT_TRUE(d.sees("vanilla")) << "the comment, not edited";
+    ASSERT_NE(d.findAs<pf::TextView>("commentInput"), nullptr);
     EXPECT_EQ(d.findAs<pf::TextView>("commentInput")->text(), "");
 }
 
@@ -178,6 +190,7 @@ TEST_F(TrendDetail, AFirstPageThatFailsKeepsTheCommentsAndOneRefusedEmptiesThem)
     EXPECT_TRUE(d.sees("评论C1"));
     EXPECT_TRUE(d.sees("评论C2"));
     EXPECT_FALSE(d.sees("暂无评论"));
+    ASSERT_NE(table(), nullptr);
     EXPECT_TRUE(QRVRefresh::qrvRefreshFooter(*table())->hidden);
     // A first page the service refuses shows no comments.
     service.reply(kTrendComments, reply("2001"));
@@ -221,6 +234,7 @@ TEST_F(TrendDetail, TheMemberDeletesAnOwnCommentAndAnOwnPost) {
 
     // The post: a refusal keeps it, "1000" drops the feed's row and closes the detail.
     service.reply(kDeleteTrend, reply("2001"));
+    ASSERT_NE(postRow(), nullptr);
     ASSERT_TRUE(d.tapView(postRow()->deletebutton()));
     d.pump(0.5);
     ASSERT_TRUE(alert());
@@ -229,12 +243,14 @@ TEST_F(TrendDetail, TheMemberDeletesAnOwnCommentAndAnOwnPost) {
     d.pump(1);
     EXPECT_TRUE(topAs<ZQTrendsDetailViewController>());
     service.reply(kDeleteTrend, reply("1000"));
+    ASSERT_NE(postRow(), nullptr);
     ASSERT_TRUE(d.tapView(postRow()->deletebutton()));
     d.pump(0.5);
     ASSERT_TRUE(d.pressAlertButton("确定"));
     d.pump(1);
     EXPECT_EQ(callerFields(*service.lastRequest(kDeleteTrend)), json(R"({"ctId":"A"})"));
     EXPECT_FALSE(topAs<ZQTrendsDetailViewController>());
+    ASSERT_NE(feedTable(), nullptr);
     EXPECT_EQ(feedTable()->numberOfRowsInSection(0), 0);
 }
 

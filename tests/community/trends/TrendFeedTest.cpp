@@ -9,6 +9,7 @@
 #include "community/trends/ZQTrendMyTableViewCell.h"
 #include "platform/lists/TableView.h"
 #include "platform/ui/Button.h"
+#include "support/ViewTree.h"
 #include "widgets/QRVRefresh.h"
 
 using namespace communitytest;
@@ -45,9 +46,12 @@ protected:
         d.pump(1);
     }
     std::shared_ptr<pf::TableView> table() const { return d.findAs<pf::TableView>(ZQComShareViewController::kListId); }
-    std::shared_ptr<QRVRefreshFooter> footer() const { return QRVRefresh::qrvRefreshFooter(*table()); }
+    std::shared_ptr<QRVRefreshFooter> footer() const {
+        return harness::found(table(), "the feed") ? QRVRefresh::qrvRefreshFooter(*table()) : nullptr;
+    }
     void pull(double dy) {
         auto list = table();
+        ASSERT_NE(list, nullptr);
         list->setContentOffset(list->minimumContentOffset());
         ASSERT_TRUE(d.dragList(0, dy, ZQComShareViewController::kListId)) << d.lastError();
         d.pump(1);
@@ -55,6 +59,7 @@ protected:
     void pullDown() { pull(150); }
     void pullUp() { pull(-50000); }
     std::shared_ptr<ZQTrendMyTableViewCell> row(long index) const {
+        if (!harness::found(table(), "the feed")) return nullptr;
         return std::dynamic_pointer_cast<ZQTrendMyTableViewCell>(table()->cellForRowAtIndexPath({0, index}));
     }
 };
@@ -69,8 +74,10 @@ TEST_F(TrendFeed, TheTabLoadsFifteenAPageWithThePositionOnlyWhenSaved) {
     EXPECT_TRUE(d.sees("玩家T1")) << "the feed shows the author block";
     EXPECT_TRUE(d.sees("单身"));
     EXPECT_TRUE(d.sees("2km"));
+    ASSERT_NE(footer(), nullptr);
     EXPECT_FALSE(footer()->hidden);
     EXPECT_NE(footer()->state(), QRVRefreshFooter::NoMoreData);
+    ASSERT_NE(row(0), nullptr);
     EXPECT_TRUE(row(0)->deletebutton()->hidden);
 
     defaults().setString("latitude", "30.5");
@@ -79,6 +86,7 @@ TEST_F(TrendFeed, TheTabLoadsFifteenAPageWithThePositionOnlyWhenSaved) {
     pullDown();
     EXPECT_EQ(callerFields(*service.lastRequest(kAllTrends)), json(R"({"toPage":"0","lat":"30.5","lng":"104.1"})"));
     EXPECT_FALSE(d.sees("动态T1")) << "page 0 replaces the rows";
+    ASSERT_NE(footer(), nullptr);
     EXPECT_TRUE(footer()->hidden) << "14 posts on the first page: no footer";
 
     // Selecting the tab reloads; a detail's return does not.
@@ -102,6 +110,7 @@ TEST_F(TrendFeed, EmptyAndFailedListsShowTheirPages) {
     harness::logIn();
     open({});
     EXPECT_TRUE(d.sees("暂无炫炫"));
+    ASSERT_NE(table(), nullptr);
     EXPECT_FALSE(table()->scrollEnabled);
 
     service.reply(kFocusTrends, rowsReply({}));
@@ -127,11 +136,13 @@ TEST_F(TrendFeed, AFailedLoadMoreKeepsTheRowsAndThePage) {
     open(trends(15));
     service.drop(kAllTrends);
     pullUp();
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->numberOfRowsInSection(0), 15);
     EXPECT_FALSE(d.sees("网络连接异常,请检查网络设置"));
     service.reply(kAllTrends, rowsReply(trends(3, "S")));
     pullUp();
     EXPECT_EQ(service.lastRequest(kAllTrends)->fields["toPage"].asString(), "1") << "the failed page is asked again";
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->numberOfRowsInSection(0), 18);
 }
 
@@ -141,6 +152,7 @@ TEST_F(TrendFeed, FollowedPostsWaitForALogin) {
     ASSERT_TRUE(d.tap("关注"));
     d.pump(1);
     EXPECT_TRUE(d.sees("您还未登录"));
+    ASSERT_NE(table(), nullptr);
     EXPECT_FALSE(table()->scrollEnabled);
     EXPECT_EQ(service.requestCount(kFocusTrends), 0u);
     service.reply(kFocusTrends, rowsReply(trends(2, "F")));
@@ -149,6 +161,7 @@ TEST_F(TrendFeed, FollowedPostsWaitForALogin) {
     completeLogin();
     EXPECT_EQ(homePaneShown, 1) << "the home pane shows the member who logged in";
     EXPECT_FALSE(d.sees("您还未登录"));
+    ASSERT_NE(table(), nullptr);
     EXPECT_TRUE(table()->scrollEnabled);
     EXPECT_EQ(service.requestCount(kFocusTrends), 1u);
     EXPECT_TRUE(d.sees("动态F1"));
@@ -211,6 +224,7 @@ TEST_F(TrendFeed, RowsShowTheMaskedMobileAndDeleteOnlyOnTheMembersOwnPost) {
     auto name = d.find("138****5678");
     ASSERT_TRUE(name);
     EXPECT_GT(name->frame().width(), 0) << "the masked mobile has room";
+    ASSERT_NE(row(0), nullptr);
     EXPECT_TRUE(row(0)->deletebutton()->hidden) << "the feed hides it";
     ASSERT_TRUE(d.tap("发布炫炫"));
     d.pump(1);

@@ -51,6 +51,7 @@ TEST_F(TrendMessages, PagesOfFifteenAndAnEmptyList) {
     EXPECT_EQ(callerFields(*service.lastRequest(kMessages)), json(R"({"toPage":"0"})"));
     EXPECT_TRUE(d.sees("小明S1"));
     EXPECT_TRUE(d.sees("1小时前"));
+    ASSERT_NE(table(), nullptr);
     EXPECT_FALSE(QRVRefresh::qrvRefreshFooter(*table())->hidden);
 
     auto empty = std::make_shared<ZQTrendMyMessageListViewController>();
@@ -64,6 +65,7 @@ TEST_F(TrendMessages, RowsShowTheNameOrTheContentAndThePostsPicture) {
           message("B", json(R"({"userName":"","content":"abcdefghijk"})"))});
     EXPECT_TRUE(d.sees("abcdefghijk")) << "12 characters: the first 11 stand for the name";
     EXPECT_FALSE(d.sees("abcdefghijkl"));
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->numberOfRowsInSection(0), 2);
     EXPECT_GE(table()->rectForRowAtIndexPath({0, 1}).height(), 80);
 
@@ -76,6 +78,7 @@ TEST_F(TrendMessages, RowsShowTheNameOrTheContentAndThePostsPicture) {
 
 TEST_F(TrendMessages, ARowGoesOnlyAfterTheServiceTookItsDeletion) {
     open({message("A"), message("B"), message("C", json(R"({"snsNewsId":""})"))});
+    ASSERT_NE(table(), nullptr);
     EXPECT_FALSE(table()->swipeToDelete({0, 2})) << "no id: no deletion";
 
     ASSERT_TRUE(table()->swipeToDelete({0, 0}));
@@ -88,6 +91,7 @@ TEST_F(TrendMessages, ARowGoesOnlyAfterTheServiceTookItsDeletion) {
     EXPECT_EQ(service.requestCount(kDeleteMessage), 0u);
 
     service.reply(kDeleteMessage, reply("2001"));
+    ASSERT_NE(table(), nullptr);
     ASSERT_TRUE(table()->swipeToDelete({0, 0}));
     ASSERT_TRUE(table()->confirmDelete());
     d.pump(0.5);
@@ -97,12 +101,14 @@ TEST_F(TrendMessages, ARowGoesOnlyAfterTheServiceTookItsDeletion) {
     EXPECT_TRUE(d.sees("小明A")) << "refused: the row stays";
 
     service.reply(kDeleteMessage, reply("1000"));
+    ASSERT_NE(table(), nullptr);
     ASSERT_TRUE(table()->swipeToDelete({0, 0}));
     ASSERT_TRUE(table()->confirmDelete());
     d.pump(0.5);
     ASSERT_TRUE(d.pressAlertButton("确定"));
     d.pump(1);
     EXPECT_FALSE(d.sees("小明A"));
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->numberOfRowsInSection(0), 2);
 
     // "清空": every message, without parameters.
@@ -112,5 +118,6 @@ TEST_F(TrendMessages, ARowGoesOnlyAfterTheServiceTookItsDeletion) {
     ASSERT_TRUE(d.pressAlertButton("确定"));
     d.pump(1);
     EXPECT_EQ(callerFields(*service.lastRequest(kDeleteMessage)), Value::makeDict());
+    ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->numberOfRowsInSection(0), 0);
 }

@@ -97,6 +97,7 @@ TEST_F(FlightOrderOffers, MinimumSpendCouponIsRefusedBelowItAndAcceptedAtIt) {
         tick(0);
         if (!c.warning) {
             EXPECT_FALSE(frontAlert().shown);
+            ASSERT_NE(coupon(0), nullptr);
             EXPECT_TRUE(coupon(0)->useBtn()->isSelected());
             EXPECT_EQ(total(), "¥" + std::to_string(std::stol(c.fare) - 20));
             EXPECT_EQ(sentCoupon(), "K1/20");
@@ -110,6 +111,7 @@ TEST_F(FlightOrderOffers, MinimumSpendCouponIsRefusedBelowItAndAcceptedAtIt) {
             } else {
                 EXPECT_FALSE(frontAlert().shown) << frontAlert().message;
             }
+            ASSERT_NE(coupon(0), nullptr);
             EXPECT_FALSE(coupon(0)->useBtn()->isSelected()) << "the tick is cleared";
             EXPECT_EQ(total(), std::string("¥") + c.fare);
             EXPECT_EQ(sentCoupon(), "/0");
@@ -124,7 +126,9 @@ TEST_F(FlightOrderOffers, ASecondCouponReplacesTheFirstAndTheSameRowGivesItUp) {
     couponSwitch();
     tick(0);
     tick(1);
+    ASSERT_NE(coupon(0), nullptr);
     EXPECT_FALSE(coupon(0)->useBtn()->isSelected());
+    ASSERT_NE(coupon(1), nullptr);
     EXPECT_TRUE(coupon(1)->useBtn()->isSelected());
     EXPECT_EQ(total(), "¥985");
     EXPECT_EQ(sentCoupon(), "K2/15");

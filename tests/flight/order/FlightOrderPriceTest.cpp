@@ -124,6 +124,7 @@ TEST_F(FlightOrderPrice, PointsBeyondTheTotalAreCutBackToIt) {
     pointsSwitch();
     ASSERT_EQ(total(), "¥10") << "the whole balance: 120 yuan of 130";
     ASSERT_TRUE(reveal("可抵人民币120元"));
+    ASSERT_NE(d.findAs<pf::TextField>(FlightOffersRows::kPointsPlaceholder), nullptr);
     EXPECT_EQ(d.findAs<pf::TextField>(FlightOffersRows::kPointsPlaceholder)->text(), "60000");
 
     // The total drops to 100 under 60,000 points: they are cut to 50,000.

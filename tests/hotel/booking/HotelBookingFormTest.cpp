@@ -136,6 +136,7 @@ TEST_F(HotelBookingFormTest, PriceOfRoomsAndNightsAndItsDetail) {
     open(writePlan("0"), "2016-02-28", "2016-03-02");
     EXPECT_EQ(price(), "￥1074");
     ASSERT_TRUE(addRooms(1));
+    ASSERT_NE(d.findAs<pf::Label>("roomNumLabel"), nullptr);
     EXPECT_EQ(d.findAs<pf::Label>("roomNumLabel")->text(), "2");
     EXPECT_EQ(price(), "￥2148");
     ASSERT_TRUE(d.tap("明细"));
@@ -181,7 +182,9 @@ TEST_F(HotelBookingFormTest, PointsAreWholeYuanWithinBalanceAndTotal) {
     ASSERT_TRUE(unfold());
     EXPECT_TRUE(d.sees("可用积分(3000)")) << d.describe();
     ASSERT_TRUE(flip("pointsSwitch"));
+    ASSERT_NE(switchOf("pointsSwitch"), nullptr);
     EXPECT_TRUE(switchOf("pointsSwitch")->isOn());
+    ASSERT_NE(pointsField(), nullptr);
     EXPECT_EQ(pointsField()->text(), "3000");  // the most the member can use
     EXPECT_TRUE(d.sees("可抵人民币6元"));
     EXPECT_EQ(price(), "￥194");
@@ -190,6 +193,7 @@ TEST_F(HotelBookingFormTest, PointsAreWholeYuanWithinBalanceAndTotal) {
     ASSERT_TRUE(d.type("1234"));
     d.window()->endEditing(true);
     d.pump(0);
+    ASSERT_NE(pointsField(), nullptr);
     EXPECT_EQ(pointsField()->text(), "1000");
     EXPECT_TRUE(d.sees("可抵人民币2元")) << d.describe();
     EXPECT_EQ(price(), "￥198");
@@ -199,6 +203,7 @@ TEST_F(HotelBookingFormTest, PointsAreWholeYuanWithinBalanceAndTotal) {
     EXPECT_TRUE(d.sees("你输入的积分超过了可用积分,请重新输入"));
     ASSERT_TRUE(d.pressAlertButton("确定"));
     d.pump(0.5);
+    ASSERT_NE(pointsField(), nullptr);
     EXPECT_EQ(pointsField()->text(), "");
     // Booked before the entry ends: the order uses no points.
     service.reply(kSaveOrder, json(R"({"result":{"code":"1010","msg":"满房"}})"));
@@ -210,6 +215,7 @@ TEST_F(HotelBookingFormTest, PointsAreWholeYuanWithinBalanceAndTotal) {
     d.pump(0);
 
     ASSERT_TRUE(flip("pointsSwitch"));  // off: nothing deducted
+    ASSERT_NE(switchOf("pointsSwitch"), nullptr);
     EXPECT_FALSE(switchOf("pointsSwitch")->isOn());
     EXPECT_FALSE(d.sees("pointsField"));
     EXPECT_EQ(price(), "￥200");
@@ -236,6 +242,7 @@ TEST_F(HotelBookingFormTest, PointsWorthMoreThanTheOrderAreCutToIt) {
     open(writePlan("2", "200"));
     ASSERT_TRUE(unfold());
     ASSERT_TRUE(flip("pointsSwitch"));
+    ASSERT_NE(pointsField(), nullptr);
     EXPECT_EQ(pointsField()->text(), "100000");
     EXPECT_TRUE(d.sees("可抵人民币200元"));
     EXPECT_EQ(price(), "￥0");
@@ -261,6 +268,7 @@ TEST_F(HotelBookingFormTest, CouponsQueriedOnEveryAppearanceAndListedOnce) {
     }
     EXPECT_TRUE(d.sees("过期时间 2016-12-31"));
     // Marked on arrival, a required coupon counts only once it is taken.
+    ASSERT_NE(couponButton("满300减30"), nullptr);
     EXPECT_FALSE(couponButton("满300减30")->isSelected());
     EXPECT_EQ(price(), "￥358");
 }
@@ -276,6 +284,7 @@ TEST_F(HotelBookingFormTest, CouponRulesByType) {
     EXPECT_TRUE(d.sees("此代金券必须消费满300元才能使用"));
     ASSERT_TRUE(d.pressAlertButton("确定"));
     d.pump(0.5);
+    ASSERT_NE(couponButton("满300减30"), nullptr);
     EXPECT_FALSE(couponButton("满300减30")->isSelected());
     EXPECT_EQ(price(), "￥280");
 
@@ -284,16 +293,20 @@ TEST_F(HotelBookingFormTest, CouponRulesByType) {
     ASSERT_TRUE(flip("couponSwitch"));
     ASSERT_TRUE(useCoupon("打9.00折"));  // pays 90 %
     EXPECT_EQ(price(), "￥450");
+    ASSERT_NE(couponButton("打9.00折"), nullptr);
     EXPECT_TRUE(couponButton("打9.00折")->isSelected());
     ASSERT_TRUE(useCoupon("打9.00折"));  // dropped: exactly what it took off comes back
     EXPECT_EQ(price(), "￥500");
+    ASSERT_NE(couponButton("打9.00折"), nullptr);
     EXPECT_FALSE(couponButton("打9.00折")->isSelected());
 
     // One coupon per order: taking another drops the first.
     ASSERT_TRUE(useCoupon("打9.00折"));
     ASSERT_TRUE(useCoupon("代金券(抵40元)"));
     EXPECT_EQ(price(), "￥460");
+    ASSERT_NE(couponButton("打9.00折"), nullptr);
     EXPECT_FALSE(couponButton("打9.00折")->isSelected());
+    ASSERT_NE(couponButton("代金券(抵40元)"), nullptr);
     EXPECT_TRUE(couponButton("代金券(抵40元)")->isSelected());
 
     ASSERT_TRUE(flip("couponSwitch"));  // the switch off clears every coupon
@@ -301,6 +314,7 @@ TEST_F(HotelBookingFormTest, CouponRulesByType) {
     EXPECT_FALSE(reveal("代金券(抵40元)"));
     ASSERT_TRUE(flip("couponSwitch"));
     EXPECT_EQ(price(), "￥500");
+    ASSERT_NE(couponButton("代金券(抵40元)"), nullptr);
     EXPECT_FALSE(couponButton("代金券(抵40元)")->isSelected());
 }
 
@@ -351,6 +365,7 @@ TEST_F(HotelBookingFormTest, AFullSubtractCouponIsTakenFromItsMinimumAndNeverWit
             EXPECT_FALSE(harness::frontAlert().shown) << harness::frontAlert().message;
         }
         const bool taken = !c.warning;
+        ASSERT_NE(couponButton(c.title), nullptr);
         EXPECT_EQ(couponButton(c.title)->isSelected(), taken);
         EXPECT_EQ(price(), "￥" + std::to_string(std::stol(c.price) - (taken ? 30 : 0)));
         fill();
@@ -399,6 +414,7 @@ TEST_F(HotelBookingFormTest, ACouponAmountThatIsNoAmountTakesNothing) {
         ASSERT_TRUE(unfold());
         ASSERT_TRUE(flip("couponSwitch"));
         ASSERT_TRUE(useCoupon(c.title));
+        ASSERT_NE(couponButton(c.title), nullptr);
         EXPECT_TRUE(couponButton(c.title)->isSelected());
         EXPECT_EQ(price(), c.shown);
         nav->popToRootViewController(false);
@@ -425,6 +441,7 @@ TEST_F(HotelBookingFormTest, PointsCutForACouponAndTheDetailLines) {
     ASSERT_TRUE(useCoupon("代金券(抵50元)"));
     EXPECT_EQ(price(), "￥150");
     ASSERT_TRUE(flip("pointsSwitch"));
+    ASSERT_NE(pointsField(), nullptr);
     EXPECT_EQ(pointsField()->text(), "75000") << "cut to what the coupon leaves";
     EXPECT_TRUE(d.sees("可抵人民币150元"));
     EXPECT_EQ(price(), "￥0");

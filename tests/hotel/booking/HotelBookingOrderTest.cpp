@@ -258,6 +258,7 @@ TEST_F(HotelBookingOrderTest, PrepayWithCashLeftGoesToThePaymentScreen) {
     ASSERT_TRUE(addRooms(1));  // 716: 300 yuan of points, a coupon of 50
     ASSERT_TRUE(flip("couponSwitch"));
     ASSERT_TRUE(useCoupon("代金券(抵50元)"));
+    ASSERT_NE(pointsField(), nullptr);
     EXPECT_EQ(pointsField()->text(), "150000");
     EXPECT_EQ(price(), "￥366");
     fill();

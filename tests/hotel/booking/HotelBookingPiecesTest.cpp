@@ -74,6 +74,7 @@ TEST_F(HotelBookingPiecesTest, CouponUseButtonReportsEachTapAndShowsTheTakenStat
     row->setRedPecketModel(RedPecketModel::fromCouponElement(Value::makeDict({{"couponamount", "0.9"}})));
     row->setIndex(3);
     ASSERT_TRUE(d.tap("使用")) << d.lastError();  // no block: flips, calls nothing
+    ASSERT_NE(d.findAs<pf::Button>("使用"), nullptr);
     EXPECT_TRUE(d.findAs<pf::Button>("使用")->isSelected());
     std::vector<std::tuple<long, bool, float>> calls;
     row->setUseRedPacket([&](long i, bool on, float amount) { calls.emplace_back(i, on, amount); });
@@ -126,6 +127,7 @@ TEST_F(HotelBookingPiecesTest, SummaryRowBreakfastCancellationAndNights) {
         d.pump(0);
         EXPECT_TRUE(d.sees(c.room)) << c.breakfast << "/" << c.code << "/" << c.guarantee << "\n" << d.describe();
     }
+    ASSERT_NE(d.findAs<pf::Label>("共3晚"), nullptr);
     const auto nights = d.findAs<pf::Label>("共3晚")->attributedText();
     EXPECT_EQ(nights.string(), "共3晚");
     EXPECT_EQ(nights.attributesAt(1).foregroundColor, pf::Color::rgb255(255, 0, 0));
@@ -133,6 +135,7 @@ TEST_F(HotelBookingPiecesTest, SummaryRowBreakfastCancellationAndNights) {
     row->setNights(12);
     row->setCellData();
     d.pump(0);
+    ASSERT_NE(d.findAs<pf::Label>("共12晚"), nullptr);
     const auto twelve = d.findAs<pf::Label>("共12晚")->attributedText();
     EXPECT_TRUE(twelve.attributesAt(1).foregroundColor.has_value());
     EXPECT_FALSE(twelve.attributesAt(2).foregroundColor.has_value());
@@ -246,6 +249,7 @@ TEST_F(HotelBookingPiecesTest, SwitchDetailAndPointsValueColourTheirAmounts) {
     row->setDetailTitleWithString("25");
     d.pump(0);
     ASSERT_TRUE(d.sees("switchDetail"));
+    ASSERT_NE(d.findAs<pf::Label>("switchDetail"), nullptr);
     const auto detail = d.findAs<pf::Label>("switchDetail")->attributedText();
     EXPECT_EQ(detail.string(), "可抵¥25元");
     EXPECT_FALSE(detail.attributesAt(1).foregroundColor.has_value());
@@ -257,6 +261,7 @@ TEST_F(HotelBookingPiecesTest, SwitchDetailAndPointsValueColourTheirAmounts) {
     money->setDiscountLabelStr("可抵人民币12元");
     d.pump(0);
     ASSERT_TRUE(d.findAs<pf::Label>("可抵人民币12元")) << d.describe();
+    ASSERT_NE(d.findAs<pf::Label>("可抵人民币12元"), nullptr);
     const auto value = d.findAs<pf::Label>("可抵人民币12元")->attributedText();
     EXPECT_FALSE(value.attributesAt(4).foregroundColor.has_value());
     EXPECT_EQ(value.attributesAt(5).foregroundColor, kRed);

@@ -6,6 +6,7 @@
 #include "core/orders/PCMOrderListModel.h"
 #include "hotel/orders/HotelOrderDetailViewController.h"
 #include "hotel/orders/HotelOrderListViewController.h"
+#include "support/ViewTree.h"
 #include "widgets/PCMOrderTableViewCell1.h"
 #include "platform/vendor/AlipayClient.h"
 #include "platform/lists/TableView.h"
@@ -75,13 +76,16 @@ protected:
     // The rows the list shows, over all its day sections.
     long rowCount() const {
         long rows = 0;
+        if (!harness::found(table(), "the order list")) return rows;
         for (long s = 0; s < table()->numberOfSections(); ++s) rows += table()->numberOfRowsInSection(s);
         return rows;
     }
     // The row brought into view.
     std::shared_ptr<PCMOrderTableViewCell1> rowAt(long section, long row) {
+        if (!harness::found(table(), "the order list")) return nullptr;
         table()->scrollToRowAtIndexPath(pf::IndexPath{section, row}, pf::TableViewScrollPosition::Top, false);
         d.pump(0);
+        if (!harness::found(table(), "the order list")) return nullptr;
         return std::dynamic_pointer_cast<PCMOrderTableViewCell1>(table()->cellForRowAtIndexPath(pf::IndexPath{section, row}));
     }
     // The hotel a row shows.
@@ -90,6 +94,7 @@ protected:
         return cell ? cell->hotelNameLab->text() : "";
     }
     void pullUp() {
+        ASSERT_NE(table(), nullptr);
         table()->setContentOffset(table()->minimumContentOffset());
         ASSERT_TRUE(d.dragList(0, -5000));
         d.pump(1);
@@ -103,7 +108,9 @@ TEST_F(HotelOrderList, FirstLoadsGroupByDayAndPageByFifteen) {
     openList();
     EXPECT_EQ(list->title(), "酒店订单");
     EXPECT_EQ(callerFields(*service.lastRequest(kOrderList)), json(R"({"orderType":"2","toPage":"0"})"));
+    ASSERT_NE(table(), nullptr);
     auto footer = QRVRefresh::qrvRefreshFooter(*table());
+    ASSERT_NE(footer, nullptr);
     EXPECT_FALSE(footer->hidden);
     EXPECT_NE(footer->state(), QRVRefreshFooter::NoMoreData);
 
@@ -113,6 +120,7 @@ TEST_F(HotelOrderList, FirstLoadsGroupByDayAndPageByFifteen) {
     service.reply(kOrderList, page(second));
     pullUp();
     EXPECT_EQ(service.lastRequest(kOrderList)->fields["toPage"].asString(), "1");
+    ASSERT_NE(table(), nullptr);
     ASSERT_EQ(table()->numberOfSections(), 3);
     EXPECT_EQ(table()->numberOfRowsInSection(1), 1);
     EXPECT_EQ(hotelAt(1, 0), "酒店A99");
@@ -137,6 +145,7 @@ TEST_F(HotelOrderList, NewestDayFirstAndFewerThanFifteenHideTheFooter) {
     service.reply(kOrderList, page({hotelItem("X1", "2", "2016-05-01"), hotelItem("X2", "2", "2016-05-02"),
                                hotelItem("X3", "1", "2016-05-01", "11:00:00")}));
     openList();
+    ASSERT_NE(table(), nullptr);
     ASSERT_EQ(table()->numberOfSections(), 2);
     EXPECT_TRUE(d.sees("2016-05-02"));
     EXPECT_EQ(hotelAt(0, 0), "酒店X2");
@@ -161,6 +170,7 @@ TEST_F(HotelOrderList, DeleteButtonOnlyForDeletableStatuses) {
     for (const auto& [status, deletable] : statuses) items.push_back(hotelItem(std::string("S") + status, status, "2026-01-10"));
     service.reply(kOrderList, page(items));
     openList();
+    ASSERT_NE(table(), nullptr);
     ASSERT_EQ(table()->numberOfSections(), 1);
     ASSERT_EQ(table()->numberOfRowsInSection(0), long(std::size(statuses)));
     // One day: the rows come in the order of the reply.
@@ -179,6 +189,7 @@ TEST_F(HotelOrderList, DeletedOrderLeavesOnlyWhenTheServiceConfirms) {
     service.reply(kOrderList, page({hotelItem("TH1", "8", "2026-01-10"), hotelItem("TH2", "13", "2026-01-09")}));
     openList();
     service.reply("commonOrder/deleteCommon", json(R"({"result":{"code":"2001","msg":"no"}})"));
+    ASSERT_NE(rowAt(0, 0), nullptr);
     ASSERT_TRUE(d.tapView(rowAt(0, 0)->deleteBtn.lock())) << d.lastError();
     d.pump(0);
     EXPECT_EQ(alert()->alertTitle(), "删除订单");
@@ -192,6 +203,7 @@ TEST_F(HotelOrderList, DeletedOrderLeavesOnlyWhenTheServiceConfirms) {
     service.reply("commonOrder/deleteCommon", json(R"({"result":{"code":"1000","msg":""}})"));
     service.reply(kOrderList, page({hotelItem("TH2", "13", "2026-01-09")}));
     service.delay(kOrderList, 3);
+    ASSERT_NE(rowAt(0, 0), nullptr);
     ASSERT_TRUE(d.tapView(rowAt(0, 0)->deleteBtn.lock())) << d.lastError();
     d.pump(0);
     ASSERT_NO_FATAL_FAILURE(press("确定", 1));
@@ -206,6 +218,7 @@ TEST_F(HotelOrderList, CancelFromARowPostsTheCancellation) {
     service.reply(kOrderList, page({hotelItem("TH7", "1", "2026-01-10")}));
     openList();
     service.reply("hotelOfHte/deleteOrder", json(R"({"result":{"code":"1000","msg":""}})"));
+    ASSERT_NE(rowAt(0, 0), nullptr);
     ASSERT_TRUE(d.tapView(rowAt(0, 0)->cancelBtn)) << d.lastError();
     d.pump(0);
     EXPECT_EQ(alert()->alertTitle(), "取消订单");
@@ -219,6 +232,7 @@ TEST_F(HotelOrderList, CancelFromARowPostsTheCancellation) {
     EXPECT_EQ(service.requestCount(kOrderList), 2u);
 
     service.reply("hotelOfHte/deleteOrder", json(R"({"result":{"code":"1009","msg":"订单已入住"}})"));
+    ASSERT_NE(rowAt(0, 0), nullptr);
     ASSERT_TRUE(d.tapView(rowAt(0, 0)->cancelBtn));
     d.pump(0);
     ASSERT_NO_FATAL_FAILURE(press("确定", 1));
@@ -229,6 +243,7 @@ TEST_F(HotelOrderList, PayHandsTheStayToThePaymentScreen) {
     Value item = hotelItem("TH260108001", "1", "2026-01-10");
     service.reply(kOrderList, page({item}));
     openList();
+    ASSERT_NE(rowAt(0, 0), nullptr);
     ASSERT_TRUE(d.tapView(rowAt(0, 0)->payBtn)) << d.lastError();
     d.pump(1);
     ASSERT_TRUE(topAs<HotelNewPayViewController>());
@@ -266,6 +281,7 @@ TEST_F(HotelOrderList, AStayOfNoNightOrNoRoomIsPaidAsOne) {
     item.set("hotelbean", hotel);
     service.reply(kOrderList, page({item}));
     openList();
+    ASSERT_NE(rowAt(0, 0), nullptr);
     ASSERT_TRUE(d.tapView(rowAt(0, 0)->payBtn));
     d.pump(1);
     ASSERT_TRUE(topAs<HotelNewPayViewController>());
@@ -304,6 +320,7 @@ TEST_F(HotelOrderList, AnOrderWithAnAmountOutOfRangeIsNotPaid) {
         item.set("hotelbean", hotel);
         service.reply(kOrderList, page({item}));
         openList();
+        ASSERT_NE(rowAt(0, 0), nullptr);
         ASSERT_TRUE(d.tapView(rowAt(0, 0)->payBtn)) << d.lastError();
         d.pump(1);
         if (std::string(c.shownTotal).empty()) {
@@ -350,7 +367,8 @@ TEST_F(HotelOrderList, AnOrderPaidAgainPaysItsOwnTotalOrNothing) {
         service.reply(kOrderList, page({item}));
         openList();
         EXPECT_TRUE(d.within(rowAt(0, 0)).sees("￥ " + (c.paid.empty() ? std::string("0") : c.paid))) << d.describe();
-        ASSERT_NO_FATAL_FAILURE(payAgainByWallet([this] { return d.tapView(rowAt(0, 0)->payBtn); }, c.paid, c.line));
+        ASSERT_NE(rowAt(0, 0), nullptr);
+        ASSERT_NO_FATAL_FAILURE(payAgainByWallet([this] { return rowAt(0, 0) && d.tapView(rowAt(0, 0)->payBtn); }, c.paid, c.line));
     }
     EXPECT_EQ(service.requestCount("/pay/alipay/gopay"), 0u);
 }

@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/TextField.h"
+#include "support/ViewTree.h"
 
 using namespace hotelpaytest;
 
@@ -125,12 +126,13 @@ TEST_F(HotelGuarantee, CardTypePickerMarksTheChoiceAndHandsItBack) {
     const pf::Rect mark = marks[0]->convertRectTo(marks[0]->bounds(), nullptr);
     const pf::Rect row = chosen->convertRectTo(chosen->bounds(), nullptr);
     EXPECT_TRUE(mark.midY() > row.minY() && mark.midY() < row.maxY()) << "on the row of 工商银行";
+    ASSERT_NE(d.findAs<pf::Label>("招商银行"), nullptr);
     EXPECT_NE(d.findAs<pf::Label>("招商银行")->textColor(), pf::Color::rgb255(66, 193, 234));
 }
 
 TEST_F(HotelGuarantee, CardNumberGroupsByFourAndStopsAtSixteenDigits) {
     openGuarantee();
-    auto field = [this] { return numberField()->text(); };
+    auto field = [this] { return harness::found(numberField(), "the card number") ? numberField()->text() : std::string(); };
     typeNumber("6");
     EXPECT_EQ(field(), " 6");
     typeNumber("225");
@@ -174,11 +176,13 @@ TEST_F(HotelGuarantee, NextChecksTypeAndNumberThenTheService) {
     ASSERT_TRUE(d.tap("下一步"));
     d.pump(0.5);
     EXPECT_TRUE(d.sees("加载中..."));
+    ASSERT_NE(payButton(), nullptr);
     EXPECT_FALSE(payButton()->isEnabled());
     d.pump(2);
     EXPECT_EQ(callerFields(*service.lastRequest("hotelOfHte/checkCardNo")),
               json(R"({"rfo.creditCardInfo.cardtype":"招商银行","rfo.creditCardInfo.cardNumber":"6225880012345678"})"));
     EXPECT_EQ(alertMessage(), "信用卡号有误请重新输入");
+    ASSERT_NE(payButton(), nullptr);
     EXPECT_TRUE(payButton()->isEnabled());
     ASSERT_NO_FATAL_FAILURE(press("确定", 1));
     service.reply("hotelOfHte/checkCardNo", json(R"({"result":{"code":"1000","msg":""}})"));
@@ -190,6 +194,7 @@ TEST_F(HotelGuarantee, NextChecksTypeAndNumberThenTheService) {
     EXPECT_TRUE(d.sees(" 6225 8800 1234 5678"));
     screen->navigationController()->popToViewController(screen, false);
     d.pump(1);
+    ASSERT_NE(payButton(), nullptr);
     EXPECT_TRUE(payButton()->isEnabled());
 }
 
@@ -216,6 +221,7 @@ protected:
         d.pump(0);
     }
     void fill(long n, const std::string& text) {
+        ASSERT_NE(row(n), nullptr);
         row(n)->setText("");
         ASSERT_TRUE(row(n)->becomeFirstResponder()) << n;
         d.type(text);
@@ -256,6 +262,7 @@ protected:
 TEST_F(GuaranteeForm, ChecksInOrderAndEntersTheFailingRow) {
     EXPECT_TRUE(d.sees("招商银行"));
     EXPECT_EQ(check(), "请输入有效姓名");
+    ASSERT_NE(row(0), nullptr);
     EXPECT_TRUE(row(0)->isEditing()) << "the alert enters the row that failed";
     struct Case {
         long row;
@@ -270,6 +277,7 @@ TEST_F(GuaranteeForm, ChecksInOrderAndEntersTheFailingRow) {
     };
     for (const auto& c : names) {
         SCOPED_TRACE(c.text);
+        ASSERT_NE(row(c.row), nullptr);
         row(c.row)->setText(c.text);
         EXPECT_EQ(check(), c.message);
     }
@@ -283,11 +291,13 @@ TEST_F(GuaranteeForm, ChecksInOrderAndEntersTheFailingRow) {
     for (const auto& c : later) {
         SCOPED_TRACE(c.text);
         fillValid();
+        ASSERT_NE(row(c.row), nullptr);
         row(c.row)->setText(c.text);
         EXPECT_EQ(check(), c.message);
         EXPECT_TRUE(row(c.row)->isEditing());
     }
     fillValid();
+    ASSERT_NE(row(3), nullptr);
     row(3)->setText("");
     EXPECT_EQ(check(), "请选择卡正面有效期");
     EXPECT_TRUE(expiryWheel()) << "row 3 opens the picker";
@@ -295,19 +305,24 @@ TEST_F(GuaranteeForm, ChecksInOrderAndEntersTheFailingRow) {
 }
 
 TEST_F(GuaranteeForm, PasteAndLimitsFollowTheCertificateType) {
+    ASSERT_NE(row(0), nullptr);
     ASSERT_TRUE(row(0)->becomeFirstResponder());
     EXPECT_FALSE(row(0)->pasteText(" "));
     EXPECT_TRUE(row(0)->pasteText("Li Lei"));
     EXPECT_EQ(check(), "您输入非法字符集");
     chooseCertificate("身份证");
     fill(2, "1101051949123100211");
+    ASSERT_NE(row(2), nullptr);
     EXPECT_EQ(row(2)->text(), "110105194912310021") << "18 characters at most for 身份证";
     chooseCertificate("护照");
     fill(2, "E12345678901234567890");
+    ASSERT_NE(row(2), nullptr);
     EXPECT_EQ(row(2)->text(), "E12345678901234567890") << "护照 lifts the limit";
     fill(4, "1234");
+    ASSERT_NE(row(4), nullptr);
     EXPECT_EQ(row(4)->text(), "123");
     fill(5, "139123456789");
+    ASSERT_NE(row(5), nullptr);
     EXPECT_EQ(row(5)->text(), "13912345678");
 }
 
@@ -321,7 +336,9 @@ TEST_F(GuaranteeForm, TheExpiryPickerConfirmedUntouchedGivesThisYearAndJanuary) 
     EXPECT_EQ(wheel->titleForRow(11, 1), "12");
     ASSERT_TRUE(d.tap("确定"));
     d.pump(1);
+    ASSERT_NE(row(3), nullptr);
     EXPECT_EQ(row(3)->text(), "2026-01");
+    ASSERT_NE(row(4), nullptr);
     EXPECT_TRUE(row(4)->isEditing()) << "the form moves on to the security code";
     EXPECT_FALSE(expiryWheel()) << "the sheet went away";
 }
@@ -330,6 +347,7 @@ TEST_F(GuaranteeForm, TheGuaranteeSendsTheBookingWithTheCardAndOpensTheBookedPag
     service.reply("hotelOfHte/saveOrder", json(R"({"result":{"code":"1000","msg":""},"data":{"serialId":"778899"}})"));
     service.delay("hotelOfHte/saveOrder", 1);
     fillValid();
+    ASSERT_NE(row(3), nullptr);
     EXPECT_EQ(row(3)->text(), "2031-04");
     ASSERT_TRUE(d.tap("确认支付"));
     d.pump(0.5);
@@ -397,10 +415,13 @@ TEST_F(GuaranteeForm, AfterAFailedCheckTheChoosersNoLongerMoveOn) {
     EXPECT_EQ(check(), "请输入有效姓名");
     fill(0, "张伟");
     chooseCertificate("护照");
+    ASSERT_NE(row(1), nullptr);
     EXPECT_EQ(row(1)->text(), "护照");
+    ASSERT_NE(row(2), nullptr);
     EXPECT_FALSE(row(2)->isEditing()) << "no jump after a failed check";
     EXPECT_EQ(check(), "请输入证件号");
     chooseCertificate("身份证");
+    ASSERT_NE(row(2), nullptr);
     EXPECT_FALSE(row(2)->isEditing());
 }
 

@@ -35,6 +35,7 @@ TEST_F(RangeTapLabelTest, ATapOnARangeReportsItAndATapBesideItNothing) {
     EXPECT_EQ(taps[0].length, 4u);
     // The zone lies over the four characters: 4 × 14 points in, 4 × 14 wide.
     auto zone = d.find("完善资料");
+    ASSERT_NE(zone, nullptr);
     EXPECT_EQ(zone->frame().x(), 56);
     EXPECT_EQ(zone->frame().width(), 56);
     EXPECT_TRUE(d.tapAt({10 + 14, 120}));  // on "点"
