@@ -22,6 +22,19 @@ int lockExclusively(int fd) {
 
 std::string said(const std::string& what, int error) { return what + " (" + std::strerror(error) + ")"; }
 
+// The lock file opened for writing, made (0600) when missing; -1 with errno when it cannot be.
+// `made` says whether this call made it.
+int openLockFile(const std::string& file, bool& made) {
+    made = false;
+    for (;;) {
+        int fd = ::open(file.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0 || errno != ENOENT) return fd;
+        fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0) made = true;
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+}
+
 }  // namespace
 
 FolderLock::FolderLock(const std::string& folder) {
@@ -36,12 +49,16 @@ FolderLock::FolderLock(const std::string& folder) {
         // A file system that does not lock folders: the lock file in it stands for the folder.
         ::close(fd_);
         const std::string file = folder + "/" + kLockFileName;
-        fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        bool made = false;
+        fd_ = openLockFile(file, made);
         if (fd_ < 0) {
-            problem_ = said(folder + " cannot be locked, nor can " + file + " be opened", errno);
+            problem_ = said(said(folder + " cannot be locked", error) + ", nor can " + file + " be opened", errno);
             return;
         }
         error = lockExclusively(fd_);
+        // Nothing can be locked there: a lock file made for nothing goes again (no holder can
+        // have it), so that a folder not held is left as it was.
+        if (error != 0 && error != EWOULDBLOCK && made) ::unlink(file.c_str());
     }
     if (error == 0) {
         outcome_ = Outcome::Held;

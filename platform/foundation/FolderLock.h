@@ -4,9 +4,12 @@
 // itself, taken without waiting and held on an open descriptor, so it goes with the process
 // however the process ends (a program stopped by kill -9 leaves nothing stale) and nothing is
 // written for it. A second FolderLock on the same folder, in another process or in this one, by
-// the same path or another, is refused at once. Only on a file system that cannot lock a folder
-// (a network one) is the lock taken on a file in it, `kLockFileName`, made 0600 when missing and
-// left there afterwards.
+// the same path or another, is refused at once. Only on a file system that refuses to lock a
+// folder is the lock taken on a file in it, `kLockFileName`, made 0600 when missing and left there
+// afterwards; one made by an attempt that could lock nothing goes again, so a folder not held is
+// left as it was. On Linux the flock of a folder on NFS, SMB or a FUSE mount is taken, but on this
+// machine alone: it keeps out holders on this machine, not one on another machine using the same
+// folder.
 #include <string>
 
 namespace pf {
@@ -18,7 +21,9 @@ public:
     enum class Outcome {
         Held,            // this FolderLock holds the folder
         HeldElsewhere,   // another holder has it: nothing was changed
-        Failed,          // not a folder, or it cannot be locked: problem() says why
+        Failed,          // it cannot be opened as a folder, or cannot be locked: problem() says
+                         // which, with the system's reason (e.g. "Not a directory", "No locks
+                         // available")
     };
 
     FolderLock() = default;

@@ -6,16 +6,17 @@
 // The home folder holds everything the program writes: the application's home ("sandbox/":
 // Documents, Library, tmp), beside it the keychain stand-in ("keychain/", which outlives a wipe
 // of the application's home as on a phone) and the deployment settings ("settings.json"). The
-// program holds its home folder for its life: a second program started on a held home stops
-// before it changes anything, saying so. At start these folders are made 0700 when they are open
-// to others; when that cannot be done (not a folder, another user's) the program stops and says
-// why.
+// program holds its home folder for its life: a home it cannot hold (another program holds it, or
+// it cannot be opened or locked) stops it before it changes anything there, saying which. Once the
+// home is held these folders are made 0700 when they are open to others; when that cannot be done
+// (another user's) the program stops and says why.
 // Interactively the application runs on the real clock, also while the shell waits for a line;
 // a script runs on the application's own clock from now: its commands follow each other at once
 // and `wait` moves the clock by exactly what it says, replies still arriving from the network.
 #include <malloc.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -132,21 +133,29 @@ std::optional<Options> readOptions(int argc, char** argv, int& status) {
     return o;
 }
 
-// Says why the home folder is not the program's: another program holds it, or it cannot be held.
-void sayHomeNotHeld(const pf::FolderLock& lock) {
-    std::fprintf(stderr,
-                 "qorvane: %s: one program at a time keeps a home folder; quit the other one, or start this one "
-                 "with another --home DIR\n",
-                 lock.problem().c_str());
+// Says why the home folder is not the program's: another program holds it, or (with the system's
+// reason) it cannot be made, opened or locked.
+void sayHomeNotHeld(const std::string& problem, bool heldElsewhere) {
+    std::fprintf(stderr, "qorvane: %s: %s\n", problem.c_str(),
+                 heldElsewhere ? "one program at a time keeps a home folder; quit the other one, or start this one "
+                                 "with another --home DIR"
+                               : "the program keeps its files only in a home folder it can open and lock; start it "
+                                 "with another --home DIR");
 }
 
 // The home folder held by this program for its life, with the application's home and the keychain
-// in it, made private to the user; false (and the reason said) when that cannot be done. A home
-// another program holds stops this one before anything in it is changed or read.
+// in it, made private to the user; false (and the reason said) when that cannot be done. Nothing
+// in the home is changed or read before it is held: a home not there yet is made (empty, 0700) to
+// be held, and one that cannot be held, by another program or for any other reason, stops this one
+// as it found it.
 bool useHome(const std::string& home, pf::FolderLock& lock) {
+    if (!pf::FileManager::exists(home) && !pf::FileManager::createDirectories(home)) {
+        sayHomeNotHeld(home + " cannot be made (" + std::strerror(errno) + ")", false);
+        return false;
+    }
     lock = pf::FolderLock(home);
-    if (lock.outcome() == pf::FolderLock::Outcome::HeldElsewhere) {
-        sayHomeNotHeld(lock);
+    if (!lock.held()) {
+        sayHomeNotHeld(lock.problem(), lock.outcome() == pf::FolderLock::Outcome::HeldElsewhere);
         return false;
     }
     pf::Sandbox::setHome(pf::FileManager::join(home, "sandbox"));
@@ -157,12 +166,6 @@ bool useHome(const std::string& home, pf::FolderLock& lock) {
         if (std::string problem = pf::FileManager::makePrivateFolder(folder); !problem.empty()) {
             std::fprintf(stderr, "qorvane: %s; the program keeps its files only in folders of its user alone\n",
                          problem.c_str());
-            return false;
-        }
-        // A home made just now is held once it is there.
-        if (!lock.held() && folder == home) lock = pf::FolderLock(home);
-        if (!lock.held()) {
-            sayHomeNotHeld(lock);
             return false;
         }
     }

@@ -32,14 +32,15 @@ struct Run {
     std::string output;
 };
 
-// Runs the built program with `arguments`, in `folder` when given. Its settings come from the
-// arguments only (no QV_* variables); `userHome` becomes its HOME when given. The output is stdout
-// and stderr together, or stdout alone.
+// Runs the built program with `arguments`, in `folder` when given, through the command `launcher`
+// when given (one that runs it as another user). Its settings come from the arguments only (no
+// QV_* variables); `userHome` becomes its HOME when given. The output is stdout and stderr
+// together, or stdout alone.
 inline Run run(const std::string& arguments, const std::string& userHome = "", bool stdoutOnly = false,
-               const std::string& folder = "") {
+               const std::string& folder = "", const std::string& launcher = "") {
     Run out;
     std::string command = folder.empty() ? "" : "cd '" + folder + "' && ";
-    command += "env -u QV_HOME -u QV_KEYCHAIN -u QV_SERVICE_BASE -u QV_POINTS_BASE -u QV_OPEN_BASE "
+    command += launcher + " env -u QV_HOME -u QV_KEYCHAIN -u QV_SERVICE_BASE -u QV_POINTS_BASE -u QV_OPEN_BASE "
                "-u QV_CLIENT_CREDENTIAL ";
     if (!userHome.empty()) command += "HOME='" + userHome + "' ";
     command += std::string("'") + TestPaths::programPath() + "' " + arguments + (stdoutOnly ? " 2>/dev/null" : " 2>&1") +

@@ -61,9 +61,8 @@ TEST_F(Program, ASettingsFileThatCannotBeReadStopsTheProgram) {
     }
 }
 
-// A home folder left open to other users is narrowed to its owner at start; one that is no
-// folder stops the program, which says why.
-TEST_F(Program, AHomeOpenToOthersIsMadePrivateOrTheProgramStops) {
+// A home folder left open to other users is narrowed to its owner at start (once it is held).
+TEST_F(Program, AHomeOpenToOthersIsMadePrivate) {
     const fs::path script = writeScript(base / "quit.qvs", {"quit"});
     fs::path open = base / "open";
     fs::create_directories(open / "sandbox");
@@ -76,12 +75,6 @@ TEST_F(Program, AHomeOpenToOthersIsMadePrivateOrTheProgramStops) {
     for (const auto& folder : {open, open / "sandbox", open / "keychain"}) {
         EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all) << folder;
     }
-
-    fs::path file = base / "a-file";
-    std::ofstream(file) << "x";
-    run = program::run("--home '" + file.string() + "' --script '" + script.string() + "'");
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.output.find(file.string() + " is not a folder"), std::string::npos) << run.output;
 }
 
 // Temporary files of writes that a stopped run never ended go at the next start, in every folder
@@ -113,10 +106,10 @@ TEST_F(Program, AStartRemovesStaleTemporariesFromTheWholeHome) {
 // modification time and content.
 std::vector<std::string> everythingIn(const fs::path& folder) {
     std::vector<std::string> out;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    for (const auto& entry : fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied)) {
         struct stat st {};
         ::lstat(entry.path().c_str(), &st);
-        std::string line = fs::relative(entry.path(), folder).string() + " mode " + std::to_string(st.st_mode) + " size " +
+        std::string line = entry.path().lexically_relative(folder).string() + " mode " + std::to_string(st.st_mode) + " size " +
                            std::to_string(st.st_size) + " modified " + std::to_string(st.st_mtim.tv_sec) + "." +
                            std::to_string(st.st_mtim.tv_nsec);
         if (S_ISREG(st.st_mode)) {
@@ -173,6 +166,59 @@ TEST_F(Program, ASecondProgramOnAHeldHomeStopsBeforeItChangesAnything) {
     EXPECT_EQ(after.status, 0) << after.output;
     EXPECT_NE(after.output.find(program::memberPoints()), std::string::npos) << "the member still logged in\n"
                                                                                << after.output;
+}
+
+// A home the program cannot hold for another reason than another program stops it all the same,
+// saying that reason as the system gives it and no word of another program, with status 1, before
+// it changes anything: the home keeps its mode and what it holds. The homes: a file, a path under a
+// file, a link leading to itself, a folder its user cannot open (its mode open to others alone, or
+// closed to all). The program runs as a user other than root, whom no folder's mode keeps out.
+TEST_F(Program, AHomeThatCannotBeHeldStopsWithItsReasonAndIsLeftAsItWas) {
+    const bool root = ::geteuid() == 0;
+    const uid_t user = root ? 65534 : ::geteuid();
+    const gid_t group = root ? 65534 : ::getegid();
+    const std::string launcher = root ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+    fs::permissions(base, fs::perms::others_exec, fs::perm_options::add);  // the user reaches its cases
+    const auto folderWith = [](fs::perms mode) {
+        return [mode](const fs::path& home) {
+            fs::create_directories(home);
+            std::ofstream(home / "kept") << "kept";
+            fs::permissions(home, mode);
+            return home;
+        };
+    };
+    struct Case {
+        const char* name;
+        std::function<fs::path(const fs::path& home)> make;  // the home to start on, from its path
+        const char* reason;
+    } cases[] = {
+        {"a file", [](const fs::path& home) { std::ofstream(home) << "x"; return home; },
+         " cannot be opened as a folder (Not a directory)"},
+        {"under a file", [](const fs::path& home) { std::ofstream(home) << "x"; return home / "home"; },
+         " cannot be made (Not a directory)"},
+        {"a link to itself", [](const fs::path& home) { fs::create_symlink(home, home); return home; },
+         " cannot be opened as a folder (Too many levels of symbolic links)"},
+        {"open to others alone", folderWith(fs::perms::group_all | fs::perms::others_all),
+         " cannot be opened as a folder (Permission denied)"},
+        {"closed to all", folderWith(fs::perms::none), " cannot be opened as a folder (Permission denied)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = base / c.name;
+        fs::create_directories(folder);
+        const fs::path home = c.make(folder / "home");
+        for (const auto& entry : fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied)) {
+            ASSERT_EQ(::lchown(entry.path().c_str(), user, group), 0) << entry.path();
+        }
+        ASSERT_EQ(::lchown(folder.c_str(), user, group), 0);
+        const auto before = everythingIn(folder);
+        program::Run run = program::run("--home '" + home.string() + "'", "", false, "", launcher);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.output, "qorvane: " + home.string() + c.reason +
+                                  ": the program keeps its files only in a home folder it can open and lock; start it "
+                                  "with another --home DIR\n");
+        EXPECT_EQ(everythingIn(folder), before);
+    }
 }
 
 // A user and password in a service address of the settings are never printed, on stdout or

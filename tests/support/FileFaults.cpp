@@ -1,6 +1,7 @@
 #include "support/FileFaults.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -58,6 +59,10 @@ int rename(const char* from, const char* to) noexcept {
 }
 
 int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags) noexcept {
+    if (harness::FileFaults* faults = harness::gFileFaults.load(); faults && faults->noRenameat2) {
+        errno = EINVAL;
+        return -1;
+    }
     if (harness::renameRefused(from, to)) {
         errno = EROFS;
         return -1;
@@ -71,6 +76,26 @@ int link(const char* from, const char* to) noexcept {
         return -1;
     }
     return int(::syscall(SYS_linkat, AT_FDCWD, from, AT_FDCWD, to, 0));
+}
+
+int unlink(const char* path) noexcept {
+    if (harness::FileFaults* faults = harness::gFileFaults.load(); faults && faults->refuseUnlinkOf == path) {
+        errno = EACCES;
+        return -1;
+    }
+    return int(::syscall(SYS_unlinkat, AT_FDCWD, path, 0));
+}
+
+int flock(int fd, int operation) noexcept {
+    if (harness::FileFaults* faults = harness::gFileFaults.load()) {
+        struct stat st {};
+        const int error = ::fstat(fd, &st) != 0 ? 0 : S_ISDIR(st.st_mode) ? faults->folderLockError : faults->fileLockError;
+        if (error != 0) {
+            errno = error;
+            return -1;
+        }
+    }
+    return int(::syscall(SYS_flock, fd, operation));
 }
 
 }  // extern "C"

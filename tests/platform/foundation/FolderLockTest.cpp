@@ -1,7 +1,9 @@
 // A folder held by one holder at a time: another holder, in this process or another, by the same
 // path or another, is refused at once; the lock goes when its holder lets it go or dies, also by
-// SIGKILL, and nothing is left behind in the folder.
+// SIGKILL, and nothing is left behind in the folder. Where the folder cannot be locked, a lock file
+// in it holds it alike; where nothing can be locked, the folder is left as it was.
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +12,7 @@
 #include "FoundationFixture.h"
 #include "platform/foundation/FileManager.h"
 #include "platform/foundation/FolderLock.h"
+#include "support/FileFaults.h"
 
 using pf::FileManager;
 using pf::FolderLock;
@@ -85,6 +88,51 @@ TEST_F(FolderLockTest, AHolderKilledLeavesNothingStale) {
     FolderLock after(folder);
     EXPECT_TRUE(after.held()) << after.problem();
     EXPECT_EQ(FileManager::listDirectory(folder), std::vector<std::string>{});
+}
+
+// A file system that refuses to lock a folder: the folder is held through the file ".lock" in it
+// (made 0600 and left there), which refuses a second holder, by any path, as the folder's own lock
+// does, and is let go with its holder. Where the file cannot be locked either, the attempt is
+// refused with the system's reason and leaves the folder as it found it: a lock file it made goes
+// again, one there before stays.
+TEST_F(FolderLockTest, WhereAFolderCannotBeLockedAFileInItHoldsIt) {
+    const std::string other = FileManager::join(pf::Sandbox::home(), "another-name");
+    ASSERT_EQ(::symlink(folder.c_str(), other.c_str()), 0);
+    const std::string lockFile = folder + "/.lock";
+    harness::FileFaults faults;
+    faults.folderLockError = EOPNOTSUPP;
+    {
+        FolderLock first(folder);
+        ASSERT_TRUE(first.held()) << first.problem();
+        EXPECT_EQ(FileManager::listDirectory(folder), std::vector<std::string>{".lock"});
+        struct stat st {};
+        ASSERT_EQ(::lstat(lockFile.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+        for (const std::string& path : {folder, other}) {
+            SCOPED_TRACE(path);
+            FolderLock second(path);
+            EXPECT_EQ(second.outcome(), FolderLock::Outcome::HeldElsewhere);
+            EXPECT_EQ(second.problem(), path + " is held by another program");
+        }
+    }
+    {
+        FolderLock again(folder);
+        EXPECT_TRUE(again.held()) << "let go with its holder: " << again.problem();
+    }
+    EXPECT_EQ(FileManager::listDirectory(folder), std::vector<std::string>{".lock"});
+
+    faults.fileLockError = ENOLCK;
+    for (const bool there : {true, false}) {
+        SCOPED_TRACE(there ? "a lock file there before" : "none there");
+        if (!there) {
+            ASSERT_EQ(::unlink(lockFile.c_str()), 0);
+        }
+        FolderLock none(folder);
+        EXPECT_EQ(none.outcome(), FolderLock::Outcome::Failed);
+        EXPECT_EQ(none.problem(), folder + " cannot be locked (No locks available)");
+        EXPECT_EQ(FileManager::listDirectory(folder), there ? std::vector<std::string>{".lock"} : std::vector<std::string>{});
+    }
 }
 
 }  // namespace

@@ -176,46 +176,77 @@ TEST_F(PersistenceTest, AWriteSaysWhatTheNameHoldsWhenAStepIsRefused) {
 }
 
 // A move never replaces a name: not one there when it starts, nor one that appears just before the
-// rename (another process's); nothing moves and errno says EEXIST. removeFile removes a file or a
-// link (not what it leads to) and never a folder, whatever it holds.
-TEST_F(PersistenceTest, AMoveNeverReplacesANameAndRemoveFileNeverRemovesAFolder) {
-    const std::string dir = Sandbox::documentsPath();
-    const auto at = [&](const char* name) { return FileManager::join(dir, name); };
-    ASSERT_TRUE(FileManager::writeFile(at("from"), "moved"));
-    ASSERT_TRUE(FileManager::writeFile(at("taken"), "was there"));
-    ASSERT_TRUE(FileManager::writeFile(at("folder/inside"), "a folder's"));
-    for (const char* to : {"taken", "folder"}) {
-        SCOPED_TRACE(to);
-        errno = 0;
-        EXPECT_FALSE(FileManager::moveItem(at("from"), at(to)));
-        EXPECT_EQ(errno, EEXIST);
-    }
-    {
+// rename (another process's); nothing moves and errno says EEXIST. Where the file system has no
+// rename that refuses a taken name, the move is a second name (a link, which refuses a taken one)
+// and the first one removed, and holds the same: nothing written over, and one name left in the
+// end, the new one, or the first alone when it cannot be removed (errno says why).
+TEST_F(PersistenceTest, AMoveNeverReplacesANameAndLeavesOne) {
+    for (const bool byLink : {false, true}) {
+        SCOPED_TRACE(byLink ? "a link and an unlink" : "a rename");
+        const std::string dir = FileManager::join(Sandbox::documentsPath(), byLink ? "by-link" : "by-rename");
+        const auto at = [&](const char* name) { return FileManager::join(dir, name); };
+        const auto names = [](const std::string& path) {
+            struct stat st {};
+            return ::lstat(path.c_str(), &st) == 0 ? int(st.st_nlink) : 0;
+        };
+        ASSERT_TRUE(FileManager::writeFile(at("from"), "moved"));
+        ASSERT_TRUE(FileManager::writeFile(at("taken"), "was there"));
+        ASSERT_TRUE(FileManager::writeFile(at("folder/inside"), "a folder's"));
         harness::FileFaults faults;
+        faults.noRenameat2 = byLink;
+        for (const char* to : {"taken", "folder"}) {
+            SCOPED_TRACE(to);
+            errno = 0;
+            EXPECT_FALSE(FileManager::moveItem(at("from"), at(to)));
+            EXPECT_EQ(errno, EEXIST);
+        }
         faults.beforeRename = [](const std::string&, const std::string& to) {
             ASSERT_TRUE(FileManager::writeFile(to, "appeared"));
         };
         errno = 0;
         EXPECT_FALSE(FileManager::moveItem(at("from"), at("free")));
         EXPECT_EQ(errno, EEXIST);
+        EXPECT_EQ(FileManager::readFile(at("from")), "moved");
+        EXPECT_EQ(FileManager::readFile(at("taken")), "was there");
+        EXPECT_EQ(FileManager::readFile(at("free")), "appeared");
+        EXPECT_EQ(FileManager::readFile(at("folder/inside")), "a folder's");
+        if (byLink) {
+            faults.refuseUnlinkOf = at("from");
+            errno = 0;
+            EXPECT_FALSE(FileManager::moveItem(at("from"), at("kept")));
+            EXPECT_EQ(errno, EACCES);
+            EXPECT_FALSE(FileManager::exists(at("kept"))) << "the second name goes again";
+            EXPECT_EQ(names(at("from")), 1);
+            faults.refuseUnlinkOf.clear();
+        }
+        EXPECT_TRUE(FileManager::moveItem(at("from"), at("elsewhere/moved")));
+        EXPECT_EQ(FileManager::readFile(at("elsewhere/moved")), "moved");
+        EXPECT_EQ(names(at("elsewhere/moved")), 1);
+        EXPECT_FALSE(FileManager::exists(at("from")));
+        EXPECT_EQ(FileManager::listDirectory(dir), (std::vector<std::string>{"elsewhere", "folder", "free", "taken"}));
     }
-    EXPECT_EQ(FileManager::readFile(at("from")), "moved");
-    EXPECT_EQ(FileManager::readFile(at("taken")), "was there");
-    EXPECT_EQ(FileManager::readFile(at("free")), "appeared");
-    EXPECT_EQ(FileManager::readFile(at("folder/inside")), "a folder's");
-    EXPECT_TRUE(FileManager::moveItem(at("from"), at("elsewhere/moved")));
-    EXPECT_EQ(FileManager::readFile(at("elsewhere/moved")), "moved");
-    EXPECT_FALSE(FileManager::exists(at("from")));
+}
 
+// removeFile removes a file or a link (not what it leads to) and never a folder, an empty one
+// included.
+TEST_F(PersistenceTest, RemoveFileNeverRemovesAFolder) {
+    const std::string dir = Sandbox::documentsPath();
+    const auto at = [&](const char* name) { return FileManager::join(dir, name); };
+    ASSERT_TRUE(FileManager::writeFile(at("taken"), "was there"));
+    ASSERT_TRUE(FileManager::writeFile(at("folder/inside"), "a folder's"));
+    ASSERT_TRUE(FileManager::createDirectories(at("empty")));
     ASSERT_EQ(::symlink(at("taken").c_str(), at("link").c_str()), 0);
     EXPECT_FALSE(FileManager::removeFile(at("folder")));
     EXPECT_EQ(FileManager::readFile(at("folder/inside")), "a folder's");
+    EXPECT_FALSE(FileManager::removeFile(at("empty")));
+    EXPECT_TRUE(FileManager::isDirectory(at("empty")));
     EXPECT_TRUE(FileManager::removeFile(at("link")));
     EXPECT_FALSE(FileManager::exists(at("link")));
     EXPECT_EQ(FileManager::readFile(at("taken")), "was there");
     EXPECT_TRUE(FileManager::removeFile(at("taken")));
     EXPECT_FALSE(FileManager::exists(at("taken")));
     EXPECT_FALSE(FileManager::removeFile(at("taken")));
+    EXPECT_EQ(FileManager::listDirectory(dir), (std::vector<std::string>{"empty", "folder"}));
 }
 
 TEST_F(PersistenceTest, CopyRemoveAndFolderSize) {
