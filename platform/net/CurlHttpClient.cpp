@@ -485,7 +485,9 @@ private:
 
     // A curl handle for the next hop: one kept from an ended hop, its options reset, or a new one.
     // A handle keeps nothing of its last transfer across a reset but what the multi handle shares
-    // anyway (connections, the host cache); cookies are never switched on.
+    // anyway (connections, the host cache) and the system's error its last failure met, which a
+    // reset leaves and a hop that fails without one would report as its own: a handle that met one
+    // is not kept. Cookies are never switched on.
     CURL* takeHandle() {
         if (idleHandles_.empty()) return curl_easy_init();
         CURL* easy = idleHandles_.back();
@@ -494,7 +496,9 @@ private:
         return easy;
     }
     void keepHandle(CURL* easy) {
-        if (idleHandles_.size() < kIdleHandles) {
+        long osError = 0;
+        curl_easy_getinfo(easy, CURLINFO_OS_ERRNO, &osError);
+        if (osError == 0 && idleHandles_.size() < kIdleHandles) {
             idleHandles_.push_back(easy);
         } else {
             curl_easy_cleanup(easy);

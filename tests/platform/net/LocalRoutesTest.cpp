@@ -242,16 +242,24 @@ TEST_F(LocalRoutesTest, ABaseWithoutItsFinalSlashIsNotTaken) {
 // A connection refused because the socket's queue is full (EAGAIN: a crowd of other processes
 // connecting there) is made again within the request's time: the request is answered once the
 // server takes connections again. With no room all along, it ends at its time-out, not as a
-// connection that could not be made.
+// connection that could not be made. A request that failed before on a socket that is not there
+// (the system's error of its own) changes nothing of it.
 TEST_F(LocalRoutesTest, AConnectionRefusedForAFullQueueIsMadeAgainWithinTheRequestsTime) {
+    pf::LocalRoutes::add("http://127.0.0.1:9/gone/", "/nonexistent-qv-route/s.sock");
+    EXPECT_EQ(get("http://127.0.0.1:9/gone/x").error, pf::HttpError::Connection);
+
     SocketServer crowded(true, /*fullQueue=*/true);
     ASSERT_TRUE(crowded.full);
     pf::LocalRoutes::add("http://127.0.0.1:9/crowded/", crowded.path);
     std::vector<pf::HttpResponse> got;
     pf::HttpClient::shared()->get("http://127.0.0.1:9/crowded/a", {}, 60, [&](const pf::HttpResponse& r) { got.push_back(r); });
-    // Refused meanwhile, again and again (real time: the client's I/O thread tries on its own).
+    // Refused meanwhile, again and again (real time: the client's I/O thread tries on its own; the
+    // clock waits for them a short real while at each step, as they never settle).
+    const double settleLimit = pf::RunLoop::main().settleLimit;
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    pf::RunLoop::main().settleLimit = 0.05;
     pf::RunLoop::main().pump(0.1);
+    pf::RunLoop::main().settleLimit = settleLimit;
     EXPECT_TRUE(got.empty()) << "still being tried";
     crowded.serve();
     pf::RunLoop::main().pump(1);
@@ -261,8 +269,7 @@ TEST_F(LocalRoutesTest, AConnectionRefusedForAFullQueueIsMadeAgainWithinTheReque
     SocketServer full(true, /*fullQueue=*/true);
     ASSERT_TRUE(full.full);
     pf::LocalRoutes::add("http://127.0.0.1:9/full/", full.path);
-    const double settleLimit = pf::RunLoop::main().settleLimit;
-    pf::RunLoop::main().settleLimit = 0.5;  // real seconds the clock waits for the tries at each step
+    pf::RunLoop::main().settleLimit = 0.05;
     const auto late = get("http://127.0.0.1:9/full/a", 5, 6);
     pf::RunLoop::main().settleLimit = settleLimit;
     EXPECT_EQ(late.error, pf::HttpError::Timeout);
