@@ -407,14 +407,19 @@ TEST_F(DoorOnItsClock, AFailedWaitPausesForItsClock) {
         ASSERT_EQ(sendSome(waiting.back(), "P"), 1u);
     }
     ASSERT_TRUE(within([&] { return counts().now.waiting == 24; }));
+    // Counted from here: a connection of another process that reached the port (its number freed by
+    // a door of another test) can have made the door pause already.
+    const size_t before = counts().acceptPauses;
     {
         const DescriptorLimit few(16);  // below the 27 descriptors it waits on
         ASSERT_TRUE(few.set);
-        ASSERT_TRUE(within([&] { return counts().acceptPauses == 1; }));
+        ASSERT_TRUE(within([&] { return counts().acceptPauses >= before + 1; }));
         ASSERT_TRUE(passTurns(4));
-        EXPECT_EQ(counts().acceptPauses, 1u) << "no wait tried again while its clock stands still";
+        EXPECT_EQ(counts().acceptPauses, before + 1) << "no wait tried again while its clock stands still";
         clock.advance(0.1);
-        ASSERT_TRUE(within([&] { return counts().acceptPauses == 2; })) << "one try when the pause is over";
+        ASSERT_TRUE(within([&] { return counts().acceptPauses >= before + 2; })) << "one try when the pause is over";
+        ASSERT_TRUE(passTurns(4));
+        EXPECT_EQ(counts().acceptPauses, before + 2);
     }
     clock.advance(0.1);
     ASSERT_TRUE(passTurns());
