@@ -311,7 +311,7 @@ TEST_F(DemoWorld, AWalletDebitOfNoSumIsRefusedAndTakesNothing) {
         const char* orderLeft;  // the wallet after the debit of a flight order awaiting payment
         const char* topUpLeft;  // after the debit of a cash top-up of 20
     };
-    const char* bad = DemoService::kRefusalCode;
+    const char* bad = "2001";  // refused as the top-up refuses a bad amount
     const Case cases[] = {
         {"1e19", bad, "5000.00", "5000.00"},
         {"-1", bad, "5000.00", "5000.00"},
@@ -327,8 +327,8 @@ TEST_F(DemoWorld, AWalletDebitOfNoSumIsRefusedAndTakesNothing) {
         {"0.00", bad, "5000.00", "5000.00"},
         {"0.01", "1000", "4999.99", "5019.99"},     // the least debit
         {"1.130000", "1000", "4998.87", "5018.87"},  // zeros past the fen
-        {"999999999.98", DemoService::kShortCode, "5000.00", "5000.00"},  // a fen below the most a sum can be
-        {"999999999.99", DemoService::kShortCode, "5000.00", "5000.00"},  // the most
+        {"999999999.98", "1002", "5000.00", "5000.00"},  // a fen below the most a sum can be
+        {"999999999.99", "1002", "5000.00", "5000.00"},  // the most
         {"1000000000.00", bad, "5000.00", "5000.00"},                     // a fen above it
         {"1000000000", bad, "5000.00", "5000.00"},
     };
@@ -336,7 +336,7 @@ TEST_F(DemoWorld, AWalletDebitOfNoSumIsRefusedAndTakesNothing) {
     auto expectDebit = [](const DemoService& demo, const std::string& order, const Case& c, const char* left) {
         const Value paid = answerOf(demo, "wallet/addConsume", {{"consumeOrder", order}, {"totalMoney", c.money}});
         EXPECT_EQ(codeOf(paid), c.code);
-        if (std::string(c.code) == DemoService::kRefusalCode) {
+        if (std::string(c.code) == "2001") {
             EXPECT_EQ(paid["result"]["msg"].asString(), "充值金额有误");
         }
         EXPECT_EQ(answerOf(demo, DemoService::kWalletPath, {})["data"]["bamances"].asString(), left);
@@ -671,7 +671,7 @@ TEST_F(DemoWorld, EveryAnswerShowsWhatTheOrdersThirtyMinutesGaveBackFirst) {
          },
          "酒店订单 150000", "酒店订单取消 150000"},
         {"a draw joined with all the points", "stob/addGameStob", {{"intoIntegral", "150000"}},
-         [](const Value& v) { return codeOf(v); }, DemoService::kShortCode, "1000"},
+         [](const Value& v) { return codeOf(v); }, "1002", "1000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -162,10 +162,10 @@ TEST_F(Addresses, TheFormRefusesWithTheFirstFailedCheckAndPostsNothing) {
     const std::vector<Case> cases = {
         {"", "", "请输入收件人姓名"},
         {"收件人", "张<三", "您输入了非法字符集"},
-        {"收件人", "张_三!", Entry::kPermittedCharacters},
+        {"收件人", "张_三!", "可输入中文、字母、数字、\"-\"、\"_\"、\".\""},
         {"手机号码", "12345678901", "请输入有效的手机号码"},
         {"地区", "", "请选择地区"},
-        {"详细地址", "朝阳路#1", Entry::kPermittedCharacters},
+        {"详细地址", "朝阳路#1", "可输入中文、字母、数字、\"-\"、\"_\"、\".\""},
         {"邮政编码", "10001", "请输入有效的邮政编码"},
     };
     for (const Case& c : cases) {
@@ -312,14 +312,14 @@ TEST_F(Addresses, AnIllegalFragmentInTheDetailAlertsAtEveryKeystrokeAndBlocksThe
     ASSERT_TRUE(d.typeInto("收件人", "李"));
     EXPECT_FALSE(frontAlert().shown);
     ASSERT_TRUE(d.type("&"));
-    expectAlert(Entry::kIllegalText);
+    expectAlert("您输入了非法字符集");
     ASSERT_TRUE(d.type("四"));
-    expectAlert(Entry::kIllegalText);
+    expectAlert("您输入了非法字符集");
     ASSERT_NE(d.findAs<pf::TextField>("收件人"), nullptr);
     EXPECT_EQ(d.findAs<pf::TextField>("收件人")->text(), "李&四") << "the letters stay";
     if (auto w = pf::Window::keyWindow()) w->endEditing(true);
     tapAndWait(Detail::kSaveTitle, 0.5);
-    expectAlert(Entry::kIllegalText);
+    expectAlert("您输入了非法字符集");
     EXPECT_EQ(service.requestCount(), 0u);
 }
 
@@ -340,12 +340,12 @@ TEST_F(Addresses, KeysTypedOnAnIllegalFragmentShowOneAlertAtATime) {
         SCOPED_TRACE(c.field);
         ASSERT_TRUE(d.clear(c.field)) << d.lastError();
         ASSERT_TRUE(d.typeInto(c.field, c.typed)) << d.lastError();
-        EXPECT_EQ(harness::alertsShowing(Entry::kIllegalText), 1u) << d.describe();
+        EXPECT_EQ(harness::alertsShowing("您输入了非法字符集"), 1u) << d.describe();
         EXPECT_EQ(pf::ShownAlert::visible().size(), 1u);
         press("确认");
         EXPECT_TRUE(pf::ShownAlert::visible().empty()) << "one press leaves no alert behind";
         ASSERT_TRUE(d.type("1"));
-        EXPECT_EQ(harness::alertsShowing(Entry::kIllegalText), 1u) << "shown again once the first has gone";
+        EXPECT_EQ(harness::alertsShowing("您输入了非法字符集"), 1u) << "shown again once the first has gone";
         press("确认");
         if (auto w = pf::Window::keyWindow()) w->endEditing(true);
         d.pump(0);

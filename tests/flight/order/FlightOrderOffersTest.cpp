@@ -213,7 +213,7 @@ TEST_F(FlightOrderOffers, ACouponTheListNoLongerHoldsIsGivenUpAfterAnOrder) {
         ASSERT_EQ(nav->topViewController(), form);
 
         EXPECT_TRUE(reveal(c.count));
-        EXPECT_EQ(bool(reveal(FlightOffersRows::kNoCoupon)), c.listAfter == "[]");
+        EXPECT_EQ(bool(reveal(" 暂无优惠券,无法使用")), c.listAfter == "[]");
         EXPECT_EQ(total(), c.kept ? "¥985" : "¥1000");
         ASSERT_TRUE(d.tap("明细")) << d.lastError();
         d.pump(1);

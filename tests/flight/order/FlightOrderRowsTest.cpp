@@ -132,9 +132,9 @@ TEST_F(FlightOrderRows, NoCouponAndNoPointsRowsAndCouponRows) {
     quietStartup();
     open();
     unfoldOffers();
-    EXPECT_FALSE(d.sees(FlightOffersRows::kNoCoupon));
+    EXPECT_FALSE(d.sees(" 暂无优惠券,无法使用"));
     couponSwitch();
-    EXPECT_TRUE(reveal(FlightOffersRows::kNoCoupon));
+    EXPECT_TRUE(reveal(" 暂无优惠券,无法使用"));
     EXPECT_FALSE(d.sees(FlightOffersRows::kNoPoints));
     pointsSwitch();
     EXPECT_TRUE(reveal(FlightOffersRows::kNoPoints));
