@@ -89,9 +89,9 @@ void readAmount(const std::string& text) {
     if (!shown.empty() && referenceAmount(shown.substr(0, shown.find('.')), 0) != paidUnits) std::abort();
     if (shown.size() > text.size() || text.compare(text.size() - shown.size(), shown.size(), shown) != 0) std::abort();
     if (shown.size() > 1 && shown[0] == '0' && shown[1] != '.') std::abort();
-    // A shown sum is the amount in hundredths, or 0 as a missing one.
-    if (Amounts::shownWhole(text) != cents.value_or(0) / 100) std::abort();
-    if (Amounts::shownNumber(text) < 0 || Amounts::shownNumber(text) > double(kCeiling)) std::abort();
+    // An amount counted whole is its integer part, or 0 as a missing one; a shown number is in range.
+    if (Amounts::integerValue(text) != paidUnits.value_or(0)) std::abort();
+    if (Amounts::shownNumber(text) < 0 || Amounts::shownNumber(text) > double(kCeiling) + 1) std::abort();
     // What is sent on as it came: a plain decimal, or one after a minus sign that is below zero.
     const auto signedAmount = Amounts::readSigned(text);
     const bool minus = !text.empty() && text.front() == '-';

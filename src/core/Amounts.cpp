@@ -54,6 +54,10 @@ std::optional<long> whole(const std::string& text) { return read(text, 0); }
 
 std::optional<long> wholeOrZero(const std::string& text) { return text.empty() ? std::optional<long>(0) : whole(text); }
 
+std::optional<long> deduction(const std::string& text) {
+    return text.empty() ? std::optional<long>(0) : integerPart(text);
+}
+
 std::optional<long> debit(const std::string& text) {
     const auto amount = whole(text);
     return amount && *amount > 0 ? amount : std::nullopt;
@@ -87,9 +91,21 @@ std::string shown(const std::string& text) {
     return text.substr(first);
 }
 
-double shownNumber(const std::string& text) { return double(read(text, 2).value_or(0)) / 100.0; }
+long integerValue(const std::string& text) { return integerPart(text).value_or(0); }
 
-long shownWhole(const std::string& text) { return read(text, 2).value_or(0) / 100; }
+double shownNumber(const std::string& text) {
+    const auto whole = integerPart(text);
+    if (!whole) return 0;
+    const size_t point = text.find('.');
+    if (point == std::string::npos) return double(*whole);
+    // The fraction by its digits, so that no locale or exponent reading enters.
+    double fraction = 0, scale = 1;
+    for (size_t i = point + 1; i < text.size() && scale > 1e-12; ++i) {
+        scale /= 10;
+        fraction += (text[i] - '0') * scale;
+    }
+    return double(*whole) + fraction;
+}
 
 std::optional<long> readSigned(const std::string& text) {
     const bool minus = !text.empty() && text.front() == '-';

@@ -38,6 +38,10 @@ std::optional<long> whole(const std::string& text);
 // An amount the service may leave out (a deduction, a count): an empty text is 0, any other text
 // a whole amount.
 std::optional<long> wholeOrZero(const std::string& text);
+// A deduction the service may leave out (a coupon's or the points' cut of an order), counted by its
+// integer value: an empty text is 0, a plain decimal its integer part ("40.505" 40, "50000.5"
+// 50000); nothing when the text is no plain decimal within the ceiling.
+std::optional<long> deduction(const std::string& text);
 // An amount that is paid or spent: a whole amount above 0.
 std::optional<long> debit(const std::string& text);
 // The integer value of an amount the service gives in yuan with its fen (a flight order's amount
@@ -56,11 +60,15 @@ std::string shownAsPaid(const std::string& text, const std::string& otherwise);
 // decimal it has, written as sent but for zeros before its first digit ("00012" 12, "000.5" 0.5,
 // "1080.555" 1080.555); "" (absent) when it is no such amount.
 std::string shown(const std::string& text);
-// A shown sum of yuan (or points) with at most two decimals, as a number: its value, or 0 (as a
-// missing one shows) when it is no amount.
+// The integer value of an amount of yuan or points that is counted, deducted, compared or sent
+// whole (a coupon's value and minimum, a staff cut, a balance of points, a deduction): the integer
+// part of a plain decimal, whatever follows the point dropped and never rounded up ("40.505" 40,
+// "1250.555" 1250, "0.60" 0); 0, as a missing amount counts, when the text is no plain decimal
+// within the ceiling (integerPart).
+long integerValue(const std::string& text);
+// A shown sum as a number: the value of a plain decimal within the ceiling, every decimal it has
+// kept ("1240.9" 1240.9, "12.345" 12.345), or 0 (as a missing one shows) when it is none.
 double shownNumber(const std::string& text);
-// Its whole units, the hundredths dropped ("1240.9" 1240), 0 when it is no amount.
-long shownWhole(const std::string& text);
 
 // An amount the client sends on as it came (a fare, a tax, a margin, a plan's price): a plain
 // decimal number as `read` takes it with up to kSentDecimals decimals, or such a number after a

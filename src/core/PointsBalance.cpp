@@ -16,16 +16,16 @@ long topUpForShortfall(long shortfall) {
 
 std::string shown(const pf::Value& value) {
     // Only a text or a number is a balance; one that is no amount within the ceiling (a sign, an
-    // exponent, "NaN", a blank inside, more than two decimals) shows as an absent one does.
+    // exponent, "NaN", a blank inside) shows as an absent one does; its decimals are kept as written.
     if (!value.isString() && !value.isInt() && !value.isDouble()) return "0";
     std::string text = DisplayHelpers::zeroIfNullText(value);
-    return Amounts::read(text, 2) ? text : "0";
+    return Amounts::integerPart(text) ? text : "0";
 }
 
 std::string shownKept() { return shown(pf::Value(GlobalUtils::getTotalScore())); }
 
 bool isBalance(const std::string& text) {
-    return !text.empty() && Amounts::read(DisplayHelpers::zeroIfNullText(pf::Value(text)), 2).has_value();
+    return !text.empty() && Amounts::integerPart(DisplayHelpers::zeroIfNullText(pf::Value(text))).has_value();
 }
 
 bool keep(const ServiceReply& reply) {

@@ -18,21 +18,21 @@ long topUpForShortfall(long shortfall);
 
 // The display form of a balance text: "0" for a missing, empty or null value; otherwise the first
 // of "(null)", "<null>", "null" found in it replaced everywhere by "0"; else the text unchanged
-// (a number reads as its decimal text). What is then no amount from 0 to the ceiling with at most
-// two decimals (Amounts::read: "-5000", "1e39", "NaN", "9 9"), or was neither a text nor a
-// number, is "0".
+// (a number reads as its decimal text). What is then no plain decimal whose integer value is
+// within the ceiling (Amounts::integerPart: "-5000", "1e39", "NaN", "9 9"), or was neither a text
+// nor a number, is "0"; "1250.555" stays as written and counts 1250 (Amounts::integerValue).
 std::string shown(const pf::Value& value);
 // The display form of the kept balance.
 std::string shownKept();
 
 // Whether a balance as a record keeps it (Amounts::sentText: "" for what was neither a text nor a
 // number) is one to keep and show: not empty, and, its null markers read as 0 as shown() reads it,
-// an amount of at most two decimals within the ceiling.
+// a plain decimal whose integer value is within the ceiling.
 bool isBalance(const std::string& text);
 
 // Keeps the balance of an accepted "score/queryScore" reply (`usable_score` inside `data`, neither
 // missing, null nor empty: a text or a number that, its null markers read as 0 as shown() reads
-// it, is an amount of at most two decimals within the ceiling) in `usertotalscore`, written at
+// it, is a plain decimal whose integer value is within the ceiling) in `usertotalscore`, written at
 // once. True when it kept one.
 bool keep(const ServiceReply& reply);
 

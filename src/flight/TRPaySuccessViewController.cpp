@@ -35,18 +35,18 @@
 
 namespace {
 
-// An amount text written with no decimals, rounded ("%.0f"); a text that is no amount of at most
-// two decimals (Amounts::shownNumber) reads 0, as a missing one does.
+// An amount text written with no decimals, rounded ("%.0f"); a text that is no plain decimal
+// within the ceiling (Amounts::shownNumber) reads 0, as a missing one does.
 std::string wholeAmount(const std::string& text) {
     char out[64];
     std::snprintf(out, sizeof out, "%.0f", Amounts::shownNumber(text));
     return out;
 }
 
-// The reward points: the payment's own, or the total when it gave none (or none that is an amount
-// of at most two decimals, which wholeAmount reads).
+// The reward points: the payment's own, or the total when it gave none (or none that is a plain
+// decimal, which wholeAmount reads).
 std::string rewardOf(const std::string& cashback, const std::string& total) {
-    return wholeAmount(Amounts::read(cashback, 2) ? cashback : total);
+    return wholeAmount(Amounts::integerPart(cashback) ? cashback : total);
 }
 
 pf::TextAttributes textAttributes(const pf::Font& font, const pf::Color& colour) {
@@ -107,7 +107,7 @@ std::string TRPaySuccessViewController::rewardLine() const {
         if (auto departure = TRFlightSingleton::shareInstance()->departDate()) date = *departure + 86400;
     } else {
         if (orderSourceType_ == 2 && reserveType_ != 2) return "";
-        if (Amounts::shownWhole(payAmount_) == 0) return "";
+        if (Amounts::integerValue(payAmount_) == 0) return "";
         if (auto out = pf::DateFormatter::parse(outDate_, "yyyy-MM-dd")) date = pf::Calendar::current().addDays(*out, 2);
     }
     return "您的奖励积分" + points + "将于" + (date ? monthDayOf(*date) : std::string()) + "充值到你的账户";

@@ -29,8 +29,8 @@ void HotelDetailWriteViewController::requesAccount() {
         auto s = weak.lock();
         if (!s || !reply.accepted()) return;
         auto account = reply.record<PCMAccountScoreModel>();
-        // The whole points of a balance that is an amount (Amounts::shownWhole); none counts 0.
-        s->price_.setUsablePoints(account ? Amounts::shownWhole(account->usable_score) : 0);
+        // The whole points of a balance that is an amount (Amounts::integerValue); none counts 0.
+        s->price_.setUsablePoints(account ? Amounts::integerValue(account->usable_score) : 0);
         s->reloadTable();
     }));
 }

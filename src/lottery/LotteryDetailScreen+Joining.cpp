@@ -59,7 +59,7 @@ void LotteryDetailScreen::setCount(int64_t value) {
     minsBtn_->setImage(pf::Image::named(kMinusImage), pf::ControlState::Normal);
 }
 
-int64_t LotteryDetailScreen::balance() const { return Amounts::shownWhole(totalScore_); }
+int64_t LotteryDetailScreen::balance() const { return Amounts::integerValue(totalScore_); }
 
 int64_t LotteryDetailScreen::once() const { return LotteryDetailTexts::pointsOfOne(onceIntegral_); }
 

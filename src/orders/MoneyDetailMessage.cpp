@@ -56,9 +56,9 @@ void MoneyDetailMessage::setDataSource(std::shared_ptr<PCMFlightOrderModel> orde
     const bool firstInsured = !o.flightPassengers.empty() && o.flightPassengers.front() &&
                               o.flightPassengers.front()->isInsure == "1";
     if (o.channelType != "51BOOK" && firstInsured) line = addLableWithTitle("保险费用：", "￥30*" + o.totalPerson, line);
-    if (Amounts::shownWhole(o.couponAmount) > 0) line = addLableWithTitle("代金券：", "-￥" + o.couponAmount, line);
-    if (Amounts::shownWhole(o.pointsDeduction) > 0) {
-        line = addLableWithTitle("积分抵现：", "-￥" + std::to_string(Amounts::shownWhole(o.pointsDeduction)), line);
+    if (Amounts::integerValue(o.couponAmount) > 0) line = addLableWithTitle("代金券：", "-￥" + o.couponAmount, line);
+    if (Amounts::integerValue(o.pointsDeduction) > 0) {
+        line = addLableWithTitle("积分抵现：", "-￥" + std::to_string(Amounts::integerValue(o.pointsDeduction)), line);
     }
     // The amount paid as it is paid, by its integer value; one that is no plain decimal shows as a
     // missing one.

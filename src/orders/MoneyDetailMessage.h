@@ -8,7 +8,7 @@
 // ("1867.60" shows 1867), with its title beside its amount. A fare shows as the service wrote it,
 // every decimal kept, without zeros before it (Amounts::shown: "510.555"). A fare that is no
 // amount (Amounts::shown: no plain decimal, or past the ceiling), a voucher or points cut that is
-// none (Amounts::shownWhole: two decimals at most, within the ceiling), or an amount paid that is
+// none (Amounts::integerValue: an integer value of 0, or no plain decimal), or an amount paid that is
 // no plain decimal, shows as a missing one.
 //
 // Fares: without children the adult fare is the first fare; with children the adult fare is the

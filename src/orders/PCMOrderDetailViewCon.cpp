@@ -101,8 +101,8 @@ PCMOrderDetailViewCon::PriceLines PCMOrderDetailViewCon::priceDetailLines(
     const bool insured = first && first->isInsure == "1";
     if (!roundTrip && insured && !order.is51Book()) add("航空意外险", pf::format("￥30 * %ld", persons));
     if (roundTrip && insured) add("航空意外险", pf::format("￥30 * %ld", persons * 2));
-    if (Amounts::shownWhole(order.couponAmount) >= 1) add("代金券", "-￥" + order.couponAmount);
-    if (Amounts::shownWhole(order.pointsDeduction) >= 1) add("积分抵现", pf::format("-￥%ld", Amounts::shownWhole(order.pointsDeduction)));
+    if (Amounts::integerValue(order.couponAmount) >= 1) add("代金券", "-￥" + order.couponAmount);
+    if (Amounts::integerValue(order.pointsDeduction) >= 1) add("积分抵现", pf::format("-￥%ld", Amounts::integerValue(order.pointsDeduction)));
     return lines;
 }
 

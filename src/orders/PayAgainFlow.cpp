@@ -43,7 +43,7 @@ void takePassengers(PagePlan& plan, const PCMFlightOrderModel& order) {
         traveller->certType = passenger->certType;
         traveller->certNo = passenger->certNo;
         const auto& cabin = passenger->flightCabin;
-        const long tax = cabin ? Amounts::shownWhole(cabin->fuelTax) + Amounts::shownWhole(cabin->airportTax) : 0;
+        const long tax = cabin ? Amounts::integerValue(cabin->fuelTax) + Amounts::integerValue(cabin->airportTax) : 0;
         const std::string price = cabin ? cabin->tktPrice : std::string();
         if (passenger->isAdult()) {
             traveller->type = "1";
@@ -76,11 +76,11 @@ void addFareLines(PagePlan& plan, const std::string& isInsure) {
 }
 
 void addVoucherLine(Routes::FlightOrderPay& p, const std::string& couponAmount) {
-    if (Amounts::shownWhole(couponAmount) >= 1) addLine(p, "代金券", "-￥" + couponAmount);
+    if (Amounts::integerValue(couponAmount) >= 1) addLine(p, "代金券", "-￥" + couponAmount);
 }
 
 void addPointsLine(Routes::FlightOrderPay& p, const std::string& title, const std::string& points) {
-    const long value = Amounts::shownWhole(points);
+    const long value = Amounts::integerValue(points);
     if (value >= 500) addLine(p, title, pf::format("-￥%.0f", double(value / 500)));
 }
 
@@ -91,11 +91,11 @@ void addStaffLines(Routes::FlightOrderPay& p, const PCMFlightOrderModel& order) 
     for (const auto& coupon : order.couponList) {
         if (!coupon) continue;
         if (coupon->coupontype == "1") {
-            sum += double(Amounts::shownWhole(coupon->fullsubtract));
+            sum += double(Amounts::integerValue(coupon->fullsubtract));
         } else if (coupon->coupontype == "2") {
             sum += Amounts::shownNumber(coupon->couponamount);
         } else if (coupon->coupontype == "3") {
-            sum += double(Amounts::shownWhole(coupon->couponamount));
+            sum += double(Amounts::integerValue(coupon->couponamount));
         } else {
             addLine(p, "代金券", "-￥" + Amounts::shown(coupon->couponamount));
         }
@@ -116,7 +116,7 @@ Routes::FlightOrderPay pagePlan(Starter starter, const std::string& orderNum, lo
         !fresh.flightPassengers.empty() && fresh.flightPassengers.front() ? fresh.flightPassengers.front()->isInsure
                                                                           : std::string();
     addFareLines(plan, isInsure);
-    p.useCoupon = Amounts::shownWhole(fresh.couponAmount) >= 1 || Amounts::shownWhole(fresh.points) > 0;
+    p.useCoupon = Amounts::integerValue(fresh.couponAmount) >= 1 || Amounts::integerValue(fresh.points) > 0;
     p.totalPrices = due;
     p.orderTotal = fresh.totalAmount;
 
@@ -135,7 +135,7 @@ Routes::FlightOrderPay pagePlan(Starter starter, const std::string& orderNum, lo
         for (const auto& coupon : shown->couponList) {
             if (!coupon || coupon->coupontype != "1") continue;
             p.emplayerFullCutModel = coupon;
-            p.emplayerMemberCutMoney = Amounts::shownWhole(coupon->fullsubtract);
+            p.emplayerMemberCutMoney = Amounts::integerValue(coupon->fullsubtract);
         }
         return p;
     }

@@ -146,7 +146,7 @@ void RetreatTicketViewController::buildBreakdown() {
     breakdownAmounts_ = {"￥" + totalAmout_};
     if (!selection_.empty() && selection_.front()->isInsure == "1") {
         breakdownTitles_.push_back("保险费用");
-        breakdownAmounts_.push_back("￥" + std::to_string(Amounts::shownWhole(selection_.front()->insureAmount) *
+        breakdownAmounts_.push_back("￥" + std::to_string(Amounts::integerValue(selection_.front()->insureAmount) *
                                                           (long long)selection_.size()));
     }
     breakdownTitles_.push_back("退票费");

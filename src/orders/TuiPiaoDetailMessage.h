@@ -1,7 +1,7 @@
 #pragma once
 // TuiPiaoDetailMessage: the refund amount detail of a refunded flight order, opened by the detail
 // button of the order header on the refund progress screen. From the order's `refundTicketInfo`
-// (texts of yuan; a text that is no amount of at most two decimals, Amounts::shownNumber, counts as
+// (texts of yuan; a text that is no plain decimal within the ceiling, Amounts::shownNumber, counts as
 // 0, as a missing one does), under the heading "退款详情":
 //   "票价总额:"  "¥%.1f" of totalAmout
 //   "保险费用:"  "¥%.1f" of insuranceAmount, only when it is neither blank nor the text "0"

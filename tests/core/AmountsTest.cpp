@@ -144,8 +144,9 @@ TEST(Amounts, AShownSumKeepsEveryDecimalAndDropsTheZerosBeforeIt) {
     for (const auto& [text, sum] : cases) EXPECT_EQ(Amounts::shown(text), sum) << text;
 }
 
-// A shown sum reads as its number with at most two decimals, or 0 as a missing one does; what is
-// sent on as it came is a plain decimal with a minus sign at most, refused by the forms below zero.
+// A shown sum reads as its number, every decimal kept, and an amount counted whole by its integer
+// part, or 0 as a missing one does; what is sent on as it came is a plain decimal with a minus sign
+// at most, refused by the forms below zero.
 TEST(Amounts, ShownSumsAndSentAmountsReadOnlyPlainDecimals) {
     const std::string ceiling = std::to_string(kCeiling);
     struct Case {
@@ -156,11 +157,13 @@ TEST(Amounts, ShownSumsAndSentAmountsReadOnlyPlainDecimals) {
         bool belowZero;
     } cases[] = {
         {"1240.9", 1240.9, 1240, true, false},  {"1240", 1240, 1240, true, false},   {"0", 0, 0, true, false},
-        {"0.001", 0, 0, true, false},           {"12.345", 0, 0, true, false},     {"-0.01", 0, 0, true, true},
+        {"0.001", 0.001, 0, true, false},       {"12.345", 12.345, 12, true, false}, {"-0.01", 0, 0, true, true},
+        {"40.505", 40.505, 40, true, false},    {"1250.555", 1250.555, 1250, true, false},
+        {"0.60", 0.6, 0, true, false},          {"00012.9", 12.9, 12, true, false},
         {"-1", 0, 0, true, true},               {"-0", 0, 0, false, false},        {"-0.00", 0, 0, false, false},
         {"--1", 0, 0, false, false},            {"+1", 0, 0, false, false},        {"12 40", 0, 0, false, false},
         {"936abc", 0, 0, false, false},         {"1e39", 0, 0, false, false},      {"-1e5", 0, 0, false, false},
-        {"NaN", 0, 0, false, false},            {"", 0, 0, false, false},          {"0.1234567", 0, 0, false, false},
+        {"NaN", 0, 0, false, false},            {"", 0, 0, false, false},          {"0.1234567", 0.1234567, 0, false, false},
         {ceiling, double(kCeiling), kCeiling, true, false},
         {std::to_string(kCeiling + 1), 0, 0, false, false},
         {"-" + std::to_string(kCeiling + 1), 0, 0, false, false},
@@ -168,7 +171,7 @@ TEST(Amounts, ShownSumsAndSentAmountsReadOnlyPlainDecimals) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_DOUBLE_EQ(Amounts::shownNumber(c.text), c.shown);
-        EXPECT_EQ(Amounts::shownWhole(c.text), c.whole);
+        EXPECT_EQ(Amounts::integerValue(c.text), c.whole);
         EXPECT_EQ(Amounts::finiteText(c.text), c.sent ? c.text : "");
         EXPECT_EQ(Amounts::belowZero(c.text), c.belowZero);
         const auto form = pf::Value::makeDict({{"order.fare", c.text}, {"order.name", "-1"}});

@@ -98,7 +98,7 @@ TEST(PointsBalance, DisplayForm) {
         {pf::Value("-5000"), "0"},          {pf::Value("1e39"), "0"},      {pf::Value(1e39), "0"},
         {pf::Value("NaN"), "0"},            {pf::Value("9 9"), "0"},       {pf::Value(true), "0"},
         {pf::Value("100000001"), "0"},      {pf::Value("100000000"), "100000000"},
-        {pf::Value("12.5"), "12.5"},        {pf::Value("12.505"), "0"},
+        {pf::Value("12.5"), "12.5"},        {pf::Value("12.505"), "12.505"}, {pf::Value("1250.555"), "1250.555"},
     };
     for (const auto& c : cases) EXPECT_EQ(PointsBalance::shown(c.value), c.shown) << c.value.toJson();
 }

@@ -102,15 +102,15 @@ QV_ROUTE_PARAMS(HotelPay, hotelName, hotelCode, orderNum, getScore, prodType, ro
 inline constexpr ScreenRoute<HotelPay> kHotelPay{"hotel/pay"};
 // The payment of a hotel item of the order list (its hotel part in `hotelbean`): the number
 // without "TH", the integer value of the order's total (`totalAmount`: "1000.50" pays 1000), the
-// stay shown as TroubleModel says (no night or no room counts as one), the deductions in whole
-// yuan. Nothing when that integer value is not above 0 or the total no plain decimal
-// (Amounts::integerDebit), or the rooms or a deduction no whole amount in range (an absent one is
-// 0): such an order is not paid, and the opener says so with kPayProblem (base/Routes.h).
+// stay shown as TroubleModel says (no night or no room counts as one), the deductions by their
+// integer value (Amounts::deduction). Nothing when that integer value is not above 0 or the total no
+// plain decimal (Amounts::integerDebit), the rooms no whole number in range, or a deduction no plain
+// decimal in range (an absent one is 0): such an order is not paid, and the opener says so with kPayProblem (base/Routes.h).
 inline std::optional<HotelPay> hotelPayOf(const PCMOrderListModel& item) {
     auto hotel = item.hotelbean ? item.hotelbean : std::make_shared<TroubleModel>();
     const auto total = Amounts::integerDebit(hotel->totalAmount);
-    const auto points = Amounts::wholeOrZero(hotel->pointsDeduction);
-    const auto coupon = Amounts::wholeOrZero(hotel->couponAmount);
+    const auto points = Amounts::deduction(hotel->pointsDeduction);
+    const auto coupon = Amounts::deduction(hotel->couponAmount);
     if (!total || !Amounts::wholeOrZero(hotel->numofRooms) || !points || !coupon) return std::nullopt;
     return HotelPay{.hotelName = hotel->hotelName,
                     .hotelCode = hotel->hotelCode,

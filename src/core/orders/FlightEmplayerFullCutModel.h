@@ -23,12 +23,13 @@ class FlightEmplayerFullCutModel : public ZqvBaseModel {
               (Text, createtime),
               (Text, couponTitle))
 public:
-    // `fullsubtract` as a shown sum (Amounts::shown), "0" when it is no amount of at most two
-    // decimals: a cut the order form takes as none (Amounts::shownWhole) shows as the 0 it takes.
+    // `fullsubtract` as a shown sum (Amounts::shown), "0" when it is no plain decimal: a cut the
+    // order form takes as none (Amounts::integerValue) shows as the 0 it takes.
     std::string fullsubtractOrZero() const {
-        return Amounts::read(fullsubtract, 2) ? Amounts::shown(fullsubtract) : "0";
+        const std::string shown = Amounts::shown(fullsubtract);
+        return shown.empty() ? "0" : shown;
     }
-    // The spend from which the full reduction applies: the whole yuan of `couponamount`, 0 (no cut)
-    // when it is no amount.
-    long threshold() const { return Amounts::shownWhole(couponamount); }
+    // The spend from which the full reduction applies: the integer value of `couponamount`
+    // ("1000.505" 1000), 0 (no cut) when it is no amount.
+    long threshold() const { return Amounts::integerValue(couponamount); }
 };

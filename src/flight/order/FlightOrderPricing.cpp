@@ -253,10 +253,10 @@ bool FlightOrderPricing::refreshPrice() {
                              !__builtin_add_overflow(adults, children, &units);
         const long base = inRange ? units / Amounts::kSentUnit : 0;  // out of range for no real count of people
         totalPrices_ = base;
-        for (const auto& bean : usedCouponMutArr_) totalPrices_ -= Amounts::shownWhole(bean->couponMoney);
+        for (const auto& bean : usedCouponMutArr_) totalPrices_ -= Amounts::integerValue(bean->couponMoney);
         if (emplayerFullCutModel_) {
             const long threshold = emplayerFullCutModel_->threshold();
-            const long cut = Amounts::shownWhole(emplayerFullCutModel_->fullsubtract);
+            const long cut = Amounts::integerValue(emplayerFullCutModel_->fullsubtract);
             const long applied = (threshold != 0 && base / threshold >= 1) ? cut : 0;
             totalPrices_ -= applied;
             emplayerMemberCutMoney_ = applied;

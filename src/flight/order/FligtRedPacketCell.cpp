@@ -67,7 +67,7 @@ void FligtRedPacketCell::useBtnClick() {
     auto d = delegate.lock();
     if (!d) return;
     auto keep = sharedSelf(this);
-    const long price = dataDic_ ? Amounts::shownWhole(dataDic_->coupon().discount) : 0;
+    const long price = dataDic_ ? Amounts::integerValue(dataDic_->coupon().discount) : 0;
     if (!useBtn_->isSelected()) {
         useBtn_->setSelected(true);
         d->useRedPacketForPrice(price, type, index);

@@ -257,7 +257,7 @@ void InlandFlightsDetailViewController::searchAccountBalance() {
         auto self = weak.lock();
         if (!self || !reply.accepted()) return;
         auto account = reply.record<PCMAccountScoreModel>();
-        self->pricing_.setBalance(account ? Amounts::shownWhole(account->usable_score) : 0);
+        self->pricing_.setBalance(account ? Amounts::integerValue(account->usable_score) : 0);
         self->reloadTable();
     }));
 }

@@ -243,10 +243,10 @@ InlandConfirmOrderViewController::FeeLines InlandConfirmOrderViewController::own
         if (count > 0) add("意外险", pf::format("￥%d * %lu", 30, count));
     }
     if (!usedRedPackMutArr.empty() && usedRedPackMutArr.back() &&
-        Amounts::shownWhole(usedRedPackMutArr.back()->quotAmount) >= 1) {
+        Amounts::integerValue(usedRedPackMutArr.back()->quotAmount) >= 1) {
         add("代金券", "-￥" + usedRedPackMutArr.back()->quotAmount);
     }
-    const long points = Amounts::shownWhole(vipScreStr);
+    const long points = Amounts::integerValue(vipScreStr);
     if (points >= 500) add("积分", pf::format("-￥%.0f", double(points / 500)));
     if (emplayerMemberCutMoney > 0) add("员工特权", pf::format("-￥%ld", emplayerMemberCutMoney));
     return lines;

@@ -23,7 +23,7 @@ std::string RedPecketModel::title() const {
     char text[96];
     switch (type) {
         case 3:
-            std::snprintf(text, sizeof text, "代金券(抵%ld元)", Amounts::shownWhole(couponamount));
+            std::snprintf(text, sizeof text, "代金券(抵%ld元)", Amounts::integerValue(couponamount));
             return text;
         case 2: {
             const float tenths = float(share().value_or(0)) * 10.0f;

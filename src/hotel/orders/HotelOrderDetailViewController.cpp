@@ -67,13 +67,13 @@ std::string asPaid(const std::string& amount) { return Amounts::shownAsPaid(amou
 
 // What is left to pay of the order, what 去支付 pays, as the status row, the payment bar and the
 // fee pop-up show it: the integer value of its total (as it is paid) less the points' cut
-// (points ÷ 500) and the coupon, in whole yuan; "" when one of them is no amount in range (an
-// absent cut is 0), or the cuts pass the total, as nothing of it can be paid (the payment screen
+// (points ÷ 500) and the coupon, each by its integer value (Amounts::deduction: "40.505" cuts 40);
+// "" when one of them is no plain decimal in range (an absent cut is 0), or the cuts pass the total, as nothing of it can be paid (the payment screen
 // shows no amount then either).
 std::string leftToPay(const PCMHotelDOrderModel& order) {
     const auto total = Amounts::integerPart(order.totalAmount);
-    const auto points = Amounts::wholeOrZero(order.points);
-    const auto coupon = Amounts::wholeOrZero(order.couponAmount);
+    const auto points = Amounts::deduction(order.points);
+    const auto coupon = Amounts::deduction(order.couponAmount);
     if (!total || !points || !coupon) return "";
     const long left = *total - *points / 500 - *coupon;
     return left >= 0 ? std::to_string(left) : "";
@@ -475,9 +475,9 @@ std::vector<std::pair<std::string, std::string>> HotelOrderDetailViewController:
     lines.emplace_back(similarCityModel_->roomName, stayLine(*dMode_, rooms, stay, [&](long price) {
                            return pf::format("¥%ld*%s间*%ld晚", price, similarCityModel_->roomQuantity.c_str(), stay);
                        }));
-    const long coupon = Amounts::shownWhole(dMode_->couponAmount);
+    const long coupon = Amounts::integerValue(dMode_->couponAmount);
     if (coupon > 0) lines.emplace_back("代金券", pf::format("-￥%ld", coupon));
-    const long points = Amounts::shownWhole(dMode_->points) / 500;
+    const long points = Amounts::integerValue(dMode_->points) / 500;
     if (points != 0) lines.emplace_back("积分", pf::format("-￥%ld", points));
     return lines;
 }
@@ -554,8 +554,8 @@ void HotelOrderDetailViewController::payBtn_click() {
     // has no integer value above 0, or whose rooms or cuts are no amount in range, is not paid (no
     // payment of 0 or of a wrapped number): the payment's own failure text says so.
     const auto total = Amounts::integerDebit(dMode_->totalAmount);
-    const auto points = Amounts::wholeOrZero(dMode_->points);
-    const auto coupon = Amounts::wholeOrZero(dMode_->couponAmount);
+    const auto points = Amounts::deduction(dMode_->points);
+    const auto coupon = Amounts::deduction(dMode_->couponAmount);
     if (!total || !Amounts::wholeOrZero(summary.roomQuantity) || !points || !coupon) {
         return customAlert(HotelNewPayViewController::kPaymentProblem);
     }
@@ -602,8 +602,8 @@ void HotelOrderDetailViewController::createFareWithName(const std::string& name)
                                  : breakfast == "1" ? "单早"
                                  : breakfast == "2" ? "双早"
                                                     : breakfast);
-    const long points = Amounts::shownWhole(dMode_->points) / 500;
-    const long coupon = Amounts::shownWhole(dMode_->couponAmount);
+    const long points = Amounts::integerValue(dMode_->points) / 500;
+    const long coupon = Amounts::integerValue(dMode_->couponAmount);
     fare->jifenLabel()->setText("积分抵扣");
     fare->costJiFenLabel()->setText(pf::format("-￥%ld元", points));
     fare->couponLabel()->setText("代金券抵扣");

@@ -485,11 +485,11 @@ TEST_F(HotelOrderDetail, ThePriceLinesAddUpToWhatIsPaid) {
 }
 
 // The fee pop-up's total is an amount paid by its integer value and shows it: the fen dropped,
-// never rounded up ("1240.9" shows ￥1240, as it pays 1240); the breakdown's coupon is a shown sum;
-// the bar shows what is left to pay of them, whatever the order's `payAmount` says. A total that
-// is no plain decimal shows as a missing one, "￥0", a coupon that is no amount of two decimals at
-// most shows no line; when either is no amount, or the coupon passes the total, nothing is left
-// that can be paid and the bar shows "￥" alone.
+// never rounded up ("1240.9" shows ￥1240, as it pays 1240); the coupon cuts and shows its integer
+// value too ("1240.999" cuts 1240); the bar shows what is left to pay of them, whatever the order's
+// `payAmount` says. A total that is no plain decimal shows as a missing one, "￥0", a coupon that is
+// no plain decimal shows no line; when either is no amount, or the coupon passes the total, nothing
+// is left that can be paid and the bar shows "￥" alone.
 TEST_F(HotelOrderDetail, SumsThatAreNoAmountShowAsMissingOnes) {
     struct Case {
         std::string total, coupon;
@@ -504,10 +504,11 @@ TEST_F(HotelOrderDetail, SumsThatAreNoAmountShowAsMissingOnes) {
         {R"("1240.9")", "40", "￥1200", "￥1240", "-￥40"},
         {"1240.9", R"("0")", "￥1240", "￥1240", nullptr},
         {R"("1240.999")", R"("40")", "￥1200", "￥1240", "-￥40"},
-        {R"("1800.99")", R"("1240.9")", "￥", "￥1800", "-￥1240"},
-        {R"("1800")", R"("1240.999")", "￥", "￥1800", nullptr},
+        {R"("1800.99")", R"("1240.9")", "￥560", "￥1800", "-￥1240"},
+        {R"("1800")", R"("1240.999")", "￥560", "￥1800", "-￥1240"},
+        {R"("100")", R"("40.505")", "￥60", "￥100", "-￥40"},
         {R"("16777217")", R"("1")", "￥16777216", "￥16777217", "-￥1"},
-        {R"("900")", R"("20.50")", "￥", "￥900", "-￥20"},
+        {R"("900")", R"("20.50")", "￥880", "￥900", "-￥20"},
         {R"("900")", R"("-20")", "￥", "￥900", nullptr},
         {R"("900")", "null", "￥900", "￥900", nullptr},
         {R"("900")", R"("899")", "￥1", "￥900", "-￥899"},
