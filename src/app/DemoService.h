@@ -103,11 +103,12 @@
 //   - Paying: only an order awaiting payment ("1") is paid; any other answers kNotPayableCode
 //     with kPaidText (paid) or kNotPayableText and takes nothing. "wallet/getWalletMoney" answers
 //     the demo member's balance (the fixture's `bamances` at first); "wallet/addConsume" takes
-//     `totalMoney` off it (a hotel order's no more than the integer value of its `payAmount`),
-//     notes the debit and marks the order `consumeOrder` paid; a `totalMoney` that is no sum
-//     (demo::sumInFen: digits, at most nine of yuan and two of fen), or a debit of 0, answers
-//     kRefusalCode kBadAmountText, more than the balance kShortCode kShortCashText, an order the
-//     book does not hold kNoOrderCode; each takes nothing.
+//     what the order `consumeOrder` is due off it (the integer value of what it leaves to pay, its
+//     `payAmount`; a top-up's yuan, or the yuan its points are worth), whatever more `totalMoney`
+//     says, notes the debit and marks the order paid; a `totalMoney` that is no sum
+//     (demo::sumInFen: digits, at most nine of yuan and two of fen) or is below what is due, and a
+//     due of 0 or one that is no sum, answer kRefusalCode kBadAmountText, a due above the balance
+//     kShortCode kShortCashText, an order the book does not hold kNoOrderCode; each takes nothing.
 //     The payment pages "pay/alipay/gopay" and "pay/tenpay/gopay" are answered on the host itself
 //     (outside "rest/") from their fixtures; the demo's payment apps always pay
 //     (applyPaymentApps(): Alipay "9000", WeChat a paid result), so the order `orderNum` of the

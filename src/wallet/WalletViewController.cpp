@@ -257,12 +257,12 @@ std::shared_ptr<pf::TableViewCell> WalletViewController::cellForRowAtIndexPath(p
 
 void WalletViewController::fillSummary(CashOprationCell& cell) const {
     const int k = walletStep();
-    // A balance shows as the service wrote it, every decimal kept ("1080.555", which every payment
-    // counts as 1080); one that is no amount (a sign, a blank, an exponent, "NaN", past the
-    // ceiling) shows as an absent one does, "0".
-    const std::string cash = Amounts::shown(totalMoney_);
+    // The cash balance shows as the service wrote it, whatever it reads as ("1080.555", which every
+    // payment counts as 1080; "-1.5"; "00012"), "0" when there is none. The points show as a sum
+    // (every decimal kept, no zeros before it); points that are no amount (a sign, a blank, an
+    // exponent, "NaN", past the ceiling) show as absent ones do, "0".
     const std::string points = Amounts::shown(totalScore_);
-    cell.wallet_state()->setAttributedText(amountText(cash.empty() ? "0" : cash, kCashUnit));
+    cell.wallet_state()->setAttributedText(amountText(totalMoney_.empty() ? "0" : totalMoney_, kCashUnit));
     cell.myMoney()->setFont(pf::Font::system(13 + k));
     cell.myMoney()->setText("现金账户");
     cell.myscore()->setAttributedText(amountText(points.empty() ? "0" : points, kPointsUnit));

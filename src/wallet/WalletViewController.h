@@ -17,12 +17,13 @@
 // "score/queryScore" on the points base {`crvo.memberId`} under the loading view and
 // "wallet/getWalletMoney" {`memberId`}; an appearance asks nothing while `firstLoad` is "YES" (the
 // menu has just been built). Only a points reply of "1000" stores and shows `usable_score` (null
-// markers read as 0); a cash reply of "1000" shows `bamances` ("0" without one). A balance shows as
-// the service wrote it, with every decimal ("1080.555元", which a payment counts as 1080; points
-// are worth their whole points, "1250.555" as 1250); one that is no amount (Amounts::shown: no
-// plain decimal, or past the ceiling; a points value that is neither a text nor a number reads as
-// a missing one) shows as "0" too, and is worth "相当于0元现金". A failure changes nothing. A pull
-// on the table asks both again.
+// markers read as 0); a cash reply of "1000" shows `bamances` ("0" without one). The cash balance
+// shows as the service wrote it, whatever it reads as ("1080.555元", which a payment counts as
+// 1080; "-1.5元"; "00012元"); a value that is neither a text nor a number is none, "0元". The points
+// show with every decimal and without zeros before them (they are worth their whole points,
+// "1250.555" as 1250); points that are no amount (Amounts::shown: no plain decimal, or past the
+// ceiling; a value that is neither a text nor a number reads as a missing one) show as "0" too,
+// and are worth "相当于0元现金". A failure changes nothing. A pull on the table asks both again.
 //
 // Actions, each reporting its analytics event first; all but the first two need a member and
 // open their screen after a login made from the login sheet:

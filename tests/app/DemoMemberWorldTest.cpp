@@ -265,27 +265,31 @@ TEST_F(DemoWorld, APaidOrderIsNotPaidAgain) {
     EXPECT_EQ(item(booked)["orderStatus"].asString(), "3");
 }
 
-// The wallet (5000.00 at first) pays up to its balance, to the fen: a sum sent keeps its fen
-// exactly ("1.13" is 113 fen, "0.29" 29, whatever a binary fraction makes of them). A flight order
-// is debited what is sent (a hotel order's debit is held to what the order leaves to pay, below).
+// The wallet (5000.00 at first) pays what is due up to its balance, to the fen: a points top-up is
+// due the yuan its points are worth (500 points a yuan, rounded up to the fen: 565 points are
+// 1.13, 6 points 0.02), and a sum sent keeps its fen exactly ("1.13" is 113 fen, "0.29" 29,
+// whatever a binary fraction makes of them).
 TEST_F(DemoWorld, TheWalletPaysUpToItsBalance) {
     struct Case {
+        const char* points;  // the top-up's
         const char* money;
         const char* code;
         const char* left;
     };
     const Case cases[] = {
-        {"5000.00", "1000", "0.00"},                        // all of it
-        {"4999.99", "1000", "0.01"},                        // a fen less
-        {"5000.01", DemoService::kShortCode, "5000.00"},    // a fen more
-        {"1.13", "1000", "4998.87"},
-        {"0.29", "1000", "4999.71"},
+        {"2500000", "5000", "1000", "0.00"},                     // all of it
+        {"2499995", "4999.99", "1000", "0.01"},                  // a fen less
+        {"2500005", "5000.01", DemoService::kShortCode, "5000.00"},  // a fen more
+        {"565", "1.13", "1000", "4998.87"},
+        {"145", "0.29", "1000", "4999.71"},
+        {"1", "0.01", "1000", "4999.99"},   // a fifth of a fen is due a fen
+        {"6", "0.01", "2001", "5000.00"},   // a fen and a fifth are due two
+        {"6", "0.02", "1000", "4999.98"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.money);
+        SCOPED_TRACE(std::string(c.points) + " points, " + c.money);
         DemoService fresh{std::string(BuildPaths::resourcesDir()) + "/demo"};
-        const std::string number =
-            answerOf(fresh, "flightEngine/createFlightOrder", {{"usePoint", "0"}, {"totalAmount", "5000"}})["data"]["orderNum"].asString();
+        const std::string number = answerOf(fresh, "wallet/integralTopUp", {{"payScore", c.points}})["data"].asString();
         Value paid = answerOf(fresh, "wallet/addConsume", {{"consumeOrder", number}, {"totalMoney", c.money}});
         EXPECT_EQ(codeOf(paid), c.code);
         EXPECT_EQ(answerOf(fresh, DemoService::kWalletPath, {})["data"]["bamances"].asString(), c.left);
@@ -295,71 +299,167 @@ TEST_F(DemoWorld, TheWalletPaysUpToItsBalance) {
     const std::string topUp = answerOf(fresh, "wallet/addPayRecord", {{"payMoney", "20"}})["data"].asString();
     ASSERT_EQ(codeOf(answerOf(fresh, "pay/tenpay/gopay", {{"orderNum", topUp}})), "1000");
     EXPECT_EQ(answerOf(fresh, DemoService::kWalletPath, {})["data"]["bamances"].asString(), "5020.00");
-    // A points top-up the wallet pays takes the fen sent.
-    const std::string points = answerOf(fresh, "wallet/integralTopUp", {{"payScore", "565"}})["data"].asString();
-    ASSERT_EQ(codeOf(answerOf(fresh, "wallet/addConsume", {{"consumeOrder", points}, {"totalMoney", "1.13"}})), "1000");
-    EXPECT_EQ(answerOf(fresh, DemoService::kWalletPath, {})["data"]["bamances"].asString(), "5018.87");
 }
 
 // A wallet debit's sum is read as the top-up reads its amount: digits, at most nine of yuan and two
 // of fen. One that is no such sum, or 0, is refused as the top-up refuses a bad amount and takes
-// nothing, on an order's debit and a top-up's alike; one that reads is held to the balance.
+// nothing, on an order's debit and a top-up's alike; one that reads pays what is due (1 yuan here:
+// a flight order of 1, a top-up of 500 points).
 TEST_F(DemoWorld, AWalletDebitOfNoSumIsRefusedAndTakesNothing) {
     struct Case {
         const char* money;
         const char* code;
-        const char* orderLeft;  // the wallet after the debit of a flight order awaiting payment
-        const char* topUpLeft;  // after the debit of a cash top-up of 20
+        const char* left;  // the wallet after the debit
     };
     const char* bad = "2001";  // refused as the top-up refuses a bad amount
     const Case cases[] = {
-        {"1e19", bad, "5000.00", "5000.00"},
-        {"-1", bad, "5000.00", "5000.00"},
-        {"-0.01", bad, "5000.00", "5000.00"},
-        {"NaN", bad, "5000.00", "5000.00"},
-        {"inf", bad, "5000.00", "5000.00"},
-        {"", bad, "5000.00", "5000.00"},
-        {" 5", bad, "5000.00", "5000.00"},
-        {"5.", bad, "5000.00", "5000.00"},
-        {".5", bad, "5000.00", "5000.00"},
-        {"1.131", bad, "5000.00", "5000.00"},
-        {"0", bad, "5000.00", "5000.00"},          // one fen below the least debit
-        {"0.00", bad, "5000.00", "5000.00"},
-        {"0.01", "1000", "4999.99", "5019.99"},     // the least debit
-        {"1.130000", "1000", "4998.87", "5018.87"},  // zeros past the fen
-        {"999999999.98", "1002", "5000.00", "5000.00"},  // a fen below the most a sum can be
-        {"999999999.99", "1002", "5000.00", "5000.00"},  // the most
-        {"1000000000.00", bad, "5000.00", "5000.00"},                     // a fen above it
-        {"1000000000", bad, "5000.00", "5000.00"},
+        {"1e19", bad, "5000.00"},
+        {"-1", bad, "5000.00"},
+        {"-0.01", bad, "5000.00"},
+        {"NaN", bad, "5000.00"},
+        {"inf", bad, "5000.00"},
+        {"", bad, "5000.00"},
+        {" 5", bad, "5000.00"},
+        {"5.", bad, "5000.00"},
+        {".5", bad, "5000.00"},
+        {"1.131", bad, "5000.00"},
+        {"0", bad, "5000.00"},
+        {"0.00", bad, "5000.00"},
+        {"1", "1000", "4999.00"},
+        {"1.000000", "1000", "4999.00"},       // zeros past the fen
+        {"999999999.99", "1000", "4999.00"},   // the most a sum can be
+        {"1000000000.00", bad, "5000.00"},     // a fen above it
+        {"1000000000", bad, "5000.00"},
     };
     // The debit of `money` for `order` at `demo`: its answer, and the wallet it leaves.
-    auto expectDebit = [](const DemoService& demo, const std::string& order, const Case& c, const char* left) {
+    auto expectDebit = [](const DemoService& demo, const std::string& order, const Case& c) {
         const Value paid = answerOf(demo, "wallet/addConsume", {{"consumeOrder", order}, {"totalMoney", c.money}});
         EXPECT_EQ(codeOf(paid), c.code);
         if (std::string(c.code) == "2001") {
             EXPECT_EQ(paid["result"]["msg"].asString(), "充值金额有误");
         }
-        EXPECT_EQ(answerOf(demo, DemoService::kWalletPath, {})["data"]["bamances"].asString(), left);
+        EXPECT_EQ(answerOf(demo, DemoService::kWalletPath, {})["data"]["bamances"].asString(), c.left);
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("\"") + c.money + "\"");
         DemoService flight{std::string(BuildPaths::resourcesDir()) + "/demo"};
         harness::beginDemoSession(flight);
         const std::string order =
-            answerOf(flight, "flightEngine/createFlightOrder", {{"usePoint", "0"}, {"totalAmount", "5000"}})["data"]["orderNum"].asString();
-        expectDebit(flight, order, c, c.orderLeft);
+            answerOf(flight, "flightEngine/createFlightOrder", {{"usePoint", "0"}, {"totalAmount", "1"}})["data"]["orderNum"].asString();
+        expectDebit(flight, order, c);
         EXPECT_EQ(answerOf(flight, "flightEngine/queryOrderDetail", {{"orderNo", order}})["data"]["orderStatus"].asString(),
                   std::string(c.code) == "1000" ? "2" : "1");
 
         DemoService topUp{std::string(BuildPaths::resourcesDir()) + "/demo"};
         harness::beginDemoSession(topUp);
-        expectDebit(topUp, answerOf(topUp, "wallet/addPayRecord", {{"payMoney", "20"}})["data"].asString(), c, c.topUpLeft);
+        expectDebit(topUp, answerOf(topUp, "wallet/integralTopUp", {{"payScore", "500"}})["data"].asString(), c);
+        EXPECT_EQ(topUp.points(), DemoService::kStartPoints + (std::string(c.code) == "1000" ? 500 : 0));
+    }
+}
+
+// The wallet takes what an order is due, never what the debit names: a flight order its amount due,
+// a hotel order what it leaves to pay, each by its whole yuan (their fen are never paid: the payment
+// screens pay by the integer value), a cash top-up its yuan and a points top-up the yuan its points
+// are worth (5000 points, 10 yuan). A sum below that is refused as a bad amount, and nothing
+// changes: the wallet, the order still awaiting payment, the kept state to the byte and after a
+// restart. So does a hotel order whose amount left to pay is no sum.
+TEST_F(DemoWorld, AWalletDebitTakesWhatIsDueAndRefusesLessChangingNothing) {
+    using Make = std::function<std::string(const DemoService&)>;
+    const Make flight1240 = [](const DemoService&) { return std::string("F20260115001"); };
+    const Make flight10580 = [](const DemoService&) { return std::string("F20260115002"); };
+    const Make flightWithFen = [](const DemoService& demo) {
+        return answerOf(demo, "flightEngine/createFlightOrder", {{"usePoint", "0"}, {"totalAmount", "1361"}, {"waitPayAmount", "1360.99"}})
+            ["data"]["orderNum"].asString();
+    };
+    const Make hotel936 = [](const DemoService&) { return std::string("TH260115001"); };
+    auto hotelLeaving = [](const char* pay) -> Make {
+        return [pay](const DemoService& demo) {
+            return answerOf(demo, "hotelOfHte/saveOrder", booking("P104", "Y", "438", pay, "100000"))["data"]["serialId"].asString();
+        };
+    };
+    const Make cash1000 = [](const DemoService& demo) {
+        return answerOf(demo, "wallet/addPayRecord", {{"payMoney", "1000"}})["data"].asString();
+    };
+    const Make points5000 = [](const DemoService& demo) {
+        return answerOf(demo, "wallet/integralTopUp", {{"payScore", "5000"}})["data"].asString();
+    };
+    const char* bad = "2001";
+    struct Case {
+        const char* what;
+        Make make;
+        const char* money;
+        const char* code;
+        const char* left;
+    };
+    const Case cases[] = {
+        {"a flight order of 1240, a fen", flight1240, "0.01", bad, "5000.00"},
+        {"a flight order of 1240, a fen below", flight1240, "1239.99", bad, "5000.00"},
+        {"a flight order of 1240, all", flight1240, "1240", "1000", "3760.00"},
+        {"a flight order of 1240, a fen above", flight1240, "1240.01", "1000", "3760.00"},
+        {"a flight order of 1240, far above", flight1240, "4999", "1000", "3760.00"},
+        {"a flight order of 10580, a fen", flight10580, "0.01", bad, "5000.00"},
+        {"a flight order of 10580, all of it, past the wallet", flight10580, "10580", DemoService::kShortCode, "5000.00"},
+        {"a flight order of 1360.99, a fen below its yuan", flightWithFen, "1359.99", bad, "5000.00"},
+        {"a flight order of 1360.99, its yuan", flightWithFen, "1360", "1000", "3640.00"},
+        {"a flight order of 1360.99, all of it", flightWithFen, "1360.99", "1000", "3640.00"},
+        {"a hotel order of 936, a fen", hotel936, "0.01", bad, "5000.00"},
+        {"a hotel order of 936, a fen below", hotel936, "935.99", bad, "5000.00"},
+        {"a hotel order of 936, all", hotel936, "936", "1000", "4064.00"},
+        {"a hotel order of 936, a fen above", hotel936, "936.01", "1000", "4064.00"},
+        {"a hotel order leaving 238.50, a fen below its yuan", hotelLeaving("238.50"), "237.99", bad, "5000.00"},
+        {"a hotel order leaving 238.50, its yuan", hotelLeaving("238.50"), "238", "1000", "4762.00"},
+        {"a hotel order leaving 238.50, its total", hotelLeaving("238.50"), "438", "1000", "4762.00"},
+        {"a hotel order leaving 1e3", hotelLeaving("1e3"), "1000", bad, "5000.00"},
+        {"a hotel order leaving 238.555", hotelLeaving("238.555"), "438", bad, "5000.00"},
+        {"a cash top-up of 1000, a fen", cash1000, "0.01", bad, "5000.00"},
+        {"a cash top-up of 1000, a fen below", cash1000, "999.99", bad, "5000.00"},
+        {"a cash top-up of 1000, all", cash1000, "1000", "1000", "5000.00"},
+        {"a cash top-up of 1000, a fen above", cash1000, "1000.01", "1000", "5000.00"},
+        {"5000 points, a fen below", points5000, "9.99", bad, "5000.00"},
+        {"5000 points, all", points5000, "10", "1000", "4990.00"},
+        {"5000 points, a fen above", points5000, "10.01", "1000", "4990.00"},
+    };
+    const std::string resources = std::string(BuildPaths::resourcesDir()) + "/demo";
+    int run = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + ": \"" + c.money + "\"");
+        const std::string file = (fs::path(pf::Sandbox::home()) / ("due-" + std::to_string(++run) + ".json")).string();
+        auto kept = [&] {
+            std::ifstream in(file);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        };
+        std::string number, before;
+        {
+            DemoService demo{resources};
+            demo.keepStateIn(file);
+            harness::beginDemoSession(demo);
+            number = c.make(demo);
+            ASSERT_FALSE(number.empty());
+            ASSERT_EQ(answerOf(demo, DemoService::kWalletPath, {})["data"]["bamances"].asString(), "5000.00");
+            ASSERT_EQ(codeOf(answerOf(demo, "commonOrder/orderList", {{"toPage", "0"}})), "1000");  // the book read
+            before = kept();
+            const Value paid = answerOf(demo, "wallet/addConsume", {{"consumeOrder", number}, {"totalMoney", c.money}});
+            EXPECT_EQ(codeOf(paid), c.code);
+            if (std::string(c.code) == bad) {
+                EXPECT_EQ(paid["result"]["msg"].asString(), "充值金额有误");
+            }
+            if (std::string(c.code) != "1000") {
+                EXPECT_EQ(kept(), before) << "the kept state changed";
+            }
+        }
+        // After a restart: the wallet, and whether the order is paid (a paid one refuses a second debit).
+        DemoService again{resources};
+        again.keepStateIn(file);
+        harness::beginDemoSession(again);
+        EXPECT_EQ(answerOf(again, DemoService::kWalletPath, {})["data"]["bamances"].asString(), c.left);
+        const Value second = answerOf(again, "wallet/addConsume", {{"consumeOrder", number}, {"totalMoney", "999999999.99"}});
+        EXPECT_EQ(second["result"]["msg"].asString() == DemoService::kPaidText, std::string(c.code) == "1000");
     }
 }
 
 // The hotel payment's wallet debit names the order's total (`totalMoney`); the wallet gives what
 // the order leaves to pay, as the payment screen shows it: a room of 438 with 200 yuan of points
-// takes 238, never the 438 sent, nor more than is sent.
+// takes 238, never the 438 sent.
 TEST_F(DemoWorld, AHotelOrdersWalletDebitTakesWhatTheOrderLeavesToPay) {
     struct Case {
         const char* pay;    // what the booking leaves to pay
@@ -672,6 +772,11 @@ TEST_F(DemoWorld, EveryAnswerShowsWhatTheOrdersThirtyMinutesGaveBackFirst) {
          "酒店订单 150000", "酒店订单取消 150000"},
         {"a draw joined with all the points", "stob/addGameStob", {{"intoIntegral", "150000"}},
          [](const Value& v) { return codeOf(v); }, "1002", "1000"},
+        {"a staff coupon exchanged", "staffWelfare/GenerateCouponTicket", {{"count", "1"}},
+         [](const Value& v) { return codeOf(v); }, "1002", "1000"},
+        {"a red envelope sent with all the points", "wechatRedPacket/SendingRedEnvelope",
+         {{"redpt_amount", "150000"}, {"redpt_count", "1"}, {"type", "1"}},
+         [](const Value& v) { return codeOf(v); }, "1002", "1000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -791,6 +896,32 @@ TEST_F(DemoWorld, AVoucherUsedOnAnOrderIsSpentUntilItsUnpaidOrderIsCancelled) {
         EXPECT_EQ(usableCount(), std::to_string(std::string(c.after) == "2" ? c.usable : c.usable - 1));
         EXPECT_EQ(offered(c.cardId), std::string(c.after) == "2" ? Names{c.cardId} : Names{});
     }
+}
+
+// A refund asked for gives no voucher back: the voucher its order used stays spent, as a paid
+// order's cancel keeps it.
+TEST_F(DemoWorld, ARefundKeepsTheVoucherItsOrderUsedSpent) {
+    const std::string number = answer("flightEngine/createFlightOrder",
+                                      {{"usePoint", "0"}, {"totalAmount", "880"}, {"waitPayAmount", "830"},
+                                       {"couponAmount", "50"}, {"couponCode", "C1"}, {"poiList[0].segment.flightNo", "WQ6201"},
+                                       {"poiList[0].orgCity", "PEK"}, {"poiList[0].dstCity", "SHA"},
+                                       {"poiList[0].fltDate", "2026-01-20"}, {"poiList[0].passenger[0].passengerName", "张伟"},
+                                       {"poiList[0].passenger[0].certNo", "110101199003078888"}})["data"]["orderNum"]
+                                   .asString();
+    ASSERT_FALSE(number.empty());
+    ASSERT_EQ(codeOf(answer("wallet/addConsume", {{"consumeOrder", number}, {"totalMoney", "830"}})), "1000");
+    ASSERT_EQ(codeOf(answer("flightEngine/subimtUnBookInfo",
+                            {{"orderNum", number}, {"passengerCode[]", std::string("110101199003078888") + '\n'}})),
+              "1000");
+    ASSERT_EQ(item(number)["orderStatus"].asString(), "4");
+    std::string flightVoucher;
+    const Value vouchers = answer("coupon/list.json", {});
+    for (const auto& v : vouchers["data"]["root"].arr()) {
+        if (v["cardId"].toString() == "C1") flightVoucher = v["isuse"].toString();
+    }
+    EXPECT_EQ(flightVoucher, "1") << "used";
+    EXPECT_EQ(answer("coupon/couponlist.json", {{"couponType", "1"}})["data"].size(), 0u);
+    EXPECT_EQ(answer("member/queryMembCommonInfo", {})["data"]["contEzyCoupon"].toString(), "1");
 }
 
 // An order that names a voucher the member cannot use (none of that id, one already spent or used,

@@ -74,6 +74,16 @@ void debitWallet(const Request& request, long fen, const std::string& order) {
     member.dict()["debits"].push(pf::Value::makeDict({{"order", order}, {"fen", fen}, {"time", nowText()}}));
 }
 
+std::optional<Reply> payFromWallet(const Request& request, std::optional<long> dueFen, const std::string& order) {
+    const auto sent = sumInFen(request.field("totalMoney"));
+    if (!sent || !dueFen || *dueFen <= 0 || *sent < *dueFen) {
+        return Reply{200, envelope(Facts::kRefusalCode, Facts::kBadAmountText)};
+    }
+    if (*dueFen > walletFen(request)) return Reply{200, envelope(Facts::kShortCode, Facts::kShortCashText)};
+    debitWallet(request, *dueFen, order);
+    return std::nullopt;
+}
+
 pf::Value& profileChanges(State& state) { return state.section(kProfileSection); }
 
 pf::Value record(const Request& request) {

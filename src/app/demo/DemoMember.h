@@ -33,6 +33,11 @@ long walletFen(const Request& request);
 std::string walletYuan(const Request& request);
 // Takes `fen` off the wallet for `order` (a negative `fen` adds it), and notes the debit.
 void debitWallet(const Request& request, long fen, const std::string& order);
+// The wallet pays `order` what it is due (`dueFen`), for the sum sent (`totalMoney`, read by
+// sumInFen): a sum that is none or 0, or below what is due, and a due that is none or 0, are
+// refused "2001" "充值金额有误"; a due above the wallet "1002" "钱包余额不足". Otherwise the due is
+// taken, whatever more was sent. The refusal (nothing taken), or nullopt once the due is taken.
+std::optional<Reply> payFromWallet(const Request& request, std::optional<long> dueFen, const std::string& order);
 
 // What the member changed of the record (name, email, sex, birthday, address, isSingle,
 // headImgPath), by the record's keys.

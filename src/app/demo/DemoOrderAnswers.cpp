@@ -583,24 +583,23 @@ std::optional<Reply> walletMoney(const Request& r) {
     return Reply{200, accepted(std::move(reply))};
 }
 
-// A debit of `totalMoney` for the order `consumeOrder`, which is then paid. The hotel payment's
-// debit names the order's total: the wallet gives what a hotel order leaves to pay (the integer
-// value of its `payAmount`, the total less the points and the coupon the booking took, as the
-// payment screen shows and checks it), never more than is sent. A sum that is no sum (sumInFen),
-// or a debit of 0, is refused as the top-up refuses its amount.
+// What an order of the book is due, in fen: the whole yuan of what it leaves to pay (its
+// `payAmount`: a flight order's amount due, a hotel order's total less the points and the coupon
+// its booking took), the fen dropped as the payment screens pay it by its integer value ("238.50"
+// is due 238); nullopt when that is no sum (sumInFen), which nothing pays.
+std::optional<long> orderDueFen(const Value& item) {
+    const auto left = sumInFen(item["payAmount"].toString());
+    return left ? std::optional<long>(*left / 100 * 100) : std::nullopt;
+}
+
+// A debit of `totalMoney` for the order `consumeOrder` awaiting payment: the wallet pays what the
+// order is due (orderDueFen), refusing a sum below it (member::payFromWallet), and the order is paid.
 std::optional<Reply> walletConsume(const Request& r) {
     Book book(r);
     Value* item = book.find(r.field("consumeOrder"));
     if (!item) return Reply{200, envelope(Facts::kNoOrderCode, Facts::kNoOrderText)};
     if (auto refused = refusedPayment(*item)) return refused;
-    std::optional<long> fen = sumInFen(r.field("totalMoney"));
-    if (fen && (*item)["hotelbean"].isDict() && !(*item)["payAmount"].toString().empty()) {
-        const auto left = sumInFen((*item)["payAmount"].toString());
-        fen = left ? std::optional<long>(std::min(*fen, *left / 100 * 100)) : std::nullopt;
-    }
-    if (!fen || *fen <= 0) return Reply{200, envelope(Facts::kRefusalCode, Facts::kBadAmountText)};
-    if (*fen > member::walletFen(r)) return Reply{200, envelope(Facts::kShortCode, Facts::kShortCashText)};
-    member::debitWallet(r, *fen, (*item)["orderNum"].asString());
+    if (auto refused = member::payFromWallet(r, orderDueFen(*item), (*item)["orderNum"].asString())) return refused;
     markPaid(*item);
     return Reply{200, accepted(r.fixtureOrSuccess())};
 }

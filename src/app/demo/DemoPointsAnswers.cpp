@@ -5,7 +5,9 @@
 // pays as it opens); a paid points order adds its points, a paid cash order its cash. A card
 // coupon ("cardCoupon/exchangeCard") with the demo's card password adds kCardPoints once. Points
 // added are listed in the member's points records. An amount to top up that is no whole number
-// above 0, or a debit whose sum is none (sumInFen) or 0, is refused "充值金额有误".
+// above 0 is refused "充值金额有误"; the wallet debit of a top-up takes what it is due (its yuan, or
+// the yuan its points are worth), and refuses a sum below that as a bad amount
+// (member::payFromWallet).
 // Orders of the order book go on to the order answers.
 #include "app/demo/DemoAnswers.h"
 #include "app/demo/DemoFacts.h"
@@ -23,9 +25,11 @@ constexpr const char* kDemoCardPassword = "QV2026CARD";
 constexpr long kCardPoints = 5000;
 constexpr long kPointsPerYuan = 500;
 
+// The top-up `number`, or nullptr; looking makes nothing (a debit of another order leaves the kept
+// state as it was).
 Value* findTopUp(State& state, const std::string& number) {
+    if (!state.has(kTopUpSection) || !state.section(kTopUpSection)["orders"].isArray()) return nullptr;
     Value& orders = state.section(kTopUpSection).dict()["orders"];
-    if (!orders.isArray()) return nullptr;
     for (auto& order : orders.arr()) {
         if (order["orderNum"].asString() == number) return &order;
     }
@@ -39,6 +43,14 @@ std::string newTopUp(State& state, const char* kind, long amount) {
     const std::string number = pf::format("CZ%04ld", next);
     section.dict()["orders"].push(Value::makeDict({{"orderNum", number}, {"kind", kind}, {"amount", amount}, {"paid", false}}));
     return number;
+}
+
+// What a top-up is due, in fen: a cash top-up its yuan, a points top-up the yuan its points are
+// worth (kPointsPerYuan a yuan), rounded up to the fen ("565" points are due 1.13, "1" point 0.01).
+long topUpDueFen(const Value& order) {
+    const long amount = long(order["amount"].toInt());
+    if (order["kind"].asString() != "points") return amount * 100;
+    return (amount * 100 + kPointsPerYuan - 1) / kPointsPerYuan;
 }
 
 // Pays a top-up once: its points or its cash go to the member.
@@ -86,10 +98,7 @@ void addPointsAnswers(AnswerTable& table) {
         Value* order = findTopUp(r.state, r.field("consumeOrder"));
         if (!order) return before ? before(r) : std::nullopt;
         if ((*order)["paid"].toBool()) return Reply{200, envelope(Facts::kNotPayableCode, Facts::kPaidText)};
-        const auto fen = sumInFen(r.field("totalMoney"));
-        if (!fen || *fen <= 0) return Reply{200, envelope(Facts::kRefusalCode, Facts::kBadAmountText)};
-        if (*fen > member::walletFen(r)) return Reply{200, envelope(Facts::kShortCode, Facts::kShortCashText)};
-        member::debitWallet(r, *fen, r.field("consumeOrder"));
+        if (auto refused = member::payFromWallet(r, topUpDueFen(*order), r.field("consumeOrder"))) return refused;
         payTopUp(r, *order);
         return Reply{200, accepted(r.fixtureOrSuccess())};
     });
