@@ -1,5 +1,7 @@
 #include "platform/controllers/ActionSheet.h"
 
+#include <utility>
+
 #include "platform/controllers/AlertSupport.h"
 #include "platform/controllers/Screen.h"
 #include "platform/ui/Button.h"
@@ -64,7 +66,11 @@ void ActionSheet::build(double width) {
 }
 
 void ActionSheet::showInView(const std::shared_ptr<View>&) {
-    if (isVisible() || sameAlertShowing(*this)) return;
+    if (isVisible()) return;
+    if (auto same = std::dynamic_pointer_cast<ActionSheet>(sameAlertShowing(*this))) {
+        waitOnShown(same->waiting_, *this);
+        return;
+    }
     auto self = shared_from_this();
     if (auto d = delegate.lock()) d->willPresentActionSheet(*this);
     Rect screen = Screen::main().bounds();
@@ -77,11 +83,18 @@ void ActionSheet::showInView(const std::shared_ptr<View>&) {
     if (auto d = delegate.lock()) d->didPresentActionSheet(*this);
 }
 
-void ActionSheet::pressButtonAtIndex(long index) { clickAlertButton(*this, index); }
+void ActionSheet::pressButtonAtIndex(long index) {
+    if (!isVisible() || index < 0 || index >= numberOfButtons()) return;
+    auto self = shared_from_this();
+    sendAlertClick(*this, index);
+    close(index, true, true);
+}
 
 bool ActionSheet::pressButton(const std::string& title) { return clickAlertButtonTitled(*this, title); }
 
-void ActionSheet::dismiss(long buttonIndex, bool animated) {
+void ActionSheet::dismiss(long buttonIndex, bool animated) { close(buttonIndex, animated, false); }
+
+void ActionSheet::close(long buttonIndex, bool animated, bool tapped) {
     if (!isVisible()) return;
     auto self = shared_from_this();
     if (auto d = delegate.lock()) d->willDismissWithButtonIndex(*this, buttonIndex);
@@ -89,6 +102,7 @@ void ActionSheet::dismiss(long buttonIndex, bool animated) {
     unregisterShown(this);
     std::erase(keptShown<ActionSheet>(), self);
     finishAlertDismissal(self, buttonIndex, animated);
+    answerWaiting(std::exchange(waiting_, {}), buttonIndex, tapped, animated);
 }
 
 std::vector<std::shared_ptr<ActionSheet>> ActionSheet::visibleSheets() { return keptShown<ActionSheet>(); }

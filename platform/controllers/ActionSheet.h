@@ -5,7 +5,9 @@
 // It shows in its own key window above everything (as an alert does); a tap on a button:
 // clickedButtonAtIndex (delegate, then the block), willDismiss, the window goes away, then
 // didDismiss after the dismissal. A shown sheet keeps itself alive until it is dismissed. As
-// with alerts, a sheet shown while the same one (title and buttons) is on screen is not shown.
+// with alerts, a sheet shown while the same one (title and buttons) is on screen is not shown: it
+// waits on that one and is answered with it (the same button's clickedButtonAtIndex and onClick,
+// then its dismissal), so the flow that asked for it goes on.
 #include <functional>
 #include <memory>
 #include <string>
@@ -74,11 +76,14 @@ public:
 
 private:
     void build(double width);
+    void close(long buttonIndex, bool animated, bool tapped);
 
     std::string title_;
     std::vector<std::string> buttons_;
     std::shared_ptr<View> card_;
     AlertWindow window_;
+    // The same sheets asked for while this one shows, answered with it.
+    std::vector<std::shared_ptr<ActionSheet>> waiting_;
 };
 
 }  // namespace pf

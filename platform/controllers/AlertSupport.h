@@ -1,7 +1,9 @@
 #pragma once
 // Internal to the alerts: what AlertView and ActionSheet do alike. Neither is shown over the same
-// one on screen; both keep themselves alive while shown, run a button tap as clickedButtonAtIndex
+// one on screen: one asked for while the same one shows waits on it and is answered with it. Both
+// keep themselves alive while shown (or waiting), run a button tap as clickedButtonAtIndex
 // (delegate, then the block) followed by the dismissal, and report didDismiss after it.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +15,8 @@
 namespace pf {
 
 // The alert of the same kind, title, message and button titles as `alert` that is on screen now,
-// or nullptr: an alert or sheet asked for while the same one shows is not shown over it.
+// or nullptr: an alert or sheet asked for while the same one shows is not shown over it; it waits
+// on it and is answered with it.
 inline std::shared_ptr<ShownAlert> sameAlertShowing(const ShownAlert& alert) {
     for (auto& shown : ShownAlert::visible()) {
         if (shown.get() != &alert && shown->alertKind() == alert.alertKind() &&
@@ -40,15 +43,19 @@ std::vector<std::shared_ptr<T>>& keptShown() {
     return *v;
 }
 
-// A tap on button `index`: the delegate's clickedButtonAtIndex, onClick, then an animated
-// dismissal. Nothing when not shown or when there is no such button.
+// The first half of a tap on button `index`: the delegate's clickedButtonAtIndex, then onClick.
 template <class T>
-void clickAlertButton(T& alert, long index) {
-    if (!alert.isVisible() || index < 0 || index >= alert.numberOfButtons()) return;
+void sendAlertClick(T& alert, long index) {
     auto keep = alert.shared_from_this();
     if (auto d = alert.delegate.lock()) d->clickedButtonAtIndex(alert, index);
     if (auto fn = alert.onClick) fn(alert, index);
-    alert.dismiss(index, true);
+}
+
+// Adds `alert` (once) to `waiting`, the alerts answered with the same one on screen.
+template <class T>
+void waitOnShown(std::vector<std::shared_ptr<T>>& waiting, T& alert) {
+    auto self = alert.shared_from_this();
+    if (std::find(waiting.begin(), waiting.end(), self) == waiting.end()) waiting.push_back(self);
 }
 
 // A tap on the first button with this title; false when there is none or nothing is shown.
@@ -57,7 +64,7 @@ bool clickAlertButtonTitled(T& alert, const std::string& title) {
     for (long i = 0; i < alert.numberOfButtons(); ++i) {
         if (alert.buttonTitleAtIndex(i) != title) continue;
         if (!alert.isVisible()) return false;
-        clickAlertButton(alert, i);
+        alert.pressButtonAtIndex(i);
         return true;
     }
     return false;
@@ -74,6 +81,18 @@ void finishAlertDismissal(const std::shared_ptr<T>& alert, long index, bool anim
             if (auto fn = alert->onDismiss) fn(*alert, index);
         },
         RunLoopMode::Common);
+}
+
+// The alerts that waited on one that has just gone, answered as it was: each hears the tap on the
+// same button (when it was tapped, not dismissed), then its own willDismiss and, as the shown one,
+// didDismiss once the dismissal is over.
+template <class T>
+void answerWaiting(const std::vector<std::shared_ptr<T>>& waiting, long index, bool tapped, bool animated) {
+    for (const auto& alert : waiting) {
+        if (tapped) sendAlertClick(*alert, index);
+        if (auto d = alert->delegate.lock()) d->willDismissWithButtonIndex(*alert, index);
+        finishAlertDismissal(alert, index, animated);
+    }
 }
 
 }  // namespace pf

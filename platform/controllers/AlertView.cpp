@@ -1,5 +1,7 @@
 #include "platform/controllers/AlertView.h"
 
+#include <utility>
+
 #include "platform/controllers/AlertSupport.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -92,7 +94,11 @@ void AlertView::build() {
 }
 
 void AlertView::show() {
-    if (isVisible() || sameAlertShowing(*this)) return;
+    if (isVisible()) return;
+    if (auto same = std::dynamic_pointer_cast<AlertView>(sameAlertShowing(*this))) {
+        waitOnShown(same->waiting_, *this);
+        return;
+    }
     auto self = shared_from_this();
     build();
     if (auto d = delegate.lock()) d->willPresentAlertView(*this);
@@ -106,11 +112,18 @@ void AlertView::show() {
     if (auto d = delegate.lock()) d->didPresentAlertView(*this);
 }
 
-void AlertView::pressButtonAtIndex(long index) { clickAlertButton(*this, index); }
+void AlertView::pressButtonAtIndex(long index) {
+    if (!isVisible() || index < 0 || index >= numberOfButtons()) return;
+    auto self = shared_from_this();
+    sendAlertClick(*this, index);
+    close(index, true, true);
+}
 
 bool AlertView::pressButton(const std::string& title) { return clickAlertButtonTitled(*this, title); }
 
-void AlertView::dismiss(long buttonIndex, bool animated) {
+void AlertView::dismiss(long buttonIndex, bool animated) { close(buttonIndex, animated, false); }
+
+void AlertView::close(long buttonIndex, bool animated, bool tapped) {
     if (!isVisible()) return;
     auto self = shared_from_this();
     if (auto d = delegate.lock()) d->willDismissWithButtonIndex(*this, buttonIndex);
@@ -118,6 +131,14 @@ void AlertView::dismiss(long buttonIndex, bool animated) {
     unregisterShown(this);
     std::erase(keptShown<AlertView>(), self);
     finishAlertDismissal(self, buttonIndex, animated);
+    // Those that waited read what was typed into this one's fields.
+    const auto waiting = std::exchange(waiting_, {});
+    for (const auto& other : waiting) {
+        for (long i = 0; i < long(fields_.size()); ++i) {
+            if (auto field = other->textFieldAtIndex(i)) field->setText(fields_[size_t(i)]->text());
+        }
+    }
+    answerWaiting(waiting, buttonIndex, tapped, animated);
 }
 
 std::vector<std::shared_ptr<AlertView>> AlertView::visibleAlerts() { return keptShown<AlertView>(); }

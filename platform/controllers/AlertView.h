@@ -5,8 +5,12 @@
 // A tap on a button: clickedButtonAtIndex (delegate, then the block), willDismiss, the window
 // goes away, and didDismiss after the dismissal (0.25 s of clock time, or at the end of the
 // turn when not animated). A shown alert keeps itself alive until it is dismissed. An alert
-// shown while one with the same title, message and buttons is on screen is not shown over it
-// (nothing happens: no window, no delegate call); once that one is dismissed, the next shows.
+// shown while one with the same title, message and buttons is on screen is not shown over it (no
+// window, no presentation call): it waits on that one and is answered with it, so every flow
+// that asked goes on. A tap on the shown one is a tap on the same button of each waiting one
+// (clickedButtonAtIndex and onClick with that index, the text typed in the shown one's fields in
+// theirs, then willDismiss and didDismiss), after the shown one's window has gone; a dismissal
+// without a tap dismisses them alike. Once answered, the same alert shows again.
 #include <functional>
 #include <memory>
 #include <string>
@@ -68,8 +72,10 @@ public:
     Handler onDismiss;
 
     void show();
+    // On screen (not while it waits on the same one).
     bool isVisible() const { return window_.isShown(); }
-    // Dismisses without a click (no clickedButtonAtIndex), as the phone's dismiss call.
+    // Dismisses without a click (no clickedButtonAtIndex), as the phone's dismiss call; nothing
+    // when not on screen.
     void dismiss(long buttonIndex, bool animated);
     // As a tap on the button at `index`.
     void pressButtonAtIndex(long index);
@@ -88,12 +94,15 @@ public:
 private:
     void build();
     void makeFields();
+    void close(long buttonIndex, bool animated, bool tapped);
 
     std::string title_, message_;
     std::vector<std::string> buttons_;
     std::vector<std::shared_ptr<TextField>> fields_;
     std::shared_ptr<View> card_;
     AlertWindow window_;
+    // The same alerts asked for while this one shows, answered with it (kept alive until then).
+    std::vector<std::shared_ptr<AlertView>> waiting_;
 };
 
 }  // namespace pf

@@ -1,5 +1,7 @@
 #include "base/BaseViewController.h"
 
+#include <algorithm>
+
 #include "core/ZQVNetworkHelper.h"
 #include "platform/controllers/BarButtonItem.h"
 #include "platform/controllers/NavigationController.h"
@@ -59,10 +61,11 @@ void BaseViewController::customMBP(const std::string& message) { ProgressOverlay
 
 std::shared_ptr<pf::AlertView> BaseViewController::showKeptAlert(std::shared_ptr<pf::AlertView> alert,
                                                                  ButtonEvent event) {
+    // An alert asked for while the same one shows is not shown over it but answered with it
+    // (pf::AlertView::show): its block runs with the button tapped on the one shown.
     alert->show();
-    // An alert asked for while the same one shows is not shown (pf::AlertView::show): the one
-    // showing answers with its own block, and no block is kept for one that never shows.
-    if (event && alert->isVisible()) alertEvents_[alert.get()] = std::move(event);
+    std::erase_if(alertEvents_, [](const KeptEvent& kept) { return kept.alert.expired(); });
+    if (event) alertEvents_.push_back({alert, std::move(event)});
     return alert;
 }
 
@@ -86,9 +89,10 @@ std::shared_ptr<pf::AlertView> BaseViewController::showAlertViewWithTitle(
 }
 
 void BaseViewController::clickedButtonAtIndex(pf::AlertView& alert, long index) {
-    auto it = alertEvents_.find(&alert);
+    auto it = std::find_if(alertEvents_.begin(), alertEvents_.end(),
+                           [&alert](const KeptEvent& kept) { return kept.alert.lock().get() == &alert; });
     if (it == alertEvents_.end()) return;
-    ButtonEvent event = std::move(it->second);
+    ButtonEvent event = std::move(it->event);
     alertEvents_.erase(it);
     std::weak_ptr<pf::ViewController> weak = weak_from_this();
     pf::Timer::scheduled(kAlertEventDelay, false, [weak, event, index](pf::Timer&) {

@@ -11,11 +11,13 @@
 // Requests: the screen's service requests go into requests() (a RequestScope), so that a screen
 // that is gone receives no reply, shows nothing and stores nothing (see core/ServiceRequest.h).
 //
-// Alert helpers: the screen is the alert's delegate and keeps the block per alert; a tap on any
-// button runs the alert's block with the button's index about 0.3 s later (a one-shot timer).
-// A subclass that overrides clickedButtonAtIndex replaces this behaviour.
+// Alert helpers: the screen is the alert's delegate and keeps the block per alert, for as long as
+// that alert lives; a tap on any of its buttons runs its block once with the button's index about
+// 0.3 s later (a one-shot timer), while the screen is alive. An alert asked for while the same one
+// shows is answered with it: its block runs with the index of the button tapped on the one shown.
+// A block never runs for another alert's tap. A subclass that overrides clickedButtonAtIndex
+// replaces this behaviour.
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,6 +86,10 @@ private:
 
     bool isFromNotification_ = false;
     bool statusBarHidden_ = false;
-    std::map<const pf::AlertView*, ButtonEvent> alertEvents_;
+    struct KeptEvent {
+        std::weak_ptr<pf::AlertView> alert;
+        ButtonEvent event;
+    };
+    std::vector<KeptEvent> alertEvents_;
     RequestScope requests_;
 };

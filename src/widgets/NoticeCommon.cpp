@@ -91,6 +91,7 @@ void showHudTipStr(const std::string& text) {
     overlay->setMode(ProgressOverlayMode::Text);
     overlay->setLabelText(text);
     overlay->setBlocksTouches(false);
+    ProgressOverlay::hideNoticesBut(*overlay);
     overlay->hide(true, kTipSeconds);
 }
 

@@ -4,7 +4,8 @@
 //   an activity indicator. Notices asked for while one is showing wait their turn (first in,
 //   first out), each shown for its full second.
 // - The tip: a text-only overlay on the key window for 1.0 s; an empty text shows nothing, and
-//   the same tip asked for while it shows is not shown again over it.
+//   the same tip asked for while it shows is not shown again over it; another tip or notice
+//   showing goes at once (one notice at a time, see ProgressOverlayPCM.h).
 #include <string>
 #include <vector>
 

@@ -2,6 +2,8 @@
 #include "widgets/ProgressOverlay.h"
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "platform/foundation/Timer.h"
 #include "platform/ui/ActivityIndicatorView.h"
@@ -9,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Window.h"
 
 namespace {
 
@@ -78,6 +81,21 @@ std::shared_ptr<ProgressOverlay> ProgressOverlay::noticeShowing(const pf::View& 
         if ((shown ? shown->name() : std::string()) == icon) return overlay;
     }
     return nullptr;
+}
+
+void ProgressOverlay::hideNoticesBut(const ProgressOverlay& kept) {
+    std::vector<std::shared_ptr<ProgressOverlay>> others;
+    std::function<void(const pf::View&)> collect = [&](const pf::View& view) {
+        for (const auto& sub : view.subviews()) {
+            if (auto overlay = std::dynamic_pointer_cast<ProgressOverlay>(sub)) {
+                if (overlay.get() != &kept && !overlay->userInteractionEnabled) others.push_back(overlay);
+            } else {
+                collect(*sub);
+            }
+        }
+    };
+    for (const auto& window : pf::Window::windows()) collect(*window);
+    for (const auto& overlay : others) overlay->hide(false);
 }
 
 bool ProgressOverlay::hideForView(const std::shared_ptr<pf::View>& view, bool animated) {

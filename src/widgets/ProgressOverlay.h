@@ -49,6 +49,9 @@ public:
     // A notice asked for while the same one shows is that one, never a second over it.
     static std::shared_ptr<ProgressOverlay> noticeShowing(const pf::View& view, ProgressOverlayMode mode,
                                                           const std::string& text, const std::string& icon);
+    // Removes at once every notice (an overlay that takes no touches) on any window but `kept`:
+    // a notice that shows replaces the one before it, so one notice shows at a time, the latest.
+    static void hideNoticesBut(const ProgressOverlay& kept);
 
     // What the card shows. Changing any of these re-lays the card out at once.
     void setMode(ProgressOverlayMode mode);

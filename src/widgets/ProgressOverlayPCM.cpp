@@ -21,9 +21,10 @@ std::shared_ptr<ProgressOverlay> busyOverlayOf(const std::shared_ptr<pf::View>& 
     return nullptr;
 }
 
-// A notice: passes touches through and hides itself after `seconds`.
+// A notice: passes touches through, hides itself after `seconds` and replaces any notice shown.
 void makeNotice(ProgressOverlay& overlay, ProgressOverlayMode mode, const std::string& icon, const std::string& text,
                 double seconds) {
+    ProgressOverlay::hideNoticesBut(overlay);
     overlay.accessibilityIdentifier = kNoticeId;
     overlay.setBlocksTouches(false);
     overlay.setDimsBackground(false);

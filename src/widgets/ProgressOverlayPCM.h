@@ -43,7 +43,9 @@ std::shared_ptr<ProgressOverlay> currentOverlay();
 // given number of seconds. A notice leaves a busy overlay alone. A failure never shows the
 // tick: showError(text, seconds) is the error notice with its own duration. A notice asked for
 // while the same one (text and icon) shows on its view, and has not begun to fade, is that one:
-// it is not shown again over itself.
+// it is not shown again over itself. Any other notice showing (on any window, a tip included)
+// goes at once as a new one shows: one notice at a time, the latest, as the latest is the one
+// that tells why the last key or request was refused.
 std::shared_ptr<ProgressOverlay> showSuccess(const std::string& text);
 std::shared_ptr<ProgressOverlay> showSuccess(const std::string& text, double seconds);
 std::shared_ptr<ProgressOverlay> showError(const std::string& text);

@@ -133,6 +133,43 @@ TEST_F(PanesTest, AlertBlockOfAReleasedScreenDoesNotRun) {
     EXPECT_EQ(runs, 0);
 }
 
+// Flows that raise the same alert (two screens, or two requests of one screen) all go on: one
+// alert shows, and the tap on it runs each flow's block once with the button's index. A block
+// belongs to its own alert: one dismissed without a tap never runs on a later alert's tap.
+TEST_F(PanesTest, FlowsThatRaiseTheSameAlertEachRunTheirBlock) {
+    auto first = std::make_shared<NamedScreen>("First");
+    auto second = std::make_shared<NamedScreen>("Second");
+    d.showScreen(first);
+    d.pump(0);
+    second->loadViewIfNeeded();
+    std::vector<std::string> ran;
+    const auto raise = [&](NamedScreen& screen, const std::string& flow) {
+        return screen.showAlertViewWithTitle("提示", "请求失败", "确定", {"重试"},
+                                             [&ran, flow](long i) { ran.push_back(flow + " " + std::to_string(i)); });
+    };
+    raise(*first, "first");
+    raise(*second, "second");
+    raise(*first, "first again");
+    ASSERT_EQ(alerts().size(), 1u);
+    ASSERT_TRUE(d.pressAlertButton("重试"));
+    d.pump(0.29);
+    EXPECT_TRUE(ran.empty()) << "ran before 0.3 s";
+    d.pump(0.02);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first 0", "second 0", "first again 0"}));
+    d.pump(1);
+    EXPECT_EQ(ran.size(), 3u);
+    EXPECT_TRUE(alerts().empty());
+
+    ran.clear();
+    auto dropped = raise(*first, "dropped");
+    dropped->dismiss(1, false);
+    d.pump(1);
+    first->showAlertViewWithTitle("提示", "已复制", "确定", {}, nullptr);
+    ASSERT_TRUE(d.pressAlertButton("确定"));
+    d.pump(1);
+    EXPECT_TRUE(ran.empty()) << "a block runs for its own alert only";
+}
+
 TEST_F(PanesTest, ScreenFromAPushShowsTheBarOnEveryAppearance) {
     start();
     auto screen = std::make_shared<NamedScreen>("FromPush");

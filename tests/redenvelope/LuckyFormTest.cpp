@@ -58,6 +58,31 @@ TEST_F(LuckyForm, TheTotalIsHeldToTheAverageAndTheWholeLimit) {
     }
 }
 
+// A long run of keys in the total shows one notice at a time, the latest refusal's: with 10
+// envelopes the total first passes the share of one (the field is held to 1000000), then the
+// whole; with no count it only passes the share of one.
+TEST_F(LuckyForm, ARunOfKeysPastBothLimitsShowsOneNotice) {
+    const struct {
+        const char* count;
+        const char* kept;
+        const char* notice;
+    } cases[] = {
+        {"10", "1000000", "红包总金额不可超过100万积分"},
+        {"", "100000", "单个红包金额不可超过10万积分"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        reset();
+        if (*c.count) {
+            ASSERT_TRUE(type(Form::kCountId, c.count));
+        }
+        ASSERT_TRUE(type(Form::kScoreId, std::string(5000, '9')));
+        EXPECT_EQ(text(Form::kScoreId), c.kept);
+        EXPECT_EQ(harness::noticesShown(d), std::vector<std::string>{c.notice}) << d.describe();
+        EXPECT_EQ(noticeIcon(c.notice), ProgressOverlayPCM::kErrorIcon);
+    }
+}
+
 TEST_F(LuckyForm, TheCountStaysUnderTheTotalAndTheSendButtonFollowsTheAmount) {
     ASSERT_TRUE(type(Form::kYuanId, "-😀5"));
     EXPECT_EQ(text(Form::kYuanId), "5") << "an amount takes digits and one point";

@@ -34,8 +34,8 @@ protected:
 };
 
 // A refusal already showing is not shown again over itself: a long run of refused keys leaves
-// one notice, and once it has gone the next refused key shows it again. Another refusal is a
-// notice of its own.
+// one notice, and once it has gone the next refused key shows it again. Another refusal takes
+// its place: one notice at a time, the latest.
 TEST_P(RefusedKeys, ShowTheirRefusalOnce) {
     const std::string kTooMany = "红包个数不能超过100个";
     ASSERT_TRUE(type(Form::kCountId, std::string(300, '1')));
@@ -51,8 +51,7 @@ TEST_P(RefusedKeys, ShowTheirRefusalOnce) {
 
     ASSERT_TRUE(d.clear(Form::kCountId));
     ASSERT_TRUE(type(Form::kYuanId, "200.01"));
-    EXPECT_EQ(noticesShowing("单个红包金额不可超过200元"), 1u) << d.describe();
-    EXPECT_EQ(noticesShowing(kTooMany), 1u);
+    EXPECT_EQ(harness::noticesShown(d), std::vector<std::string>{"单个红包金额不可超过200元"}) << d.describe();
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, RefusedKeys, ::testing::Values(FormCase{"Normal", false}, FormCase{"Lucky", true}),

@@ -209,15 +209,41 @@ TEST_F(OverlayTest, TheSameNoticeIsNotShownTwiceOverItself) {
         n.show();
         EXPECT_EQ(count(), 1u) << "still showing";
         driver.pump(0.02);
+        auto fading = subviewsOf<ProgressOverlay>(*driver.window());
         n.show();
-        EXPECT_EQ(count(), 2u) << "the first fading out, a new one coming";
+        EXPECT_EQ(count(), 1u) << "a new one, the first gone at once while it faded";
+        EXPECT_TRUE(fading.empty() || fading[0]->superview() == nullptr);
         driver.pump(10);
         EXPECT_EQ(count(), 0u);
     }
-    PCM::showError("已复制");
-    PCM::showSuccess("已复制");
-    PCM::showError("发送失败");
-    EXPECT_EQ(subviewsOf<ProgressOverlay>(*driver.window()).size(), 3u);
+}
+
+// One notice at a time: a notice of another text or icon replaces the one showing, wherever each
+// shows (the key window, a view, a tip), and a busy overlay turned into its result replaces it
+// too; the busy overlay itself is no notice and stays.
+TEST_F(OverlayTest, ANoticeReplacesTheOneShowing) {
+    auto busy = PCM::showMessage("加载中...", panel);
+    const struct {
+        const char* name;
+        std::function<void()> show;
+        const char* text;
+    } notices[] = {
+        {"error", [] { PCM::showError("已复制"); }, "已复制"},
+        {"success, the same text", [] { PCM::showSuccess("已复制"); }, "已复制"},
+        {"error on a view", [this] { PCM::showErrorToView("发送失败", panel); }, "发送失败"},
+        {"tip", [this] { ViewTips::showTips(panel, "验证码获取失败"); }, "验证码获取失败"},
+        {"status tip", [] { NoticeCommon::showHudTipStr("不能超过200字"); }, "不能超过200字"},
+        {"error again", [] { PCM::showError("发送失败", 5); }, "发送失败"},
+        {"a busy overlay's result", [] { PCM::hideHUDPCMWithText("支付成功", true); }, "支付成功"},
+    };
+    for (const auto& n : notices) {
+        SCOPED_TRACE(n.name);
+        if (std::string(n.name) == "a busy overlay's result") PCM::showMessagePCM("支付中...");
+        n.show();
+        EXPECT_EQ(harness::noticesShown(driver), std::vector<std::string>{n.text}) << driver.describe();
+        EXPECT_EQ(busy->superview(), panel) << "the busy overlay stays";
+        driver.pump(0.5);
+    }
 }
 
 TEST_F(OverlayTest, NoticesLeaveTheBusyOverlayAndHideOnlyFindsIt) {

@@ -1,4 +1,5 @@
 #include <functional>
+#include <type_traits>
 
 #include "ControllerFixture.h"
 #include "platform/controllers/ActionSheet.h"
@@ -190,7 +191,7 @@ public:
 };
 
 // An alert or sheet asked for while one of its kind with the same title, message and buttons is
-// on screen is not shown over it (no window, no delegate call), so one press leaves nothing
+// on screen is not shown over it (no window, no presentation call), so one press leaves nothing
 // behind; one that differs in any of these is shown; once the first has gone, the same one shows.
 TEST_F(AlertTest, TheSameAlertIsNotShownOverItself) {
     const std::string kTooMany = "你输入的积分超过了可用积分,请重新输入";
@@ -241,6 +242,101 @@ TEST_F(AlertTest, TheSameAlertIsNotShownOverItself) {
         for (auto& left : ShownAlert::visible()) left->pressButton(left->buttonTitles().back());
         RunLoop::main().pump(AlertView::kDismissDuration);
         RunLoop::main().settle();
+    }
+}
+
+// An alert's or sheet's blocks as "<who>(<index>)" (with what its first field holds, when it has
+// one) and "<who> gone(<index>)".
+template <class T>
+std::shared_ptr<T> listened(std::shared_ptr<T> alert, const std::string& who) {
+    alert->onClick = [who](T& a, long i) {
+        std::string typed;
+        if constexpr (std::is_same_v<T, AlertView>) {
+            if (auto field = a.textFieldAtIndex(0)) typed = "," + field->text();
+        }
+        record(who + "(" + std::to_string(i) + typed + ")");
+    };
+    alert->onDismiss = [who](T&, long i) { record(who + " gone(" + std::to_string(i) + ")"); };
+    return alert;
+}
+
+// Two flows ask for the same alert or sheet: one shows, the other waits on it and is answered with
+// it, so both go on. A tap is a tap on the same button of each (what was typed in the shown one's
+// field is in the other's), a dismissal dismisses each; each hears it once, nothing stays behind,
+// and the same alert shows again afterwards.
+TEST_F(AlertTest, AnAlertAskedForWhileTheSameShowsIsAnsweredWithIt) {
+    const std::string kAsk = "请先输入账号13800138000的登录密码";
+    const auto alertOf = [&](const std::string& who, AlertViewStyle style) {
+        return [=, this]() -> std::shared_ptr<ShownAlert> {
+            auto alert = listened(AlertView::create("提示", kAsk, delegate, "取消", {"确定"}), who);
+            alert->alertViewStyle = style;
+            alert->show();
+            return alert;
+        };
+    };
+    const auto sheetOf = [&](const std::string& who) {
+        return [=, this]() -> std::shared_ptr<ShownAlert> {
+            auto sheet = listened(ActionSheet::create("", delegate, "取消", "", {"从相册里选择照片", "现在就拍一张"}), who);
+            sheet->show();
+            return sheet;
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<std::shared_ptr<ShownAlert>()> first, second;
+        bool tap;  // else dismissed without a tap
+        const char* typed;
+        const char* heard;  // as the tap or dismissal happens
+        const char* gone;   // once the dismissal is over
+    } cases[] = {
+        {"alert tapped", alertOf("A", AlertViewStyle::Default), alertOf("B", AlertViewStyle::Default), true, "",
+         "clicked(1) A(1) willDismiss(1) clicked(1) B(1) willDismiss(1)",
+         "didDismiss(1) A gone(1) didDismiss(1) B gone(1)"},
+        {"alert with a field", alertOf("A", AlertViewStyle::SecureTextInput),
+         alertOf("B", AlertViewStyle::SecureTextInput), true, "123456",
+         "clicked(1) A(1,123456) willDismiss(1) clicked(1) B(1,123456) willDismiss(1)",
+         "didDismiss(1) A gone(1) didDismiss(1) B gone(1)"},
+        {"alert dismissed", alertOf("A", AlertViewStyle::Default), alertOf("B", AlertViewStyle::Default), false, "",
+         "willDismiss(1) willDismiss(1)", "didDismiss(1) A gone(1) didDismiss(1) B gone(1)"},
+        {"sheet tapped", sheetOf("A"), sheetOf("B"), true, "", "sheet(1) A(1) sheet(1) B(1)", "A gone(1) B gone(1)"},
+        {"sheet dismissed", sheetOf("A"), sheetOf("B"), false, "", "", "A gone(1) B gone(1)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto shown = c.first();
+        std::weak_ptr<ShownAlert> waiting = c.second();
+        EXPECT_EQ(ShownAlert::visible(), std::vector<std::shared_ptr<ShownAlert>>{shown});
+        EXPECT_EQ(Window::windows().size(), 2u);
+        EXPECT_FALSE(waiting.expired()) << "kept until answered";
+        EXPECT_EQ(takeLog(), "");
+        if (*c.typed) {
+            auto field = std::dynamic_pointer_cast<AlertView>(shown)->textFieldAtIndex(0);
+            ASSERT_TRUE(field);
+            field->typeText(c.typed);
+        }
+        if (c.tap) {
+            EXPECT_TRUE(shown->pressButton(shown->buttonTitles()[1]));
+        } else if (auto alert = std::dynamic_pointer_cast<AlertView>(shown)) {
+            alert->dismiss(1, true);
+        } else {
+            std::dynamic_pointer_cast<ActionSheet>(shown)->dismiss(1, true);
+        }
+        EXPECT_EQ(takeLog(), c.heard);
+        EXPECT_TRUE(ShownAlert::visible().empty());
+        EXPECT_EQ(Window::windows().size(), 1u);
+        RunLoop::main().pump(AlertView::kDismissDuration);
+        EXPECT_EQ(takeLog(), c.gone);
+        RunLoop::main().pump(1);
+        EXPECT_EQ(takeLog(), "") << "each hears it once";
+        shown.reset();
+        RunLoop::main().settle();
+        EXPECT_TRUE(waiting.expired());
+
+        shown = c.second();
+        EXPECT_EQ(ShownAlert::visible(), std::vector<std::shared_ptr<ShownAlert>>{shown}) << "shown again once answered";
+        EXPECT_TRUE(shown->pressButton(shown->buttonTitles()[0]));
+        RunLoop::main().pump(1);
+        takeLog();
     }
 }
 
