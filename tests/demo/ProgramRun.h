@@ -3,6 +3,7 @@
 // ended, or left running at its prompt; the scripts written for it; the README's sessions, as a
 // person types them.
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -74,6 +75,19 @@ struct Running {
         }
         return true;
     }
+    // Types each line at its prompt at once, as a person pastes them; false when they could not
+    // all be written.
+    bool enter(const std::vector<std::string>& lines) {
+        std::string typed;
+        for (const auto& line : lines) typed += line + "\n";
+        for (size_t at = 0; at < typed.size();) {
+            const ssize_t n = ::write(input, typed.data() + at, typed.size() - at);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return false;
+            at += size_t(n);
+        }
+        return true;
+    }
     // Types `quit` and waits for it to end: its exit status, or -1.
     int quit() {
         const std::string line = "quit\n";
@@ -91,6 +105,31 @@ struct Running {
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 };
+
+// Reads what each of the programs prints, side by side (none waits on a full pipe while another
+// is read), until each has closed its output.
+inline void readToEnd(std::vector<Running>& runs) {
+    for (;;) {
+        std::vector<pollfd> open;
+        for (const auto& r : runs) {
+            if (r.output >= 0) open.push_back({r.output, POLLIN, 0});
+        }
+        if (open.empty()) return;
+        if (::poll(open.data(), open.size(), -1) < 0 && errno != EINTR) return;
+        for (auto& r : runs) {
+            const auto ready = std::find_if(open.begin(), open.end(), [&](const pollfd& p) { return p.fd == r.output; });
+            if (ready == open.end() || ready->revents == 0) continue;
+            char buffer[4096];
+            const ssize_t n = ::read(r.output, buffer, sizeof buffer);
+            if (n > 0) {
+                r.printed.append(buffer, size_t(n));
+            } else if (n == 0 || errno != EINTR) {
+                ::close(r.output);
+                r.output = -1;
+            }
+        }
+    }
+}
 
 // Starts the built program with `arguments` (its settings from them only, as run() does) and no
 // script; the process is the program itself (a signal sent to `pid` reaches it).
@@ -137,11 +176,10 @@ inline fs::path writeScript(const fs::path& path, const std::vector<std::string>
     return path;
 }
 
-// The commands of the README's first session after the line holding `heading` (by default the
-// session that logs in), as a person types them.
-inline std::vector<std::string> readmeSession(const std::string& heading = "A session that logs in") {
+// Every line of the README's first block after the line holding `heading`, as written.
+inline std::vector<std::string> readmeBlock(const std::string& heading) {
     std::ifstream in(fs::path(TestPaths::sourceDir()) / "README.md");
-    std::vector<std::string> commands;
+    std::vector<std::string> lines;
     bool found = false, inBlock = false;
     for (std::string line; std::getline(in, line);) {
         if (!found) {
@@ -151,9 +189,22 @@ inline std::vector<std::string> readmeSession(const std::string& heading = "A se
         if (line.rfind("```", 0) == 0) {
             if (inBlock) break;
             inBlock = true;
-        } else if (inBlock && line.rfind("qorvane> ", 0) == 0) {
-            commands.push_back(line.substr(9));
+        } else if (inBlock) {
+            lines.push_back(line);
         }
+    }
+    return lines;
+}
+
+// What a line of a README block shows typed at the program's prompt.
+inline constexpr std::string_view kPrompt = "qorvane> ";
+
+// The commands of the README's first session after the line holding `heading` (by default the
+// session that logs in), as a person types them.
+inline std::vector<std::string> readmeSession(const std::string& heading = "A session that logs in") {
+    std::vector<std::string> commands;
+    for (const auto& line : readmeBlock(heading)) {
+        if (line.rfind(kPrompt, 0) == 0) commands.push_back(line.substr(kPrompt.size()));
     }
     return commands;
 }

@@ -1,7 +1,7 @@
 // The built program: its options, its home folder and settings, the service bases it is given,
 // and the README's sessions and roads as a person types them (each screen size a case of its own,
 // Device/ReadmeSession.*/<size> and Device/ReadmeRoads.*/<size>, run by the CTest entries
-// readme/<sizes> and readme-roads/<sizes>).
+// readme/<sizes> and readme-roads/<size>).
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -272,37 +272,56 @@ TEST_F(Program, DeviceSetsThePictureSize) {
     EXPECT_EQ(drawn->height, 2208);
 }
 
-// The README's roads, from a fresh home, as a new user types them after the login, at the
-// smallest, the default and the largest screen (a case each, Device/ReadmeRoads.*/<size>, run by
-// the CTest entry readme-roads/<sizes>): the flight paid from the wallet reaches the keypad once
-// the payment password is set; the hotel with points asks to set one; the points spent to the last
-// end on the coupon exchange's shortfall.
+// The README's roads as a newcomer walks them: the program on a fresh home at its prompt (on the
+// real clock, as a person has it), every line of the session that logs in and then of the road
+// entered as written, at once as a paste is. No line fails on the way, and the road's last line
+// shows the screen its text says it ends on. The three roads run side by side, at the smallest,
+// the default and the largest screen (a case each, Device/ReadmeRoads.*/<size>, run by the CTest
+// entries readme-roads/<size>).
 class ReadmeRoads : public Program, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(ReadmeRoads, RunAsWritten) {
     struct Road {
         const char* heading;
-        std::vector<std::string> before;  // after the login
-        const char* reached;
+        std::vector<std::string> shows;  // on the screen the road ends on
     };
     const Road roads[] = {
-        {"### A flight, paid from the wallet", {}, "请输入钱包交易密码"},
-        {"### A hotel, with points", {"dismiss"}, "去设置"},
-        {"### When the points run out", {}, "\"您的账户积分不足\""},
+        {"### A flight, paid from the wallet", {"\"订单成功\"", "\"预订成功，准备开始愉快的旅程吧!\""}},
+        {"### A hotel, with points", {"\"订单成功\"", "\"恭喜您，您的订单已支付成功!\""}},
+        {"### When the points run out", {"\"您的账户积分不足\"", "\"立即充值\""}},
     };
+    const auto session = program::readmeBlock("A session that logs in");
+    ASSERT_GE(session.size(), 5u);
+    ASSERT_EQ(session.front(), "./qv demo");
+    std::vector<program::Running> runs;
     for (const auto& road : roads) {
-        SCOPED_TRACE(road.heading);
-        auto commands = readmeSession();
-        commands.insert(commands.end(), road.before.begin(), road.before.end());
-        const auto walk = readmeSession(road.heading);
-        ASSERT_GE(walk.size(), 10u);
-        commands.insert(commands.end(), walk.begin(), walk.end());
-        commands.push_back("screen");
-        program::Run run = program::run("--device " + GetParam() + " --home '" +
-                                        (base / std::to_string(&road - roads)).string() + "' --script '" +
-                                        writeScript(base / "road.qvs", commands).string() + "'");
-        EXPECT_EQ(run.status, 0) << run.output;
-        EXPECT_NE(run.output.find(road.reached), std::string::npos) << run.output;
+        std::vector<std::string> lines(session.begin() + 1, session.end());
+        const auto walk = program::readmeBlock(road.heading);
+        ASSERT_GE(walk.size(), 10u) << road.heading;
+        EXPECT_EQ(walk.back(), "qorvane> screen") << road.heading;
+        lines.insert(lines.end(), walk.begin(), walk.end());
+        std::vector<std::string> typed;
+        for (const auto& line : lines) {
+            EXPECT_EQ(line.rfind(program::kPrompt, 0), 0u) << road.heading << ": " << line;
+            typed.push_back(line.substr(std::min(line.size(), program::kPrompt.size())));
+        }
+        typed.push_back("quit");
+        runs.push_back(program::start({"--device", GetParam(), "--home", (base / std::to_string(runs.size())).string()}));
+        ASSERT_TRUE(runs.back().enter(typed)) << road.heading;
+    }
+    program::readToEnd(runs);
+    for (size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(roads[i].heading);
+        const std::string& printed = runs[i].printed;
+        EXPECT_EQ(runs[i].end(), 0) << printed;
+        for (const char* failed : {"\nerror: ", "> error: "}) EXPECT_EQ(printed.find(failed), std::string::npos) << printed;
+        // What the last line printed: from its prompt to that of `quit`.
+        const size_t quitPrompt = printed.rfind(program::kPrompt);
+        ASSERT_NE(quitPrompt, std::string::npos) << printed;
+        const size_t lastPrompt = printed.rfind(program::kPrompt, quitPrompt - 1);
+        ASSERT_NE(lastPrompt, std::string::npos) << printed;
+        const std::string shown = printed.substr(lastPrompt, quitPrompt - lastPrompt);
+        for (const auto& text : roads[i].shows) EXPECT_NE(shown.find(text), std::string::npos) << text << "\n" << shown;
     }
 }
 
