@@ -91,8 +91,8 @@ void HotelNewPayViewController::viewDidLoad() {
     const auto total = total_ ? (Amounts::payable(*total_) ? total_ : std::nullopt)
                               : Amounts::product(roomPrice_, roomNum_, nights_);
     const bool cuts = Amounts::payable(travellCardPrice_) && Amounts::payable(redPacketPrice_);
-    const long left = total && cuts ? *total - travellCardPrice_ - redPacketPrice_ : -1;
-    totalPrice_ = left >= 0 ? std::to_string(*total) : std::string();
+    const long left = total && cuts ? total.value_or(0) - travellCardPrice_ - redPacketPrice_ : -1;
+    totalPrice_ = left >= 0 ? std::to_string(total.value_or(0)) : std::string();
     payAmount_ = left >= 0 ? std::to_string(left) : std::string();
     buildPayWays();
     PaymentFlow::Config pay;
