@@ -23,8 +23,9 @@
 namespace doortest {
 
 // The door's clock in a test: it stands still until the test moves it. The door reads it once a
-// turn, when its wait ends; the test counts those readings (turns), and can hold the door's thread
-// at one of them: the turn then stands still with what its wait found not yet handled.
+// turn, when its wait ends (and its channel's thread in a pause); the test counts those readings
+// (turns), and can hold the door's thread at one of them: the turn then stands still with what its
+// wait found not yet handled.
 class TurnClock {
 public:
     Door::Now source() {

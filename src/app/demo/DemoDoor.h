@@ -51,8 +51,9 @@
 // an accept at the channel (an empty queue apart). The channel's thread waits at the channel with
 // no time-out: close() shuts the channel, which ends that wait.
 //
-// The door reads its clock once a turn, when its wait ends; every time it keeps (a deadline, the
-// end of a pause) is of that clock, which a test may give it.
+// The reading thread reads the door's clock once a turn, when its wait ends, and the channel's
+// thread only in a pause (at least every kAcceptPause of real time); every time the door keeps (a
+// deadline, the end of a pause) is of that clock, which a test may give it.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
