@@ -301,10 +301,11 @@ TEST_F(LocalRoutesTest, AFullQueueIsTriedAgainAfterGrowingPausesAndNotPastTheReq
     EXPECT_EQ(got[0].error, pf::HttpError::Timeout);
     EXPECT_GE(ended - asked, std::chrono::seconds(1)) << "not given up before its time";
     const auto connects = faults.connects();
-    // At most 24 fit in the second (at 0, 2, 6, 14, 30 and 62 ms, then every 50 ms to 962 ms); all
-    // but a few do even on a slow machine.
+    // At most 24 fit in the second (at 0, 2, 6, 14, 30 and 62 ms, then every 50 ms to 962 ms), and
+    // ten even on a slow machine; pauses doubling without end would leave room for 9 (the tenth at
+    // 1,022 ms).
     EXPECT_LE(connects.size(), 24u);
-    EXPECT_GE(connects.size(), 16u);
+    EXPECT_GE(connects.size(), 10u);
     const std::vector<int> pauses{2, 4, 8, 16, 32, 50, 50, 50};
     for (size_t i = 0; i < connects.size(); ++i) {
         EXPECT_EQ(connects[i].error, EAGAIN) << "try " << i;
