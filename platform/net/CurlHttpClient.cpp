@@ -149,32 +149,31 @@ struct Transfer {
     ProgressState progress;
     char errorBuffer[CURL_ERROR_SIZE] = {0};
     bool local = false;  // the hop goes to a local route's socket
-    // Real time after which a connection refused for a full queue is not made again: the
-    // request's time-out and curl's backstop from the first try.
-    std::chrono::steady_clock::time_point connectUntil{};
+    bool socketMade = false;  // the hop's try opened a socket of its own (curl's socket callback)
+    // The request's time-out in real time, from its start: no connection refused for a full queue
+    // is made again past it.
+    std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+    // The pause before the connection refused last for a full queue is made again (none yet: 0).
+    std::chrono::milliseconds connectPause{0};
 };
 
 // A connection to a local route's socket refused because its queue is full: the system answers a
 // connect that does not wait with EAGAIN, which curl takes for a connection under way and then finds
-// never made, reporting no error of the system's or the one its next look at the socket met
-// (ENOTCONN). Nothing of the request was sent, so it can be made again. A socket that is not there,
-// that no one listens on or that cannot be reached reports its own error and is not tried again.
-bool refusedForAFullQueue(CURL* easy, CURLcode result) {
-    if (result != CURLE_COULDNT_CONNECT) return false;
+// never made, reporting no error of the system's (or, as the system may say on its next look at
+// the socket, ENOTCONN). Nothing of the request was sent, so it can be made again. Anything else
+// is a failure of its own: a socket that is not there, that no one listens on or that cannot be
+// reached reports its error, and a socket curl could not even open (no descriptor left) is one
+// made without a try at the queue.
+bool refusedForAFullQueue(CURL* easy, CURLcode result, bool socketMade) {
+    if (result != CURLE_COULDNT_CONNECT || !socketMade) return false;
     long osError = 0;
     curl_easy_getinfo(easy, CURLINFO_OS_ERRNO, &osError);
-    switch (osError) {
-        case ENOENT:
-        case ENOTDIR:
-        case ECONNREFUSED:
-        case EACCES:
-        case EPERM:
-        case ELOOP:
-        case ENAMETOOLONG:
-        case ENOTSOCK:
-        case EPROTOTYPE: return false;
-        default: return true;
-    }
+    return osError == 0 || osError == EAGAIN || osError == EWOULDBLOCK || osError == ENOTCONN;
+}
+
+int noteSocketMade(void* transfer, curl_socket_t, curlsocktype) {
+    static_cast<Transfer*>(transfer)->socketMade = true;
+    return CURL_SOCKOPT_OK;
 }
 
 // The one I/O thread: a libcurl multi handle drives every transfer of the process, so the number
@@ -235,11 +234,21 @@ private:
                 released.swap(released_);
             }
             for (auto& t : fresh) startHop(std::move(t));
-            // Connections to try again whose moment has come (or whose request was given up).
-            while (!again_.empty() && (again_.front().due <= Clock::now() || again_.front().transfer->task->abortRequested())) {
-                auto transfer = std::move(again_.front().transfer);
-                again_.pop_front();
-                startHop(std::move(transfer));
+            // Connections to make again whose moment has come (or whose request was given up).
+            for (auto it = again_.begin(); it != again_.end();) {
+                const auto now = Clock::now();
+                if (it->due > now && !it->transfer->task->abortRequested()) {
+                    ++it;
+                    continue;
+                }
+                auto transfer = std::move(it->transfer);
+                it = again_.erase(it);
+                if (now >= transfer->deadline && !transfer->task->abortRequested()) {
+                    // The request's time is over: no connection is tried past it.
+                    finish(std::move(transfer), HttpResponse::failure(HttpError::Timeout, "The request timed out."), false);
+                } else {
+                    startHop(std::move(transfer));
+                }
             }
             // Cancelled and timed-out transfers stop here.
             for (auto it = active_.begin(); it != active_.end();) {
@@ -351,10 +360,9 @@ private:
         t->local = !socketPath.empty();
         if (t->local) {
             curl_easy_setopt(easy, CURLOPT_UNIX_SOCKET_PATH, socketPath.c_str());
-            if (t->connectUntil == Clock::time_point{}) {
-                t->connectUntil = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
-                                                     rq.timeout + CurlHttpClient::kBackstopSeconds));
-            }
+            t->socketMade = false;
+            curl_easy_setopt(easy, CURLOPT_SOCKOPTFUNCTION, noteSocketMade);
+            curl_easy_setopt(easy, CURLOPT_SOCKOPTDATA, t.get());
         }
 
         for (const auto& [name, value] : rq.headers) {
@@ -398,9 +406,10 @@ private:
     // The hop has ended (completed: curl finished it; otherwise it was stopped): the reply, a
     // failure, or the next hop of a redirect.
     void end(std::unique_ptr<Transfer> t, CURLcode result, bool completed) {
-        // A local route's queue was full: the connection is made again a moment later, within the
-        // request's time, as long as the request is wanted (its time-out or a cancel stops it).
-        const bool again = completed && t->local && refusedForAFullQueue(t->easy, result) && Clock::now() < t->connectUntil;
+        // A local route's queue was full: the connection is made again after a pause that grows,
+        // within the request's time, as long as the request is wanted (its time-out or a cancel
+        // stops it). Any other failure to connect ends the request at once.
+        const bool again = completed && t->local && refusedForAFullQueue(t->easy, result, t->socketMade);
         long status = 0;
         curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
         std::string redirect;
@@ -414,9 +423,18 @@ private:
         curl_slist_free_all(t->headerList);
         t->headerList = nullptr;
         if (again) {
-            if (t->sink.file) std::fclose(t->sink.file);
-            t->sink.file = nullptr;
-            again_.push_back(Again{Clock::now() + kConnectAgainAfter, std::move(t)});
+            if (t->sink.file) {
+                std::fclose(t->sink.file);
+                t->sink.file = nullptr;
+                std::error_code ignored;
+                std::filesystem::remove(t->tempPath, ignored);  // made anew by the next try
+            }
+            t->connectPause = std::clamp(t->connectPause * 2, kFirstConnectPause, kLongestConnectPause);
+            // At the deadline at the latest: the request ends there, untried.
+            const auto due = std::min(Clock::now() + t->connectPause, t->deadline);
+            auto at = std::upper_bound(again_.begin(), again_.end(), due,
+                                       [](Clock::time_point d, const Again& a) { return d < a.due; });
+            again_.insert(at, Again{due, std::move(t)});
             return;
         }
 
@@ -548,8 +566,10 @@ private:
     }
 
     static constexpr std::chrono::microseconds kAwakeAfterReply{200};
-    // How soon a connection refused for a full queue is made again.
-    static constexpr std::chrono::milliseconds kConnectAgainAfter{1};
+    // The pauses before a connection refused for a full queue is made again: the first, doubled
+    // at each refusal up to the longest.
+    static constexpr std::chrono::milliseconds kFirstConnectPause{2};
+    static constexpr std::chrono::milliseconds kLongestConnectPause{50};
     static constexpr size_t kIdleHandles = 16;
 
     CURLM* multi_;
@@ -586,6 +606,10 @@ std::shared_ptr<HttpTask> CurlHttpClient::run(std::shared_ptr<Request> request, 
     RunLoop::main().beginTransfer();
     auto transfer = std::make_unique<Transfer>();
     transfer->url = request->url;
+    if (request->timeout > 0) {
+        transfer->deadline = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                                    std::chrono::duration<double>(request->timeout));
+    }
     transfer->rq = std::move(request);
     transfer->task = std::move(task);
     auto handle = transfer->task;

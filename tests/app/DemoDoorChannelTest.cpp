@@ -24,6 +24,7 @@
 #include "platform/net/LocalRoutes.h"
 #include "platform/ui/Image.h"
 #include "platform/vendor/ImageLoader.h"
+#include "support/SocketFaults.h"
 
 namespace doortest {
 
@@ -122,12 +123,15 @@ TEST_F(DemoDoorTest, TheChannelIsInTheHomeWhateverItsPathAndTakesOnlyAStaleSocke
 // Processes of the member's own user connect to the program's channel as fast as they can, two and
 // then eight, each shutting every connection at once or holding it: they fill the channel's queue
 // faster than any one reader empties it, so a connection of the program's is often refused for a
-// full queue (EAGAIN). The door closes them all unread, and the program's client makes its
+// full queue (EAGAIN): the program's client meets such a refusal at least once (its connects to the
+// channel counted). The door closes them all unread, and the program's client makes its
 // connection again within its request's time: the member logs in, opens the wallet and tops up,
 // every request answered. The first round that fails ends the test, and the flood with it.
 TEST_F(DemoDoorTest, ProcessesCrowdingTheChannelHoldNoneOfTheProgramsRequests) {
     const std::string channel = pf::LocalRoutes::routeOf(service.baseUrl());
     ASSERT_FALSE(channel.empty()) << "the program reaches its service over its channel";
+    // The program's connects to the channel (the crowd's, in processes of their own, are not seen).
+    const harness::SocketFaults connects(channel);
     const std::vector<std::string> answered(4, "1000");
     for (const harness::FloodKind kind : {harness::kShutAtOnce, harness::kIdle}) {
         for (const int processes : {2, 8}) {
@@ -146,6 +150,7 @@ TEST_F(DemoDoorTest, ProcessesCrowdingTheChannelHoldNoneOfTheProgramsRequests) {
             EXPECT_EQ(service.doorCounts().accepted, 0u) << "none by the port";
         }
     }
+    EXPECT_GE(connects.refusedForAFullQueue(), 1u) << "the program's client met a full queue";
 }
 
 // A socket at the channel's name that a program listens on without ever taking a connection, its
@@ -190,6 +195,24 @@ TEST(DemoDoorChannel, ASocketWhoseListenerNeverAcceptsHoldsNoStart) {
     EXPECT_EQ(after.st_ino, before.st_ino) << "left as it was";
     for (const int fd : queued) ::close(fd);
     ::close(listener);
+}
+
+// The channel's thread waits at the channel with no time-out: the door's close shuts the channel,
+// which ends that wait, and close returns (were it to hang, a connection to the channel lets the
+// thread go, so that the test ends and says so).
+TEST(DemoDoorChannel, TheDoorsCloseEndsTheChannelsWait) {
+    const PrivateFolder folder;
+    ASSERT_FALSE(folder.path.empty());
+    Door door("key", [](const demo::DoorRequest&) { return demo::DoorReply{}; }, {});
+    const std::string channel = door.openChannel(folder.path, "door.sock");
+    ASSERT_FALSE(channel.empty());
+    ASSERT_GT(door.open(), 0);
+    auto closed = std::async(std::launch::async, [&] { door.close(); });
+    EXPECT_TRUE(closed.wait_for(std::chrono::seconds(20)) == std::future_status::ready)  // a guard, not a measure
+        << "close waited at the channel";
+    while (closed.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
+        if (const int fd = connectLocal(channel); fd >= 0) ::close(fd);
+    }
 }
 
 // When it closes, the door removes the channel's socket file it made, and only that one: a socket

@@ -18,12 +18,14 @@
 #include <vector>
 
 #include "DemoDoorFixture.h"
+#include "support/SocketFaults.h"
 
 namespace doortest {
 
 // The door's clock in a test: it stands still until the test moves it. The door reads it once a
-// turn, when its wait ends; the test counts those readings (turns), and can hold the door's thread
-// at one of them: the turn then stands still with what its wait found not yet handled.
+// turn, when its wait ends (and its channel's thread in a pause); the test counts those readings
+// (turns), and can hold the door's thread at one of them: the turn then stands still with what its
+// wait found not yet handled.
 class TurnClock {
 public:
     Door::Now source() {
@@ -429,6 +431,42 @@ TEST_F(DoorOnItsClock, AFailedWaitPausesForItsClock) {
     ::close(own);
     EXPECT_EQ(counts().now.waiting, 24u);
     for (const int fd : waiting) ::close(fd);
+}
+
+// The channel's thread, when an accept there fails (no descriptor left, or any other error but an
+// empty queue), does not try again at once (it would turn at full speed): it pauses kAcceptPause
+// (0.1 s) of the door's clock, however long the clock stands still, and takes the connection waiting
+// there once the accept succeeds.
+TEST_F(DoorOnItsClock, TheChannelsThreadPausesForItsClockAfterAFailedAccept) {
+    for (const int error : {EMFILE, EPROTO}) {
+        SCOPED_TRACE(error == EMFILE ? "no descriptor left" : "a protocol error");
+        open({.waiting = 4, .lingering = 4, .keyed = 4});
+        harness::SocketFaults faults(channel);
+        faults.acceptError = error;
+        // Nothing connects to the channel from here on but this connection of the program's.
+        const int own = programConnects();
+        ASSERT_TRUE(within([&] { return faults.accepts >= 1; }));
+        // The channel's thread reads the standing clock every 0.1 s of real time (the reading thread
+        // every second): several readings, and no second try.
+        for (int pause = 0; pause < 2; ++pause) {
+            const size_t readings = clock.readings();
+            ASSERT_TRUE(within([&] { return clock.readings() >= readings + 4; }));
+            EXPECT_EQ(faults.accepts.load(), pause + 1) << "no try while its clock stands still";
+            EXPECT_EQ(counts().channelPauses, size_t(pause + 1));
+            if (pause == 0) {
+                clock.advance(0.1);
+                ASSERT_TRUE(within([&] { return faults.accepts >= 2; })) << "one try when the pause is over";
+            }
+        }
+        faults.acceptError = 0;
+        clock.advance(0.1);
+        ASSERT_TRUE(within([&] { return counts().channelled == 1; }));
+        ASSERT_EQ(sendSome(own, keyedWhole("/after")), keyedWhole("/after").size());
+        EXPECT_EQ(statusLine(own, 60), "HTTP/1.1 200 OK");
+        ::close(own);
+        door->close();
+        door.reset();
+    }
 }
 
 // The program's own connections are its share: never pushed out by a crowd waiting past the bound,

@@ -299,8 +299,10 @@ void Door::close() {
             const char byte = 0;
             [[maybe_unused]] auto n = ::write(wake_[1], &byte, 1);
         }
-        // The channel's thread, waiting at its listener, hears of it there.
+        // The channel's thread, waiting at its listener, hears of it there, and in a pause.
         if (channel_ >= 0) ::shutdown(channel_, SHUT_RDWR);
+        { std::lock_guard<std::mutex> paused(channelPauseMutex_); }
+        channelPaused_.notify_all();
         ready_.notify_all();
     }
     if (reader_.joinable()) reader_.join();
@@ -467,16 +469,20 @@ void Door::readLoop() {
 
 void Door::drainChannel() {
     while (!closing_) {
+        // No time-out: a connection, or close() shutting the channel, ends the wait.
         pollfd waiting{channel_, POLLIN, 0};
-        if (::poll(&waiting, 1, 1000) <= 0) continue;
+        const int ready = ::poll(&waiting, 1, -1);
+        if (ready < 0 && errno != EINTR) pauseChannel();
+        if (ready <= 0) continue;
         // Every connection waiting is taken, however many: a crowd at the channel fills its queue
         // no faster than it is emptied here, one accept and one look at the peer each.
         while (!closing_) {
             const int fd = ::accept4(channel_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (fd < 0) {
                 if (errno == EINTR || errno == ECONNABORTED) continue;
-                // With no descriptor left to the process, the queue waits a moment.
-                if (outOfDescriptors(errno)) ::poll(nullptr, 0, int(kAcceptPause * 1000));
+                // Any failure but an empty queue (no descriptor left, no memory, a protocol
+                // error): the queue waits a moment rather than being tried again at once.
+                if (errno != EAGAIN && errno != EWOULDBLOCK) pauseChannel();
                 break;
             }
             // Only this process's own connections: any other is closed unread.
@@ -495,6 +501,21 @@ void Door::drainChannel() {
             const char byte = 1;
             [[maybe_unused]] auto n = ::write(wake_[1], &byte, 1);  // a full pipe wakes the reader as well
         }
+    }
+}
+
+void Door::pauseChannel() {
+    {
+        std::lock_guard<std::mutex> lock(countsMutex_);
+        ++counts_.channelPauses;
+    }
+    const Clock::time_point ends = now_() + doorSpan(kAcceptPause);
+    // The door's clock is read again at least every kAcceptPause of real time (a clock a test
+    // moves wakes no one); close() ends the pause at once.
+    for (auto now = now_(); now < ends; now = now_()) {
+        std::unique_lock<std::mutex> lock(channelPauseMutex_);
+        if (closing_) return;
+        channelPaused_.wait_for(lock, std::min<Clock::duration>(ends - now, doorSpan(kAcceptPause)));
     }
 }
 

@@ -6,7 +6,8 @@
 //     waiting there as it comes, without a bound a turn, and closes unread any from a process but
 //     this one (its peer's credentials). No crowd at the other way in touches the channel; the
 //     member's own processes can crowd the channel's queue, and a connection of the program's
-//     refused for a full queue is made again by its client within the request's time;
+//     refused for a full queue is made again by its client, after pauses growing to 50 ms,
+//     within the request's time;
 //   - a listener on 127.0.0.1 (an ephemeral port), for what the system's browser opens (the
 //     payment pages) and for any other process of the machine that found the port.
 // Every address of the service begins with "/<key>/", on either way in; what another process
@@ -46,10 +47,13 @@
 // the program gives up on is closed by its client), and none is pushed out or refused for a bound.
 // With no descriptor left to the process, or when its wait (poll) fails, the door pauses for
 // kAcceptPause of its clock (the connections waiting in the listener's queue meanwhile), rather
-// than trying again at once.
+// than trying again at once; so does the channel's thread after any failure of its own wait or of
+// an accept at the channel (an empty queue apart). The channel's thread waits at the channel with
+// no time-out: close() shuts the channel, which ends that wait.
 //
-// The door reads its clock once a turn, when its wait ends; every time it keeps (a deadline, the
-// end of a pause) is of that clock, which a test may give it.
+// The reading thread reads the door's clock once a turn, when its wait ends, and the channel's
+// thread only in a pause (at least every kAcceptPause of real time); every time the door keeps (a
+// deadline, the end of a pause) is of that clock, which a test may give it.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -95,7 +99,7 @@ public:
     static constexpr double kRequestDeadline = 5;                 // seconds from the connection's start
     static constexpr double kSilentDeferral = 5;                  // seconds a silent connection stays the system's
     static constexpr double kLinger = 1;                          // seconds a refused connection is read on
-    static constexpr double kAcceptPause = 0.1;                   // seconds, when no descriptor is left
+    static constexpr double kAcceptPause = 0.1;                   // seconds, when no descriptor is left (or a wait failed)
     static constexpr size_t kHeadBudget = 16 * 1024;              // the request line and headers
     static constexpr size_t kBodyBudget = 16 * 1024 * 1024;       // a declared body
     // The bounds at a descriptor limit of 1,024 or more: the most the door ever holds.
@@ -144,6 +148,9 @@ private:
     // any but the program's own unread and hands those to the reading thread (through the wake
     // pipe).
     void drainChannel();
+    // The channel's thread after a failure (of its wait or of an accept): kAcceptPause of the
+    // door's clock, or until the door closes.
+    void pauseChannel();
     // The reading thread takes in the program's connections handed over.
     void takeChannelled();
     // Before one more connection is accepted at the waiting bound: the oldest still waiting is read
@@ -183,6 +190,8 @@ private:
     std::thread drainer_;               // the channel's
     std::mutex channelledMutex_;
     std::vector<int> channelled_;       // the program's connections, accepted and not yet taken in
+    std::mutex channelPauseMutex_;
+    std::condition_variable channelPaused_;  // wakes the channel's thread from a pause (close())
     std::vector<std::thread> workers_;
     std::mutex mutex_;
     std::condition_variable ready_;

@@ -38,6 +38,7 @@ struct DoorCounts {
     size_t expired = 0;         // closed at their deadline
     size_t pushedOut = 0;       // waiting, closed for a newer one past the bound
     size_t acceptPauses = 0;    // times the door paused for want of a descriptor or after a failed wait
+    size_t channelPauses = 0;   // times the channel's thread paused after a failed accept or wait
 };
 
 }  // namespace demo

@@ -3,8 +3,10 @@
 // one of the route), and with the client's time-outs.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -13,6 +15,7 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <iterator>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -24,6 +27,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/net/LocalRoutes.h"
 #include "support/FakeService.h"
+#include "support/SocketFaults.h"
 
 namespace {
 
@@ -273,6 +277,94 @@ TEST_F(LocalRoutesTest, AConnectionRefusedForAFullQueueIsMadeAgainWithinTheReque
     const auto late = get("http://127.0.0.1:9/full/a", 5, 6);
     pf::RunLoop::main().settleLimit = settleLimit;
     EXPECT_EQ(late.error, pf::HttpError::Timeout);
+}
+
+// A queue that stays full (a listener that never takes a connection): the client makes the
+// connection again after pauses that grow, 2, 4, 8, 16 and 32 ms and then 50 ms each, and none once
+// the request's second is over, counted from its start in real time (the client's clock stands
+// still here, so its own time-out never comes): the request then ends as timed out, by itself.
+TEST_F(LocalRoutesTest, AFullQueueIsTriedAgainAfterGrowingPausesAndNotPastTheRequestsTime) {
+    using Steady = std::chrono::steady_clock;
+    SocketServer full(true, /*fullQueue=*/true);
+    ASSERT_TRUE(full.full);
+    const harness::SocketFaults faults(full.path);
+    pf::LocalRoutes::add("http://127.0.0.1:9/full/", full.path);
+    std::vector<pf::HttpResponse> got;
+    Steady::time_point ended{};
+    const auto asked = Steady::now();
+    pf::HttpClient::shared()->get("http://127.0.0.1:9/full/a", {}, 1, [&](const pf::HttpResponse& r) {
+        got.push_back(r);
+        ended = Steady::now();
+    });
+    pf::RunLoop::main().settle();  // real time only (its limit a guard against a request never ended)
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].error, pf::HttpError::Timeout);
+    EXPECT_GE(ended - asked, std::chrono::seconds(1)) << "not given up before its time";
+    const auto connects = faults.connects();
+    // At most 24 fit in the second (at 0, 2, 6, 14, 30 and 62 ms, then every 50 ms to 962 ms), and
+    // ten even on a slow machine; pauses doubling without end would leave room for 9 (the tenth at
+    // 1,022 ms).
+    EXPECT_LE(connects.size(), 24u);
+    EXPECT_GE(connects.size(), 10u);
+    const std::vector<int> pauses{2, 4, 8, 16, 32, 50, 50, 50};
+    for (size_t i = 0; i < connects.size(); ++i) {
+        EXPECT_EQ(connects[i].error, EAGAIN) << "try " << i;
+        if (i == 0) continue;
+        const int least = pauses[std::min(i - 1, pauses.size() - 1)];
+        EXPECT_GE(connects[i].at - connects[i - 1].at, std::chrono::milliseconds(least)) << "before try " << i;
+    }
+}
+
+// A connection refused for anything but a full queue is not tried again: a socket file that is not
+// there, one no one listens on, and no descriptor left to open a socket with each end the request
+// at once as a connection that could not be made, after one connect (none without a descriptor).
+TEST_F(LocalRoutesTest, AConnectionRefusedForAnythingButAFullQueueIsNotTriedAgain) {
+    SocketServer gone(true);
+    ASSERT_FALSE(gone.path.empty());
+    const std::string missing = gone.path + ".gone";
+    // A socket bound where no one listens.
+    const std::string unheard = gone.path + ".unheard";
+    const int bound = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un where{};
+    where.sun_family = AF_UNIX;
+    unheard.copy(where.sun_path, unheard.size());
+    ASSERT_EQ(::bind(bound, reinterpret_cast<sockaddr*>(&where), sizeof where), 0);
+    struct Case {
+        const char* what;
+        std::string path;
+        bool descriptorsLeft;
+        std::vector<int> errors;  // of each connect
+    };
+    for (const Case& c : {Case{"not there", missing, true, {ENOENT}}, Case{"no one listens", unheard, true, {ECONNREFUSED}},
+                          Case{"no descriptor left", unheard, false, {}}}) {
+        SCOPED_TRACE(c.what);
+        const harness::SocketFaults faults(c.path);
+        pf::LocalRoutes::add("http://127.0.0.1:9/refused/", c.path);
+        std::vector<pf::HttpResponse> got;
+        {
+            // Without a descriptor: the limit lowered to a little above those open, the rest taken.
+            rlimit was{};
+            ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &was), 0);
+            std::vector<int> fillers;
+            if (!c.descriptorsLeft) {
+                rlimit few = was;
+                few.rlim_cur = std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}) + 16;
+                ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &few), 0);
+                for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) fillers.push_back(fd);
+            }
+            // Short, so that a request tried again until its time ends soon as well.
+            pf::HttpClient::shared()->get("http://127.0.0.1:9/refused/a", {}, 1, [&](const pf::HttpResponse& r) { got.push_back(r); });
+            pf::RunLoop::main().settle();
+            for (const int fd : fillers) ::close(fd);
+            ::setrlimit(RLIMIT_NOFILE, &was);
+        }
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got[0].error, pf::HttpError::Connection);
+        std::vector<int> errors;
+        for (const auto& connect : faults.connects()) errors.push_back(connect.error);
+        EXPECT_EQ(errors, c.errors);
+    }
+    ::close(bound);
 }
 
 // A request over a route that is never answered ends at its time-out on the client's clock, and its
