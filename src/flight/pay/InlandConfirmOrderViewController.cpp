@@ -207,7 +207,7 @@ InlandConfirmOrderViewController::FeeLines InlandConfirmOrderViewController::hel
         return lines;
     }
     long leftOut = 0;
-    if (__builtin_sub_overflow(charged - paid, deductions, &leftOut)) return lines;
+    if (charged < 0 || __builtin_sub_overflow(charged - paid, deductions, &leftOut)) return lines;
     FeeLines held = lines;
     if (charges != charged) {
         held = kept;
