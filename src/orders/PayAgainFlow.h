@@ -8,11 +8,14 @@
 // the integer value of the order's own (Amounts::integerDebit: "1867.60" pays 1867); an amount
 // whose integer value is not above 0 ("0.60"), or that is no plain decimal (a sign, a blank, an
 // exponent, "NaN", past the ceiling, or no text or number at all) opens no page; the payment
-// screens' failure text "您的支付好像出现了问题，请重新支付" says so. The
-// price lines read each fare, tax, voucher, points and staff cut as a shown sum (Amounts, two
-// decimals at most): one that is no amount reads as a missing one, 0, and adds no line. A staff
-// coupon of another kind shows its own "代金券" line as the service wrote its amount, every
-// decimal kept ("-￥20.505", Amounts::shown), "-￥" alone when it is no amount.
+// screens' failure text "您的支付好像出现了问题，请重新支付" says so. The price lines show a fare as
+// a shown sum (every decimal counted, "%.0f"); a tax, the voucher, the points and a staff cut
+// ("1" and "3"; a "2" by every decimal) count by their integer value (Amounts::integerValue:
+// "20.505" is a voucher of 20 shown as it came, "-￥20.505"; "1250.555" points are 2 yuan); one
+// that is no amount counts 0 and adds no line. A coupon of another kind shows its own "代金券" line
+// as the service wrote its amount, every decimal kept ("-￥20.505", Amounts::shown), "-￥" alone
+// when it is no amount. What the lines of a screen leave out (a deduction it does not read) the
+// payment page names as such.
 // A hotel order goes to the hotel payment screen (route hotel/pay) from the list item alone, its
 // total paid as it is (Routes::hotelPayOf), or the same failure text.
 //

@@ -408,6 +408,41 @@ TEST_F(DemoState, AnOrderDeletedWhileItAwaitsPaymentGivesBackWhatItTook) {
     }
 }
 
+// A flight order booked with the flight voucher (FL2026A01, card C1), the staff coupon and 5000
+// points is kept in the file as every screen that pays it again reads it: its total, what is left
+// to pay, its coupons as one amount and each on its own, its points and what they took; a service
+// started again on the file answers it the same, in its detail and in the order list.
+TEST_F(DemoState, AFlightOrdersCouponsAndPointsAreKeptAcrossARestart) {
+    const std::string number =
+        ask(service, "flightEngine/createFlightOrder",
+            {{"totalAmount", "812"}, {"waitPayAmount", "732"}, {"couponAmount", "50"}, {"couponCode", "C1"},
+             {"usePoint", "5000"}, {"pointsDeduction", "10.000000"}, {"couponCodes[]", std::string("YG2016001") + demo::kListEnd},
+             {"poiList[0].segment.flightNo", "WQ6201"}, {"poiList[0].orgCity", "PEK"}, {"poiList[0].dstCity", "SHA"}})["data"]["orderNum"]
+            .asString();
+    ASSERT_FALSE(number.empty());
+    DemoService restarted{kDemoDir};
+    restarted.keepStateIn(file);
+    harness::beginDemoSession(restarted);
+    auto shape = [](const Value& order) {
+        std::string text = order["totalAmount"].toString() + " " + order["waitPayAmount"].toString() + " " +
+                           order["couponAmount"].toString() + " " + order["points"].toString() + " " +
+                           order["pointsDeduction"].toString();
+        for (const auto& coupon : order["couponList"].arr()) {
+            text += " | " + coupon["coupontype"].toString() + " " + coupon["couponno"].toString() + " " +
+                    coupon["couponamount"].toString() + " " + coupon["fullsubtract"].toString();
+        }
+        return text;
+    };
+    const std::string kept = "792 732 70 5000 10.000000 | 0 C1 50  | 1 YG2016001 500 20";
+    EXPECT_EQ(shape(ask(restarted, "flightEngine/queryOrderDetail", {{"orderNo", number}})["data"]), kept);
+    std::string listed;
+    const Value list = ask(restarted, "commonOrder/orderList", {{"toPage", "0"}});
+    for (const auto& item : list["data"].arr()) {
+        if (item["orderNum"].asString() == number) listed = shape(item["flightorder"]);
+    }
+    EXPECT_EQ(listed, kept);
+}
+
 TEST_F(DemoServiceTest, SpendingTakesPointsOffOnlyWhenTheMemberHasThem) {
     struct Case {
         const char* path;

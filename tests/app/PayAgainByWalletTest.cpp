@@ -15,6 +15,7 @@
 #include "support/FrontAlert.h"
 #include "support/Json.h"
 #include "support/PayKeypad.h"
+#include "support/PriceLines.h"
 #include "support/Reply.h"
 #include "support/ScreenFixture.h"
 
@@ -92,21 +93,17 @@ TEST_F(PayAgainByWallet, AFlightOrderOfYuanAndFenPaysItsWholeYuan) {
 // The payment page's fee lines add up to what it pays. An order of 1890 (two adults at 680, a
 // child at 340, the fund 50 an adult, insurance for three) with a voucher of 20 and 1200 points,
 // 2.4 yuan, leaves 1867.60 and pays 1867, which its lines as they read (680 × 2 + 340 + 50 × 2 +
-// 30 × 3 − 20 − 2, 1868) do not make: the charges give way to the order's total, 1890, over the
-// voucher and the points, and the yuan they leave out follows as "零头". An order whose lines make
-// what it pays keeps them.
+// 30 × 3 − 20 − 2, 1868) do not make: the yuan they leave out is named "其他优惠" below them, never
+// "零头". An order whose lines make what it pays keeps them as they are.
 TEST_F(PayAgainByWallet, AFlightOrdersLinesAddUpToWhatItPays) {
     struct Case {
         const char* waitPay;
         const char* points;
         const char* paid;
-        std::vector<std::string> shown, notShown;
+        harness::PriceLines tail;  // after the fares, the fund and the insurance
     } cases[] = {
-        {"1867.60", "1200", "1867", {"票价总额", "共￥ 1890", "-￥20", "-￥2", "零头", "-￥1"},
-         {"成人票", "￥680 * 2", "民航发展基金", "共￥ 1889"}},
-        {"1868.00", "1000", "1868",
-         {"成人票", "￥680 * 2", "儿童票", "￥340 * 1", "民航发展基金", "￥50 * 2", "意外险", "￥30 * 3", "-￥20", "-￥2"},
-         {"票价总额", "零头"}},
+        {"1867.60", "1200", "1867", {{"代金券", "-￥20"}, {"积分", "-￥2"}, {"其他优惠", "-￥1"}}},
+        {"1868.00", "1000", "1868", {{"代金券", "-￥20"}, {"积分", "-￥2"}}},
     };
     service.notFound({"share/searchShareContent"});
     for (const auto& c : cases) {
@@ -134,8 +131,10 @@ TEST_F(PayAgainByWallet, AFlightOrdersLinesAddUpToWhatItPays) {
         const std::string amountRow = std::string("应付总额:  ￥") + c.paid;
         ASSERT_TRUE(d.sees(amountRow)) << d.describe();
         tapAndWait(amountRow, 0);
-        for (const auto& text : c.shown) EXPECT_TRUE(d.sees(text)) << text << "\n" << d.describe();
-        for (const auto& text : c.notShown) EXPECT_FALSE(d.sees(text)) << text;
+        harness::PriceLines lines = {{"成人票", "￥680 * 2"}, {"儿童票", "￥340 * 1"}, {"民航发展基金", "￥50 * 2"},
+                                     {"意外险", "￥30 * 3"}};
+        lines.insert(lines.end(), c.tail.begin(), c.tail.end());
+        EXPECT_EQ(harness::priceLinesUnder(d, "费用明细"), lines);
         tapAndWait(amountRow, 0);
         const size_t debits = service.requestCount("wallet/addConsume");
         ASSERT_NO_FATAL_FAILURE(payByWallet(amountRow));

@@ -323,6 +323,28 @@ TEST_F(WaitPayList, PayingAHotelHandsOverTheStayWithoutARequest) {
     }
     EXPECT_EQ(service.requestCount(kDetailPath), 0u);
 
+    // The points' and the coupon's cuts are handed over by their integer value, whatever their
+    // decimals; absent ones are none.
+    struct Cuts {
+        const char* points;
+        const char* coupon;
+        long pointsCut, couponCut;
+    };
+    for (const auto& c : {Cuts{"100.5", "40.505", 100, 40}, Cuts{"0.999", "1.999", 0, 1}, Cuts{"", "", 0, 0}}) {
+        SCOPED_TRACE(std::string(c.points) + " / " + c.coupon);
+        auto item = hotelItem("TH101", "1");
+        item.dict()["hotelbean"].set("pointsDeduction", c.points);
+        item.dict()["hotelbean"].set("couponAmount", c.coupon);
+        open(listOf({item}));
+        ASSERT_TRUE(d.within("waitPayTable").tap(PCMOrderTableViewCell1::kPayTitle)) << d.lastError();
+        d.pump(1);
+        ASSERT_EQ(topRoute(), Routes::kHotelPay.name);
+        EXPECT_EQ(topParams()["travellCardPrice"], pf::Value(c.pointsCut));
+        EXPECT_EQ(topParams()["redPacketPrice"], pf::Value(c.couponCut));
+        nav->popToRootViewController(false);
+        d.pump(0.5);
+    }
+
     // An amount that is no number in range is not paid: the payment's failure text instead.
     for (const char* field : {"totalAmount", "numofRooms", "pointsDeduction", "couponAmount"}) {
         auto item = hotelItem("TH101", "1");

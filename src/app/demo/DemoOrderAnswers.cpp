@@ -51,7 +51,7 @@ long fenOf(const std::string& yuan) {
 // (`couponCodes`: what the lines' sum holds beyond the rest) and what is left to pay
 // (`waitPayAmount`, the lines' sum when not sent). The order costs its lines less the privilege;
 // the voucher and the points pay part of it, and its coupons (voucher and privilege) are one
-// deduction of its price lines.
+// deduction of its price lines (`couponAmount`) and each a coupon of its own (`couponList`).
 struct FlightAmounts {
     long lines = 0, voucher = 0, points = 0, privilege = 0, toPay = 0;
 
@@ -66,8 +66,39 @@ struct FlightAmounts {
     long price() const { return lines - privilege; }
 };
 
+// The staff coupon rules an order form's staff coupon (`couponCodes`) names.
+constexpr const char* kStaffRulesPath = "staffWelfare/QueryCouponRules";
+// A voucher among an order's coupons: a coupon of no staff kind.
+constexpr const char* kVoucherCouponType = "0";
+
+// The coupons a flight order took, as its `couponList` holds them: the voucher (`couponCode`, of
+// no staff kind, its amount `couponamount`) and the staff coupon sent (`couponCodes`: its rule of
+// the staff coupon rules, a full subtraction "1" whose `fullsubtract` is the privilege it took),
+// each when it took something.
+Value flightCoupons(const Request& r, const FlightAmounts& amounts) {
+    Value coupons = Value::makeArray();
+    if (amounts.voucher > 0) {
+        coupons.push(Value::makeDict({{"coupontype", kVoucherCouponType},
+                                      {"couponno", field(r.fields, "couponCode")},
+                                      {"couponamount", yuanText(amounts.voucher)}}));
+    }
+    const auto staff = fieldList(r.fields, "couponCodes");
+    if (amounts.privilege > 0 && !staff.empty()) {
+        Value coupon = Value::makeDict({{"couponno", staff.front()}});
+        if (auto rules = r.fixtures.read(kStaffRulesPath)) {
+            for (const auto& rule : (*rules)["data"].arr()) {
+                if (rule["couponno"].toString() == staff.front()) coupon = rule;
+            }
+        }
+        coupon.set("coupontype", "1");
+        coupon.set("fullsubtract", yuanText(amounts.privilege));
+        coupons.push(std::move(coupon));
+    }
+    return coupons;
+}
+
 // The flight order that an order form ("flightEngine/createFlightOrder") makes: its amounts,
-// contact, segments ("poiList[i].…", each with its cities, airports and airline as the flight
+// coupons, contact, segments ("poiList[i].…", each with its cities, airports and airline as the flight
 // list has them) and the passengers of each segment ("poiList[i].passenger[j].…"), in the shape of
 // the book's orders.
 Value flightOrderOfForm(const Request& r, const std::string& number, const std::string& created, long spend) {
@@ -80,7 +111,8 @@ Value flightOrderOfForm(const Request& r, const std::string& number, const std::
                                    {"totalAmount", yuanText(amounts.price())},
                                    {"waitPayAmount", yuanText(amounts.toPay)},
                                    {"couponAmount", yuanText(amounts.voucher + amounts.privilege)},
-                                   {"points", std::to_string(spend)}});
+                                   {"points", std::to_string(spend)},
+                                   {"couponList", flightCoupons(r, amounts)}});
     for (const char* key : {"flightType", "totalPerson", "adultNum", "childrenNum", "couponCode", "pointsDeduction",
                             "memberId"}) {
         if (fields.count(key)) order.set(key, field(fields, key));

@@ -110,7 +110,7 @@ struct FlightOrderPay {
     std::string arriveTime{};
     std::string contactPhoneNum{};
     bool useCoupon = false;             // points or a voucher went into the order: the refund note shows
-    long emplayerMemberCutMoney = 0;    // above 0: the page adds the staff line "员工特权"
+    long emplayerMemberCutMoney = 0;    // above 0: the staff cut, named "员工特权" where the lines leave it out
     std::shared_ptr<FlightEmplayerFullCutModel> emplayerFullCutModel{};
 };
 QV_ROUTE_PARAMS(FlightOrderPay, orderNum, totalPrices, isRoundTrip, currentDate, headTitleArray, headContentArray,

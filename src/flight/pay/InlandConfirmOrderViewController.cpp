@@ -37,6 +37,9 @@
 namespace {
 
 constexpr const char* kChargedTitle = "票价总额";
+constexpr const char* kStaffCutTitle = "员工特权";
+constexpr const char* kOtherCutTitle = "其他优惠";
+constexpr const char* kOtherChargeTitle = "其他费用";
 constexpr const char* kLeftOutTitle = "零头";
 
 // The amount a fee line's text shows, as the member reads it, in millionths of a yuan
@@ -165,45 +168,66 @@ InlandConfirmOrderViewController::FeeLines InlandConfirmOrderViewController::fee
     return heldToWhatIsPaid(pushFromPCM ? FeeLines{headTitleArray, headContentArray} : ownFeeLines());
 }
 
-// The lines add up to what the page pays, as they read; when they do not (a fare shown rounded,
-// points worth a fraction of a yuan, an amount due whose fen are not paid), the charges give way
-// to the order's own total, "票价总额" "共￥ <total>", the deductions staying as they are, and what
-// they leave out of what is paid follows as "零头". A deduction that cannot be read counts nothing
-// on either side. Without a total that reads, the charged line says what is paid and the
-// deductions shown, and nothing is left out.
+// The lines add up to what the page pays, as they read; when they do not, what is charged is the
+// order's own total (or, not known, the charges as they read, or what is paid and the deductions
+// shown when a charge cannot be read). The charges stay when they make that total, else give way to
+// "票价总额" "共￥ <total>" above the deductions as they were; what is left out between that total,
+// the deductions and what is paid is named: the staff cut the page was handed when no line shows it
+// and what is left out holds it whole ("员工特权"), then each whole yuan still left out as a
+// deduction the page cannot itemise ("其他优惠", or "其他费用" when more is paid than the lines
+// make), and last what is less than a yuan ("零头"). A deduction that cannot be read counts nothing.
 InlandConfirmOrderViewController::FeeLines InlandConfirmOrderViewController::heldToWhatIsPaid(FeeLines lines) const {
     if (!Amounts::payable(totalPrices)) return lines;  // nothing is paid: nothing to hold them to
     const long paid = totalPrices * Amounts::kSentUnit;
-    std::optional<long> sum = 0;
+    std::optional<long> charges = 0;
     long deductions = 0;
+    bool staffShown = false;
     FeeLines kept;
     for (size_t i = 0; i < lines.titles.size() && i < lines.contents.size(); ++i) {
-        const bool deduction = pf::hasPrefix(lines.contents[i], "-");
-        auto units = shownUnits(lines.contents[i]);
-        if (deduction && !units) units = 0;
+        const auto units = shownUnits(lines.contents[i]);
         long next = 0;
-        sum = sum && units && !__builtin_add_overflow(*sum, *units, &next) ? std::optional<long>(next) : std::nullopt;
-        if (!deduction) continue;
-        if (!__builtin_sub_overflow(deductions, *units, &next)) deductions = next;
+        if (!pf::hasPrefix(lines.contents[i], "-")) {
+            const bool adds = charges && units && !__builtin_add_overflow(*charges, *units, &next);
+            charges = adds ? std::optional<long>(next) : std::nullopt;
+            continue;
+        }
+        if (units && !__builtin_sub_overflow(deductions, *units, &next)) deductions = next;
+        staffShown = staffShown || lines.titles[i] == kStaffCutTitle;
         kept.titles.push_back(lines.titles[i]);
         kept.contents.push_back(lines.contents[i]);
     }
-    if (sum == paid) return lines;
-    long charged = 0, leftOut = 0;
+    long shownPaid = 0;
+    if (charges && !__builtin_sub_overflow(*charges, deductions, &shownPaid) && shownPaid == paid) return lines;
+    long charged = 0;
     if (const auto total = Amounts::read(orderTotal, Amounts::kSentDecimals)) {
         charged = *total;
-        if (__builtin_sub_overflow(charged - paid, deductions, &leftOut)) return lines;
+    } else if (charges) {
+        charged = *charges;
     } else if (__builtin_add_overflow(paid, deductions, &charged)) {
         return lines;
     }
-    if (charged < 0) return lines;
-    kept.titles.insert(kept.titles.begin(), kChargedTitle);
-    kept.contents.insert(kept.contents.begin(), "共￥ " + yuanOf(charged));
-    if (leftOut != 0) {
-        kept.titles.push_back(kLeftOutTitle);
-        kept.contents.push_back((leftOut > 0 ? "-￥" : "￥") + yuanOf(leftOut > 0 ? leftOut : -leftOut));
+    long leftOut = 0;
+    if (charged < 0 || __builtin_sub_overflow(charged - paid, deductions, &leftOut)) return lines;
+    FeeLines held = lines;
+    if (charges != charged) {
+        held = kept;
+        held.titles.insert(held.titles.begin(), kChargedTitle);
+        held.contents.insert(held.contents.begin(), "共￥ " + yuanOf(charged));
     }
-    return kept;
+    auto add = [&held](const std::string& title, const std::string& content) {
+        held.titles.push_back(title);
+        held.contents.push_back(content);
+    };
+    if (!staffShown && emplayerMemberCutMoney > 0 && Amounts::payable(emplayerMemberCutMoney) &&
+        leftOut >= emplayerMemberCutMoney * Amounts::kSentUnit) {
+        add(kStaffCutTitle, pf::format("-￥%ld", emplayerMemberCutMoney));
+        leftOut -= emplayerMemberCutMoney * Amounts::kSentUnit;
+    }
+    const long yuan = leftOut / Amounts::kSentUnit, rest = leftOut % Amounts::kSentUnit;
+    if (yuan > 0) add(kOtherCutTitle, pf::format("-￥%ld", yuan));
+    if (yuan < 0) add(kOtherChargeTitle, pf::format("￥%ld", -yuan));
+    if (rest != 0) add(kLeftOutTitle, (rest > 0 ? "-￥" : "￥") + yuanOf(rest > 0 ? rest : -rest));
+    return held;
 }
 
 InlandConfirmOrderViewController::FeeLines InlandConfirmOrderViewController::ownFeeLines() const {
@@ -248,7 +272,7 @@ InlandConfirmOrderViewController::FeeLines InlandConfirmOrderViewController::own
     }
     const long points = Amounts::integerValue(vipScreStr);
     if (points >= 500) add("积分", pf::format("-￥%.0f", double(points / 500)));
-    if (emplayerMemberCutMoney > 0) add("员工特权", pf::format("-￥%ld", emplayerMemberCutMoney));
+    if (emplayerMemberCutMoney > 0) add(kStaffCutTitle, pf::format("-￥%ld", emplayerMemberCutMoney));
     return lines;
 }
 

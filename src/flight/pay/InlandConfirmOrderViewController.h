@@ -11,12 +11,14 @@
 //
 // The fee detail's lines add up to N as they read. When they do not (a fare shown rounded, points
 // worth a fraction of a yuan, an amount due whose fen are not paid, an order centre's lines that
-// leave something out), the charges (every line that is no deduction) give way to one line of the
-// order's own total, "票价总额" "共￥ 1890" (`orderTotal`), above the deductions as they were, and
-// what those whole-yuan lines leave out of N follows as "零头" ("-￥1": 1890 − 2 − 1 is the 1887
-// paid; "￥1" when N is more). A deduction whose amount cannot be read counts nothing, there and in
-// the sum alike. An order whose total is not known (none handed over, or no amount) has in its
-// place what is paid and the deductions shown, and no "零头".
+// leave a deduction out), what is charged is the order's own total (`orderTotal`; not known: the
+// charges as they read); the charges stay when they make it, else give way to one line "票价总额"
+// "共￥ 1890" above the deductions as they were, and what the lines leave out of N is named below
+// them: a staff cut handed over (`emplayerMemberCutMoney`) that no line shows, "员工特权" "-￥20",
+// when what is left out holds it; each whole yuan still left out as "其他优惠" "-￥20" (or
+// "其他费用" "￥1" when N is more); what is less than a yuan as "零头" ("-￥0.60"). A deduction whose
+// amount cannot be read counts nothing, there and in the sum alike. With a charge that cannot be
+// read and no total, the line of what is charged is what is paid and the deductions shown.
 //
 // Each appearance refreshes the payment password details; the load asks for the wallet balance.
 // Paying runs the shared payment flow (base/PaymentFlow.h) with this page's answers: Alipay and

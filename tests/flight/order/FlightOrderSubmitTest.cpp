@@ -219,7 +219,8 @@ TEST_F(FlightOrderSubmit, WhatIsLeftToPayDecidesBetweenThePaymentAndTheSuccessPa
     // A figure with fen pays its integer value, never rounded up. A figure that is no amount is
     // none, and so is one of fen alone (no debit, and not nothing left either): the form's amount
     // is paid, never nothing (nor the digits a figure starts with). The fee lines add up to what
-    // is paid: the form's own to the form's amount; to the service's figure only what is charged.
+    // is paid: the form's own to the form's amount; to the service's figure with what they leave out
+    // named.
     const std::pair<const char*, long> figures[] = {
         {"1867.60", 1867}, {"1867.50", 1867}, {"1867.99", 1867}, {"1.00", 1},       {"1.60", 1},
         {"NaN", 1360},     {"1e400", 1360},   {"1e30", 1360},    {"12 40", 1360},   {"936abc", 1360},
@@ -237,21 +238,26 @@ TEST_F(FlightOrderSubmit, WhatIsLeftToPayDecidesBetweenThePaymentAndTheSuccessPa
         EXPECT_TRUE(d.sees(amountRow)) << d.describe();
         ASSERT_TRUE(d.tap(amountRow)) << d.lastError();
         d.pump(0);
-        EXPECT_EQ(d.sees("成人票"), paid == 1360) << d.describe();
-        EXPECT_EQ(d.sees("共￥ " + std::to_string(paid)), paid != 1360) << d.describe();
+        EXPECT_TRUE(d.sees("成人票")) << d.describe();
+        EXPECT_FALSE(d.sees("票价总额"));
+        if (paid > 1360) {
+            EXPECT_TRUE(d.sees("其他费用") && d.sees("￥" + std::to_string(paid - 1360))) << d.describe();
+        } else if (paid < 1360) {
+            EXPECT_TRUE(d.sees("其他优惠") && d.sees("-￥" + std::to_string(1360 - paid))) << d.describe();
+        }
     }
     // The created order's own total, when it reads, is the total the charged line names; what the
-    // lines leave out of what is paid follows as "零头".
+    // lines leave out of what is paid, less than a yuan, follows as "零头".
     nav->popToViewController(list, false);
     d.pump(1);
     formOf({traveller("A", "1")});
-    submit(okReply(R"({"orderNum":"F005","totalAmount":"1360","waitPayAmount":"1359.60"})"));
+    submit(okReply(R"({"orderNum":"F005","totalAmount":"1359.60","waitPayAmount":"1359.20"})"));
     ASSERT_TRUE(std::dynamic_pointer_cast<OrderPayPage>(nav->topViewController()));
     ASSERT_TRUE(d.tap("应付总额:  ￥1359")) << d.lastError() << d.describe();
     d.pump(0);
-    EXPECT_TRUE(d.sees("共￥ 1360")) << d.describe();
+    EXPECT_TRUE(d.sees("共￥ 1359.60")) << d.describe();
     EXPECT_TRUE(d.sees("零头"));
-    EXPECT_TRUE(d.sees("-￥1"));
+    EXPECT_TRUE(d.sees("-￥0.60"));
     EXPECT_FALSE(d.sees("成人票"));
 }
 

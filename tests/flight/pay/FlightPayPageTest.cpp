@@ -30,6 +30,7 @@
 #include "widgets/ProgressOverlay.h"
 #include "widgets/ProgressOverlayPCM.h"
 #include "support/HostileInput.h"
+#include "support/PriceLines.h"
 #include "support/Reply.h"
 #include "support/Notices.h"
 
@@ -85,7 +86,7 @@ protected:
         tapRow("支付");
         d.pump(1);
     }
-    using Lines = std::vector<std::pair<std::string, std::string>>;
+    using Lines = harness::PriceLines;
     // The page shown alone, its detail opened by the amount row: the fee lines it shows, top to
     // bottom (each line's title and amount).
     Lines shownFeeLines(std::shared_ptr<PayPage> p) {
@@ -97,30 +98,7 @@ protected:
     // The page shown, its detail opened by the amount row: the fee lines it shows.
     Lines openedFeeLines() {
         tapRow("应付总额:  ￥" + std::to_string(page->totalPrices));
-        Lines out;
-        std::shared_ptr<pf::TableView> table;
-        for (auto v = d.find("费用明细"); v && !table; v = v->superview()) table = std::dynamic_pointer_cast<pf::TableView>(v);
-        if (!table) {
-            ADD_FAILURE() << "no fee detail shown\n" << d.describe();
-            return out;
-        }
-        for (long row = 0; row < table->numberOfRowsInSection(0); ++row) {
-            table->scrollToRowAtIndexPath(pf::IndexPath::forRow(row, 0), pf::TableViewScrollPosition::Top, false);
-            table->layoutIfNeeded();
-            auto cell = table->cellForRowAtIndexPath(pf::IndexPath::forRow(row, 0));
-            std::vector<std::shared_ptr<pf::Label>> columns;
-            for (const auto& v : cell ? cell->contentView()->subviews() : std::vector<std::shared_ptr<pf::View>>{}) {
-                auto label = std::dynamic_pointer_cast<pf::Label>(v);
-                if (label && label != cell->textLabel()) columns.push_back(label);
-            }
-            std::sort(columns.begin(), columns.end(), [](const auto& a, const auto& b) { return a->frame().x() < b->frame().x(); });
-            if (columns.size() != 2) {
-                ADD_FAILURE() << "row " << row << " shows " << columns.size() << " columns";
-                continue;
-            }
-            out.push_back({columns[0]->text(), columns[1]->text()});
-        }
-        return out;
+        return harness::priceLinesUnder(d, "费用明细");
     }
     // The payment kinds shown, top to bottom.
     std::vector<std::string> kindsShown() const {
@@ -254,34 +232,36 @@ TEST_F(FlightPayPage, FeeLinesByChannelPointsCouponStaffAndOpener) {
     EXPECT_EQ(shownFeeLines(p), (Lines{{"票价", "￥1"}}));
 }
 
-// The fee lines add up to what the page pays, as they read. Lines that do not (a fare shown
-// rounded, points worth a fraction of a yuan, the fen of an amount due that are not paid, a line
-// left out) give way to the order's own total, the deductions kept as they read, and what those
-// leave out of what is paid as "零头"; without a total that reads, to what is paid and the
-// deductions shown. The page's own lines and the order centre's alike.
-TEST_F(FlightPayPage, LinesThatCannotAddUpGiveWayToTheOrdersTotal) {
+// The fee lines add up to what the page pays, as they read. Where they do not, what is charged is
+// the order's own total (not known: the charges as they read); the charges stay when they make it,
+// else give way to "票价总额"; what is left out of what is paid is named: a staff cut handed over
+// that no line shows, each whole yuan as "其他优惠" ("其他费用" when more is paid than the lines
+// make), and only what is less than a yuan as "零头". The page's own lines and the order centre's
+// alike.
+TEST_F(FlightPayPage, WhatTheLinesLeaveOutIsNamed) {
     struct Case {
         const char* name;
         double adultFare, childFare;  // one adult and one child; the fund is 50 for the adult
         const char* points;
         const char* total;  // the order's own total, "" when not handed over
         long pays;
-        Lines lines;
+        Lines tail;  // after the page's own lines, when those stay
+        Lines lines = {};  // all of them, when the charges give way
     };
     const Lines ownLines = {{"成人票", "￥1000 * 1"}, {"儿童票", "￥500 * 1"}, {"民航发展基金", "￥50 * 1"}, {"积分", "-￥2"}};
     const std::vector<Case> cases = {
-        {"they add up", 1000, 500, "1000", "1550", 1548, ownLines},
-        {"one yuan less", 1000, 500, "1000", "1550", 1547, {{"票价总额", "共￥ 1550"}, {"积分", "-￥2"}, {"零头", "-￥1"}}},
-        {"one yuan more", 1000, 500, "1000", "1550", 1549, {{"票价总额", "共￥ 1550"}, {"积分", "-￥2"}, {"零头", "￥1"}}},
-        {"one yuan less, no total", 1000, 500, "1000", "", 1547, {{"票价总额", "共￥ 1549"}, {"积分", "-￥2"}}},
-        {"one yuan more, no total", 1000, 500, "1000", "", 1549, {{"票价总额", "共￥ 1551"}, {"积分", "-￥2"}}},
-        {"a total that is no amount", 1000, 500, "1000", "NaN", 1547, {{"票价总额", "共￥ 1549"}, {"积分", "-￥2"}}},
+        {"they add up", 1000, 500, "1000", "1550", 1548, {}},
+        {"one yuan less", 1000, 500, "1000", "1550", 1547, {{"其他优惠", "-￥1"}}},
+        {"one yuan more", 1000, 500, "1000", "1550", 1549, {{"其他费用", "￥1"}}},
+        {"twenty yuan less, no total", 1000, 500, "1000", "", 1528, {{"其他优惠", "-￥20"}}},
+        {"one yuan more, no total", 1000, 500, "1000", "", 1549, {{"其他费用", "￥1"}}},
+        {"a total that is no amount", 1000, 500, "1000", "NaN", 1547, {{"其他优惠", "-￥1"}}},
         // 679.8 + 339.8 + 50 is 1069.6, ordered as 1069; the fares read 680 and 340.
-        {"fares with fen", 679.8, 339.8, "0", "1069.6", 1069, {{"票价总额", "共￥ 1069.60"}, {"零头", "-￥0.60"}}},
-        {"fares with fen and points", 679.8, 339.8, "1200", "1069.6", 1067,
+        {"fares with fen", 679.8, 339.8, "0", "1069.6", 1069, {}, {{"票价总额", "共￥ 1069.60"}, {"零头", "-￥0.60"}}},
+        {"fares with fen and points", 679.8, 339.8, "1200", "1069.6", 1067, {},
          {{"票价总额", "共￥ 1069.60"}, {"积分", "-￥2"}, {"零头", "-￥0.60"}}},
-        {"fares with fen, no total", 679.8, 339.8, "1200", "", 1067, {{"票价总额", "共￥ 1069"}, {"积分", "-￥2"}}},
-        {"fares of half a yuan", 1280.5, 500.5, "0", "", 1831, {{"票价总额", "共￥ 1831"}}},
+        {"fares with fen and a yuan left out", 679.8, 339.8, "1200", "1069.6", 1066, {},
+         {{"票价总额", "共￥ 1069.60"}, {"积分", "-￥2"}, {"其他优惠", "-￥1"}, {"零头", "-￥0.60"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -291,17 +271,32 @@ TEST_F(FlightPayPage, LinesThatCannotAddUpGiveWayToTheOrdersTotal) {
         p->orderTotal = c.total;
         p->oneProduct->adultFare->farePrice = c.adultFare;
         p->oneProduct->childFare->farePrice = c.childFare;
-        EXPECT_EQ(shownFeeLines(p), c.lines);
+        Lines expected = c.lines;
+        if (expected.empty()) {
+            expected = ownLines;
+            expected.insert(expected.end(), c.tail.begin(), c.tail.end());
+        }
+        EXPECT_EQ(shownFeeLines(p), expected);
     }
+    // The page's own staff line is not named twice: 15 more left out is 15 of what no line says.
+    auto own = make();
+    own->emplayerMemberCutMoney = 15;
+    own->orderTotal = "1550";
+    own->totalPrices = 1520;
+    EXPECT_EQ(shownFeeLines(own), (Lines{{"成人票", "￥1000 * 1"}, {"儿童票", "￥500 * 1"}, {"民航发展基金", "￥50 * 1"},
+                                         {"员工特权", "-￥15"}, {"其他优惠", "-￥15"}}));
+
     // The order centre's lines: points worth 2.4 shown as 2 of an order of 1890 whose 1887.60 is
-    // paid as 1887, a voucher with fen or with more decimals, a deduction or a line that names no
-    // amount, counts of passengers and taxes apart.
+    // paid as 1887, a voucher with fen or with more decimals, a staff cut handed over beside the
+    // lines, a deduction or a line that names no amount, counts of passengers and taxes apart.
     struct Handed {
         const char* name;
         std::vector<std::string> titles, contents;
         const char* total;
         long pays;
-        Lines lines;
+        Lines tail;  // after the lines handed over, when those stay
+        long staffCut = 0;
+        Lines lines = {};  // all of them, when the charges give way
     };
     const std::vector<std::string> fares = {"成人票", "民航发展基金", "积分"};
     const std::vector<std::string> fareAmounts = {"￥1840 * 1", "￥50 * 1", "-￥2"};
@@ -310,29 +305,26 @@ TEST_F(FlightPayPage, LinesThatCannotAddUpGiveWayToTheOrdersTotal) {
         return std::vector<std::string>{"￥1000 * 2", "￥50 * 2(成人)，￥30 * 1(儿童)", amount};
     };
     const std::vector<Handed> handed = {
-        {"points of a fraction, paid to the yuan", fares, fareAmounts, "1890", 1888,
-         {{"成人票", "￥1840 * 1"}, {"民航发展基金", "￥50 * 1"}, {"积分", "-￥2"}}},
-        {"points of a fraction, one yuan less", fares, fareAmounts, "1890", 1887,
-         {{"票价总额", "共￥ 1890"}, {"积分", "-￥2"}, {"零头", "-￥1"}}},
-        {"points of a fraction, one yuan more", fares, fareAmounts, "1890", 1889,
-         {{"票价总额", "共￥ 1890"}, {"积分", "-￥2"}, {"零头", "￥1"}}},
-        {"a voucher with fen", withVoucher, voucher("-￥20.50"), "2130", 2109,
-         {{"票价总额", "共￥ 2130"}, {"代金券", "-￥20.50"}, {"零头", "-￥0.50"}}},
-        {"a voucher with fen, no total", withVoucher, voucher("-￥20.50"), "", 2109,
-         {{"票价总额", "共￥ 2129.50"}, {"代金券", "-￥20.50"}}},
-        {"a voucher of three decimals", withVoucher, voucher("-￥20.505"), "2130", 2109,
-         {{"票价总额", "共￥ 2130"}, {"代金券", "-￥20.505"}, {"零头", "-￥0.495"}}},
-        {"a voucher of three decimals, no total", withVoucher, voucher("-￥20.505"), "", 2109,
-         {{"票价总额", "共￥ 2129.505"}, {"代金券", "-￥20.505"}}},
-        {"a total with fen of one digit", {"成人票", "民航发展基金"}, {"￥2080 * 1", "￥50 * 1"}, "2129.05", 2129,
+        {"points of a fraction, paid to the yuan", fares, fareAmounts, "1890", 1888, {}},
+        {"points of a fraction, one yuan less", fares, fareAmounts, "1890", 1887, {{"其他优惠", "-￥1"}}},
+        {"points of a fraction, one yuan more", fares, fareAmounts, "1890", 1889, {{"其他费用", "￥1"}}},
+        {"a voucher with fen", withVoucher, voucher("-￥20.50"), "2130", 2109, {{"零头", "-￥0.50"}}},
+        {"a voucher with fen, no total", withVoucher, voucher("-￥20.50"), "", 2109, {{"零头", "-￥0.50"}}},
+        {"a voucher of three decimals", withVoucher, voucher("-￥20.505"), "2130", 2109, {{"零头", "-￥0.495"}}},
+        {"a voucher of three decimals, a yuan more left out", withVoucher, voucher("-￥20.505"), "", 2108,
+         {{"其他优惠", "-￥1"}, {"零头", "-￥0.495"}}},
+        {"a total with fen of one digit", {"成人票", "民航发展基金"}, {"￥2080 * 1", "￥50 * 1"}, "2129.05", 2129, {}, 0,
          {{"票价总额", "共￥ 2129.05"}, {"零头", "-￥0.05"}}},
-        {"to the fen", withVoucher, voucher("-￥20"), "2130", 2110,
-         {{"成人票", "￥1000 * 2"}, {"民航发展基金", "￥50 * 2(成人)，￥30 * 1(儿童)"}, {"代金券", "-￥20"}}},
-        {"a voucher that is no amount", {"成人票", "代金券"}, {"￥1000 * 1", "-￥"}, "1000", 1000,
-         {{"成人票", "￥1000 * 1"}, {"代金券", "-￥"}}},
-        {"a voucher that cannot be read counts nothing", {"成人票", "代金券"}, {"￥1000 * 1", "-￥20.5x"}, "1000", 1000,
-         {{"成人票", "￥1000 * 1"}, {"代金券", "-￥20.5x"}}},
-        {"a line of no amount", {"成人票", "意外险"}, {"￥1000 * 1", "见保单"}, "", 1000, {{"票价总额", "共￥ 1000"}}},
+        {"to the fen", withVoucher, voucher("-￥20"), "2130", 2110, {}},
+        {"a voucher that is no amount", {"成人票", "代金券"}, {"￥1000 * 1", "-￥"}, "1000", 1000, {}},
+        {"a voucher that cannot be read counts nothing", {"成人票", "代金券"}, {"￥1000 * 1", "-￥20.5x"}, "1000", 1000, {}},
+        {"a line of no amount", {"成人票", "意外险"}, {"￥1000 * 1", "见保单"}, "", 1000, {}, 0, {{"票价总额", "共￥ 1000"}}},
+        // The staff cut the page was handed, named when what is left out holds it whole.
+        {"a staff cut left out", withVoucher, voucher("-￥50"), "2130", 2060, {{"员工特权", "-￥20"}}, 20},
+        {"a staff cut and a yuan left out", withVoucher, voucher("-￥50"), "2130", 2059,
+         {{"员工特权", "-￥20"}, {"其他优惠", "-￥1"}}, 20},
+        {"less left out than the staff cut", withVoucher, voucher("-￥50"), "2130", 2061, {{"其他优惠", "-￥19"}}, 20},
+        {"a staff cut, the lines adding up", withVoucher, voucher("-￥50"), "2130", 2080, {}, 20},
     };
     for (const auto& c : handed) {
         SCOPED_TRACE(c.name);
@@ -342,25 +334,33 @@ TEST_F(FlightPayPage, LinesThatCannotAddUpGiveWayToTheOrdersTotal) {
         p->headTitleArray = c.titles;
         p->headContentArray = c.contents;
         p->orderTotal = c.total;
-        EXPECT_EQ(shownFeeLines(p), c.lines);
+        p->emplayerMemberCutMoney = c.staffCut;
+        Lines expected = c.lines;
+        if (expected.empty()) {
+            for (size_t i = 0; i < c.titles.size(); ++i) expected.push_back({c.titles[i], c.contents[i]});
+            expected.insert(expected.end(), c.tail.begin(), c.tail.end());
+        }
+        EXPECT_EQ(shownFeeLines(p), expected);
     }
 }
 
-// The order centre opens the page by its route, with the order's lines, what is paid and the
-// order's own total.
-TEST_F(FlightPayPage, TheOrderCentresRouteHandsOverTheLinesAndTheOrdersTotal) {
+// The order centre opens the page by its route, with the order's lines, what is paid, the order's
+// own total and the staff cut.
+TEST_F(FlightPayPage, TheOrderCentresRouteHandsOverTheLinesTheOrdersTotalAndTheStaffCut) {
     FlightRoutes::registerRoutes();
     Routes::FlightOrderPay params;
     params.orderNum = "F001";
-    params.totalPrices = 1887;
+    params.totalPrices = 1877;
     params.headTitleArray = {"成人票", "民航发展基金", "积分"};
     params.headContentArray = {"￥1840 * 1", "￥50 * 1", "-￥2"};
-    params.orderTotal = "1890";
+    params.orderTotal = "1900";
+    params.emplayerMemberCutMoney = 10;
     ASSERT_TRUE(Router::push(*list, Routes::kFlightOrderPay, params, false));
     d.pump(1);
     page = std::dynamic_pointer_cast<PayPage>(nav->topViewController());
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(openedFeeLines(), (Lines{{"票价总额", "共￥ 1890"}, {"积分", "-￥2"}, {"零头", "-￥1"}}));
+    EXPECT_EQ(openedFeeLines(),
+              (Lines{{"票价总额", "共￥ 1900"}, {"积分", "-￥2"}, {"员工特权", "-￥10"}, {"其他优惠", "-￥11"}}));
 }
 
 TEST_F(FlightPayPage, SecurityDetailsEachAppearanceAndTheBalanceOnce) {

@@ -391,23 +391,25 @@ TEST_F(HotelOrderDetail, AStayOfNoNightOrNoRoomDividesByOne) {
 
 // One figure for what is left to pay: the status row, the payment bar, the fee pop-up and the
 // payment screen show what 去支付 pays, the order's 1000 less its points ÷ 500 and its coupon,
-// whatever its `payAmount` ("997.60" here) says.
+// each by its integer value, whatever its `payAmount` ("997.60" here) says.
 TEST_F(HotelOrderDetail, TheBarShowsWhatPayingPays) {
     struct Case {
         const char* points;
         const char* coupon;
-        const char* toPay;  // 1000 − points ÷ 500 − coupon
-        const char* cut;    // points ÷ 500
-    } cases[] = {{"1200", "0", "998", "2"},  // the bar showed the payAmount's ￥997
-                 {"999", "0", "999", "1"},   {"1000", "0", "998", "2"}, {"1001", "0", "998", "2"},
-                 {"1000", "1", "997", "2"},  {"1000", "50", "948", "2"}};
+        const char* toPay;      // 1000 − points ÷ 500 − coupon
+        const char* cut;        // points ÷ 500
+        const char* couponCut;  // the coupon's integer value
+    } cases[] = {{"1200", "0", "998", "2", "0"},  // the bar showed the payAmount's ￥997
+                 {"999", "0", "999", "1", "0"},    {"1000", "0", "998", "2", "0"}, {"1001", "0", "998", "2", "0"},
+                 {"1000", "1", "997", "2", "1"},   {"1000", "50", "948", "2", "50"},
+                 {"50000.5", "0", "900", "100", "0"}, {"1000", "40.505", "958", "2", "40"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.points) + " points, coupon " + c.coupon);
         service.reply(kSearch, stayReply("2026-02-10 14:00:00", c.points, "Y",
                                          Value::makeDict({{"couponAmount", c.coupon}, {"payAmount", "997.60"}})));
         openDetail("TH1");
         const std::string toPay = std::string("￥") + c.toPay;
-        const std::string cut = c.cut, coupon = c.coupon;
+        const std::string cut = c.cut, coupon = c.couponCut;
         EXPECT_EQ(barAmount(), toPay);
         auto state = harness::firstOf<PCMStateTableViewCell>(pf::Window::keyWindow());
         ASSERT_NE(state, nullptr);
