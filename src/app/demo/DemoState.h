@@ -55,6 +55,9 @@ public:
     // file). False when it changed and the file does not hold it: the document is then back to
     // what was last read or written.
     bool save();
+    // Takes the document back to what was last read or kept by save() (with or without a file):
+    // an answer that fails midway leaves nothing of its change.
+    void undo();
 
     std::mutex& mutex() const { return mutex_; }
 
