@@ -175,7 +175,8 @@ TEST_F(Program, ARefusedStartSaysWhyAndLeavesTheHomeAsItWas) {
             return home;
         };
     };
-    // A home as a start leaves it, then opened to others, with a stale temporary file and `settings`.
+    // A home as a start leaves it (its two folders), opened to others (0755), with the temporary file
+    // of a write a stopped run never ended and, when given, a settings file.
     const auto usedHome = [ended](const char* settings) {
         return [ended, settings](const fs::path& home) {
             for (const auto& folder : {home / "sandbox", home / "keychain"}) fs::create_directories(folder);
@@ -190,6 +191,9 @@ TEST_F(Program, ARefusedStartSaysWhyAndLeavesTheHomeAsItWas) {
         ": the program keeps its files only in a home folder it can open and lock; start it with another --home DIR\n";
     const std::string notPrivate = "; the program keeps its files only in folders of its user alone\n";
     const std::string badSettings = "; correct or remove it, the program does not start without it\n";
+    const std::string lowLimitSaid =
+        "qorvane: the descriptor limit (ulimit -n) is 32, too low for the demo service and the program's requests "
+        "together; it needs 64 at least\n";
     struct Case {
         const char* name;
         std::function<fs::path(const fs::path& home)> make;  // the home to start on, from its path
@@ -205,21 +209,27 @@ TEST_F(Program, ARefusedStartSaysWhyAndLeavesTheHomeAsItWas) {
          "qorvane: @ cannot be opened as a folder (Too many levels of symbolic links)" + notHeld},
         {"open to others alone", folderWith(fs::perms::group_all | fs::perms::others_all),
          "qorvane: @ cannot be opened as a folder (Permission denied)" + notHeld},
-        {"closed to all", folderWith(fs::perms::none), "qorvane: @ cannot be opened as a folder (Permission denied)" + notHeld},
+        {"closed to all", folderWith(fs::perms::none),
+         "qorvane: @ cannot be opened as a folder (Permission denied)" + notHeld},
         {"an empty --home", [](const fs::path& home) { return home; },
          "qorvane: an empty --home names no folder" + notHeld, "", true},
-        {"settings not JSON", usedHome(R"({"serviceBase": "https://m)"), "qorvane: @/settings.json is not a JSON object" + badSettings},
-        {"settings a folder", [&](const fs::path& home) { fs::create_directories(home / "settings.json"); return usedHome(nullptr)(home); },
+        {"settings not JSON", usedHome(R"({"serviceBase": "https://m)"),
+         "qorvane: @/settings.json is not a JSON object" + badSettings},
+        {"settings a folder",
+         [&](const fs::path& home) {
+             fs::create_directories(home / "settings.json");
+             return usedHome(nullptr)(home);
+         },
          "qorvane: @/settings.json cannot be read" + badSettings},
-        {"a low limit on a used home", usedHome(nullptr),
-         "qorvane: the descriptor limit (ulimit -n) is 32, too low for the demo service and the program's requests "
-         "together; it needs 64 at least\n",
-         lowLimit},
-        {"a low limit where no home is", [](const fs::path& home) { return home; },
-         "qorvane: the descriptor limit (ulimit -n) is 32, too low for the demo service and the program's requests "
-         "together; it needs 64 at least\n",
-         lowLimit},
-        {"the sandbox a file", [&](const fs::path& home) { usedHome(nullptr)(home); fs::remove(home / "sandbox"); std::ofstream(home / "sandbox") << "x"; return home; },
+        {"a low limit on a used home", usedHome(nullptr), lowLimitSaid, lowLimit},
+        {"a low limit where no home is", [](const fs::path& home) { return home; }, lowLimitSaid, lowLimit},
+        {"the sandbox a file",
+         [&](const fs::path& home) {
+             usedHome(nullptr)(home);
+             fs::remove(home / "sandbox");
+             std::ofstream(home / "sandbox") << "x";
+             return home;
+         },
          "qorvane: @/sandbox is not a folder" + notPrivate},
         {"a home its user may not write to", folderWith(fs::perms::owner_read | fs::perms::owner_exec),
          "qorvane: @/sandbox cannot be made (Permission denied)" + notPrivate},
