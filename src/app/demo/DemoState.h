@@ -71,7 +71,7 @@ private:
     std::map<std::string, pf::Value> sections_;
     std::string file_;
     std::string saved_;             // the document as last read or written
-    pf::Value savedDocument_;       // the same, as a value
+    pf::Value savedDocument_;       // the same, as a value (without a file: as at the last save())
     bool unreadInPlace_ = false;    // a refused file could not be set aside: nothing is written
     bool unwrittenSaid_ = false;    // the last write failed, and that was said
     bool unsyncedSaid_ = false;     // the last write's folder could not be synced, and that was said
