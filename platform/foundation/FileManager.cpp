@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -182,17 +183,25 @@ void FileManager::removeStaleTemporaries(const std::string& folder, bool below) 
     }
 }
 
-std::string FileManager::makePrivateFolder(const std::string& path) {
+std::string FileManager::privateFolderRefusal(const std::string& path) {
     if (path.empty()) return "no folder named";
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
-        if (errno != ENOENT) return path + " cannot be read";
-        return createDirectories(path) ? "" : path + " cannot be made";
+        return errno == ENOENT ? "" : path + " cannot be read (" + std::strerror(errno) + ")";
     }
     if (!S_ISDIR(st.st_mode)) return path + " is not a folder";
     if (st.st_uid != ::geteuid()) return path + " belongs to another user";
+    return "";
+}
+
+std::string FileManager::makePrivateFolder(const std::string& path) {
+    if (std::string refusal = privateFolderRefusal(path); !refusal.empty()) return refusal;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {  // not there
+        return createDirectories(path) ? "" : path + " cannot be made (" + std::strerror(errno) + ")";
+    }
     if ((st.st_mode & 077) != 0 && ::chmod(path.c_str(), 0700) != 0) {
-        return path + " is open to other users and its mode cannot be changed";
+        return path + " is open to other users and its mode cannot be changed (" + std::strerror(errno) + ")";
     }
     return "";
 }

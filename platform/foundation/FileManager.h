@@ -52,9 +52,13 @@ public:
     // Whether a name is one of writeFile's temporary files.
     static bool isTemporaryName(std::string_view name);
     // Makes `path` a folder of this user's alone: created (0700) when missing, its mode narrowed
-    // to 0700 when wider. "" when it is; otherwise why it is not (not a folder, another user's,
-    // its mode cannot be changed), and nothing was changed.
+    // to 0700 when wider. "" when it is; otherwise why it is not, and nothing was changed: it is
+    // not a folder, it is another user's, or (with the system's reason, e.g. "Permission denied",
+    // "Read-only file system") it cannot be read, made, or its mode cannot be changed.
     static std::string makePrivateFolder(const std::string& path);
+    // What makePrivateFolder would refuse that can be told without changing anything: not a
+    // folder, another user's, cannot be read. "" when nothing refuses it yet (it may be missing).
+    static std::string privateFolderRefusal(const std::string& path);
 
     // Names (not paths) of the entries of a folder, sorted; empty if it is not a folder.
     static std::vector<std::string> listDirectory(const std::string& path);

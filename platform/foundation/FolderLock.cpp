@@ -45,6 +45,8 @@ FolderLock::FolderLock(const std::string& folder) {
         return;
     }
     int error = lockExclusively(fd_);
+    // Why the folder itself cannot be locked, said first when the lock file cannot stand for it.
+    std::string refused = said(folder + " cannot be locked", error);
     if (error != 0 && error != EWOULDBLOCK) {
         // A file system that does not lock folders: the lock file in it stands for the folder.
         ::close(fd_);
@@ -52,13 +54,14 @@ FolderLock::FolderLock(const std::string& folder) {
         bool made = false;
         fd_ = openLockFile(file, made);
         if (fd_ < 0) {
-            problem_ = said(said(folder + " cannot be locked", error) + ", nor can " + file + " be opened", errno);
+            problem_ = said(refused + ", nor can " + file + " be opened", errno);
             return;
         }
         error = lockExclusively(fd_);
         // Nothing can be locked there: a lock file made for nothing goes again (no holder can
         // have it), so that a folder not held is left as it was.
         if (error != 0 && error != EWOULDBLOCK && made) ::unlink(file.c_str());
+        refused = said(refused + ", nor can " + file + " be locked", error);
     }
     if (error == 0) {
         outcome_ = Outcome::Held;
@@ -71,7 +74,7 @@ FolderLock::FolderLock(const std::string& folder) {
         outcome_ = Outcome::HeldElsewhere;
         problem_ = folder + " is held by another program";
     } else {
-        problem_ = said(folder + " cannot be locked", error);
+        problem_ = std::move(refused);
     }
 }
 

@@ -23,7 +23,9 @@ public:
         HeldElsewhere,   // another holder has it: nothing was changed
         Failed,          // it cannot be opened as a folder, or cannot be locked: problem() says
                          // which, with the system's reason (e.g. "Not a directory", "No locks
-                         // available")
+                         // available"); where the lock file cannot stand for the folder either,
+                         // the folder's own reason first, then why the file cannot be opened or
+                         // locked
     };
 
     FolderLock() = default;

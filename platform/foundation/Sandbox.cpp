@@ -65,14 +65,15 @@ std::string subfolder(const char* name) {
 
 }  // namespace
 
-std::string Sandbox::home() {
+std::string Sandbox::homePath() {
     auto& s = sandboxState();
-    std::string h;
-    {
-        std::lock_guard<std::mutex> lock(s.mutex);
-        if (s.home.empty()) s.home = defaultHome();
-        h = s.home;
-    }
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (s.home.empty()) s.home = defaultHome();
+    return s.home;
+}
+
+std::string Sandbox::home() {
+    std::string h = homePath();
     FileManager::createDirectories(h);
     return h;
 }

@@ -19,6 +19,9 @@ namespace pf {
 class Sandbox {
 public:
     static std::string home();
+    // The home's path, as home() gives it, without making the folder (for a look that must change
+    // nothing, as reading a file that may be there).
+    static std::string homePath();
     static void setHome(const std::string& path);
     // A fresh empty home under the system's temporary folder; returns its path.
     static std::string useTemporaryHome();

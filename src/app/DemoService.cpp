@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <regex>
 
 #include "app/demo/DemoAnswers.h"
@@ -106,32 +107,47 @@ DemoService::Answer DemoService::answerFromFixtures(const std::string& path,
         std::lock_guard<std::mutex> lock(impl_->state.mutex());
         if (auto refused = demo::session::refusal(impl_->state, fields)) return {200, std::move(*refused)};
     }
+    std::optional<demo::Reply> reply;
+    std::optional<pf::Value> fixture;
     if (const demo::Answer* own = impl_->answers.find(path)) {
         std::lock_guard<std::mutex> lock(impl_->state.mutex());
         const std::string host = root();
         const demo::Request request{path, fields, impl_->fixtures, impl_->state, host};
-        auto reply = (*own)(request);
+        try {
+            reply = (*own)(request);
+            // A reply left to the fixture is read before the change is kept: a fixture that
+            // cannot be read fails the request with nothing of it done.
+            if (!reply) fixture = impl_->fixtures.read(path);
+        } catch (const demo::FixtureUnreadable&) {
+            impl_->state.undo();
+            throw;
+        }
         // What the answer changed is kept before the reply says it was done.
         if (!impl_->state.save()) return {200, demo::envelope(kNotKeptCode, kNotKeptText)};
         if (reply) return {reply->status, std::move(reply->body)};
+    } else {
+        fixture = impl_->fixtures.read(path);
     }
-    auto reply = impl_->fixtures.read(path);
-    if (!reply) return {200, demo::envelope(kNoFixtureCode, kNoFixtureText + path)};
-    return {200, reply->toJson()};
+    if (!fixture) return {200, demo::envelope(kNoFixtureCode, kNoFixtureText + path)};
+    return {200, fixture->toJson()};
+}
+
+std::string DemoService::descriptorLimitProblem() {
+    // Below kLeastDescriptors, the door's share and the program's own (its requests, files, the
+    // screen's fonts) cannot both be had.
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= rlim_t(kLeastDescriptors)) return "";
+    return "the descriptor limit (ulimit -n) is " + std::to_string(limit.rlim_cur) +
+           ", too low for the demo service and the program's requests together; it needs " +
+           std::to_string(kLeastDescriptors) + " at least";
 }
 
 std::string DemoService::start() {
     Impl* impl = impl_.get();
     if (impl->started) return baseUrl();
     if (impl->stopped) return "";
-    // Below kLeastDescriptors, the door's share and the program's own (its requests, files, the
-    // screen's fonts) cannot both be had: said, and the service does not start.
-    rlimit limit{};
-    if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < rlim_t(kLeastDescriptors)) {
-        std::fprintf(stderr,
-                     "qorvane: the descriptor limit (ulimit -n) is %llu, too low for the demo service and the program's "
-                     "requests together; it needs %d at least\n",
-                     static_cast<unsigned long long>(limit.rlim_cur), kLeastDescriptors);
+    if (const std::string problem = descriptorLimitProblem(); !problem.empty()) {
+        std::fprintf(stderr, "qorvane: %s\n", problem.c_str());
         impl->stopped = true;
         return "";
     }

@@ -165,6 +165,9 @@ public:
     // 24 at rest: its files, the screen's fonts, its requests) starve each other.
     static constexpr int kLeastDescriptors = 64;
 
+    // Why the service cannot start under the process's descriptor limit (below
+    // kLeastDescriptors), "" when it can: the program asks before it touches its home.
+    static std::string descriptorLimitProblem();
     // Starts the server; returns the base address, or "" when no port could be bound, or when the
     // descriptor limit is below kLeastDescriptors (said on stderr). Starting a running service
     // returns its address; a stopped service does not start again.

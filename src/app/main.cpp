@@ -9,7 +9,10 @@
 // program holds its home folder for its life: a home it cannot hold (another program holds it, or
 // it cannot be opened or locked) stops it before it changes anything there, saying which. Once the
 // home is held these folders are made 0700 when they are open to others; when that cannot be done
-// (another user's) the program stops and says why.
+// (another user's, or the system refuses) the program stops and says why. A start that is refused
+// changes nothing in the home: what can stop the program (an empty --home, the settings file, a
+// descriptor limit too low for the demo service, a folder of the home that cannot be its user's)
+// is checked before anything there is made, narrowed or removed.
 // Interactively the application runs on the real clock, also while the shell waits for a line;
 // a script runs on the application's own clock from now: its commands follow each other at once
 // and `wait` moves the clock by exactly what it says, replies still arriving from the network.
@@ -94,10 +97,21 @@ struct Options {
     pf::DeviceProfile device = pf::DeviceProfile::Screen375x667;
 };
 
+// Says why the home folder is not the program's: another program holds it, or (with the system's
+// reason) it cannot be named, made, opened or locked.
+void sayHomeNotHeld(const std::string& problem, bool heldElsewhere) {
+    std::fprintf(stderr, "qorvane: %s: %s\n", problem.c_str(),
+                 heldElsewhere ? "one program at a time keeps a home folder; quit the other one, or start this one "
+                                 "with another --home DIR"
+                               : "the program keeps its files only in a home folder it can open and lock; start it "
+                                 "with another --home DIR");
+}
+
 // The options of the command line, or the status to end with (the usage printed: on stdout for
-// --help, on stderr for anything it does not know).
+// --help, on stderr for anything it does not know; an empty --home said, with 1).
 std::optional<Options> readOptions(int argc, char** argv, int& status) {
     Options o;
+    bool homeGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -115,6 +129,7 @@ std::optional<Options> readOptions(int argc, char** argv, int& status) {
         else if (arg == "--shot") value = &o.shot;
         if (value && hasValue) {
             *value = argv[++i];
+            homeGiven = homeGiven || value == &o.home;
         } else if (arg == "--device" && hasValue) {
             auto profile = deviceNamed(argv[++i]);
             if (!profile) {
@@ -129,44 +144,44 @@ std::optional<Options> readOptions(int argc, char** argv, int& status) {
             return std::nullopt;
         }
     }
+    if (homeGiven && o.home.empty()) {
+        sayHomeNotHeld("an empty --home names no folder", false);
+        status = 1;
+        return std::nullopt;
+    }
     if (o.home.empty()) o.home = defaultHome();
     return o;
 }
 
-// Says why the home folder is not the program's: another program holds it, or (with the system's
-// reason) it cannot be made, opened or locked.
-void sayHomeNotHeld(const std::string& problem, bool heldElsewhere) {
-    std::fprintf(stderr, "qorvane: %s: %s\n", problem.c_str(),
-                 heldElsewhere ? "one program at a time keeps a home folder; quit the other one, or start this one "
-                                 "with another --home DIR"
-                               : "the program keeps its files only in a home folder it can open and lock; start it "
-                                 "with another --home DIR");
-}
-
-// The home folder held by this program for its life, with the application's home and the keychain
-// in it, made private to the user; false (and the reason said) when that cannot be done. Nothing
-// in the home is changed or read before it is held: a home not there yet is made (empty, 0700) to
-// be held, and one that cannot be held, by another program or for any other reason, stops this one
-// as it found it.
-bool useHome(const std::string& home, pf::FolderLock& lock) {
+// The home folder held by this program for its life; false (and the reason said) when it cannot
+// be. A home not there yet is made (empty, 0700) to be held; one that cannot be held, by another
+// program or for any other reason, stops this one as it found it.
+bool holdHome(const std::string& home, pf::FolderLock& lock) {
     if (!pf::FileManager::exists(home) && !pf::FileManager::createDirectories(home)) {
         sayHomeNotHeld(home + " cannot be made (" + std::strerror(errno) + ")", false);
         return false;
     }
     lock = pf::FolderLock(home);
-    if (!lock.held()) {
-        sayHomeNotHeld(lock.problem(), lock.outcome() == pf::FolderLock::Outcome::HeldElsewhere);
-        return false;
-    }
+    if (lock.held()) return true;
+    sayHomeNotHeld(lock.problem(), lock.outcome() == pf::FolderLock::Outcome::HeldElsewhere);
+    return false;
+}
+
+// The held home's application home and keychain in it, made private to the user; false (and the
+// reason said) when that cannot be done. What the program keeps is its user's alone: a folder left
+// open to others is narrowed to its owner; one that cannot be is a reason not to start, found
+// before any folder is changed where it can be told (not a folder, another user's).
+bool prepareHome(const std::string& home) {
     pf::Sandbox::setHome(pf::FileManager::join(home, "sandbox"));
     if (environment("QV_KEYCHAIN").empty()) pf::Keychain::setDirectory(pf::FileManager::join(home, "keychain"));
-    // What the program keeps is its user's alone: a folder left open to others is narrowed to its
-    // owner; one that cannot be is a reason not to start.
-    for (const std::string& folder : {home, pf::Sandbox::home(), pf::Keychain::directory()}) {
-        if (std::string problem = pf::FileManager::makePrivateFolder(folder); !problem.empty()) {
-            std::fprintf(stderr, "qorvane: %s; the program keeps its files only in folders of its user alone\n",
-                         problem.c_str());
-            return false;
+    const std::string folders[] = {home, pf::Sandbox::home(), pf::Keychain::directory()};
+    for (const auto step : {&pf::FileManager::privateFolderRefusal, &pf::FileManager::makePrivateFolder}) {
+        for (const std::string& folder : folders) {
+            if (std::string problem = step(folder); !problem.empty()) {
+                std::fprintf(stderr, "qorvane: %s; the program keeps its files only in folders of its user alone\n",
+                             problem.c_str());
+                return false;
+            }
         }
     }
     // Temporary files of writes that never ended (the demo state's, a keychain item's) go; the
@@ -176,9 +191,9 @@ bool useHome(const std::string& home, pf::FolderLock& lock) {
     return true;
 }
 
-// The service bases: --service, else the settings file and environment, else the embedded demo
-// service, which `demo` then holds. False (and the reason said) when the program cannot go on.
-bool setUpService(const Options& o, std::unique_ptr<DemoService>& demo) {
+// The settings file of the home, read (nothing in the home is changed); false (and said) when it
+// cannot be used.
+bool readSettings(const Options& o) {
     auto& settings = AppSettings::shared();
     settings.setSettingsFile(pf::FileManager::join(o.home, "settings.json"));
     settings.load();
@@ -187,6 +202,17 @@ bool setUpService(const Options& o, std::unique_ptr<DemoService>& demo) {
                      problem.c_str());
         return false;
     }
+    return true;
+}
+
+// Whether the embedded demo service is to answer: no main base from --service, the settings file
+// or the environment.
+bool demoAnswers(const Options& o) { return o.service.empty() && AppSettings::shared().mainBase().empty(); }
+
+// The service bases: --service, else the settings (read), else the embedded demo service, which
+// `demo` then holds. False (and the reason said) when the program cannot go on.
+bool setUpService(const Options& o, std::unique_ptr<DemoService>& demo) {
+    auto& settings = AppSettings::shared();
     if (!o.service.empty()) settings.setMainBase(o.service);
     if (settings.mainBase().empty()) {
         demo = std::make_unique<DemoService>();
@@ -247,7 +273,18 @@ int main(int argc, char** argv) {
     screen.temporarySandbox = false;
     screen.makeWindow = false;  // the application makes its own
     pf::ScreenDriver driver(screen);
-    if (!useHome(options->home, home)) return 1;
+    // A home that is there is held before anything in it is read. What else can stop the program is
+    // checked before anything in the home is changed, and before a home not there yet is made: a
+    // refused start leaves it as it was, or missing.
+    const bool there = pf::FileManager::exists(options->home);
+    if (there && !holdHome(options->home, home)) return 1;
+    if (!readSettings(*options)) return 1;
+    if (std::string problem = demoAnswers(*options) ? DemoService::descriptorLimitProblem() : ""; !problem.empty()) {
+        std::fprintf(stderr, "qorvane: %s\n", problem.c_str());
+        return 1;
+    }
+    if (!there && !holdHome(options->home, home)) return 1;
+    if (!prepareHome(options->home)) return 1;
     pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
     DemoAddressBook::fill();  // the phone's own address book
     DemoPhotos::fill();       // and its saved photos

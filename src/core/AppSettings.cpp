@@ -205,7 +205,8 @@ std::string AppSettings::settingsFile() const {
         std::lock_guard lock(mutex_);
         if (!settingsFile_.empty()) return settingsFile_;
     }
-    return pf::FileManager::join(pf::Sandbox::home(), "settings.json");
+    // Read only: looking for the file makes no folder.
+    return pf::FileManager::join(pf::Sandbox::homePath(), "settings.json");
 }
 
 void AppSettings::setSettingsFile(const std::string& path) {

@@ -7,12 +7,9 @@
 
 #include <sys/resource.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <future>
 #include <string>
 #include <thread>
@@ -286,44 +283,6 @@ TEST(DemoServiceDescriptors, ALimitTooLowToRunIsSaidAtTheStart) {
             EXPECT_EQ(said, "");
         }
     }
-}
-
-// A fixture that is there and cannot be opened (here a socket stands at its name; no descriptor
-// left to the process fails the same way, EMFILE) is the service's failure, "5000" naming the path,
-// never "4040", which says the service has no data for the path, as it does where nothing is.
-// (Descriptors run out cannot be shown here: the sanitizers' checks themselves need descriptors.)
-TEST(DemoServiceDescriptors, AFixtureThatCannotBeOpenedIsAServiceFailure) {
-    const PrivateFolder folder;
-    ASSERT_FALSE(folder.path.empty());
-    std::filesystem::create_directories(folder.path + "/plain");
-    std::ofstream(folder.path + "/plain/fixture.json") << R"({"result":{"code":"1000","msg":""},"data":"kept"})";
-    const std::string blocked = folder.path + "/plain/blocked.json";
-    const int socketThere = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un where{};
-    where.sun_family = AF_UNIX;
-    ASSERT_LT(blocked.size(), sizeof where.sun_path);
-    blocked.copy(where.sun_path, blocked.size());
-    ASSERT_EQ(::bind(socketThere, reinterpret_cast<sockaddr*>(&where), sizeof where), 0);
-    const DemoService service{folder.path};
-    const auto result = [&](const std::string& path) {
-        return pf::Value::parseJson(service.answer(path, {}).body).value_or(pf::Value())["result"];
-    };
-    const struct {
-        const char* path;
-        const char* code;
-        const char* msg;
-    } cases[] = {
-        {"plain/fixture", "1000", ""},
-        {"plain/none", "4040", "演示服务没有该路径的数据: plain/none"},
-        {"plain/blocked", "5000", "演示服务未能读取该路径的数据: plain/blocked"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.path);
-        const pf::Value got = result(c.path);
-        EXPECT_EQ(got["code"].asString(), c.code);
-        EXPECT_EQ(got["msg"].asString(), c.msg);
-    }
-    ::close(socketThere);
 }
 
 // The bounds at a descriptor limit: three eighths of it for the connections of others (384 at

@@ -39,28 +39,6 @@ protected:
     const fs::path base = pf::Sandbox::home();
 };
 
-TEST_F(Program, ASettingsFileThatCannotBeReadStopsTheProgram) {
-    const fs::path script = writeScript(base / "quit.qvs", {"quit"});
-    struct Case {
-        const char* name;
-        std::function<void(const fs::path& settings)> make;
-        const char* said;
-    } cases[] = {
-        {"not JSON", [](const fs::path& p) { std::ofstream(p) << "{\"serviceBase\": \"https://m"; }, "is not a JSON object"},
-        {"a folder", [](const fs::path& p) { fs::create_directories(p); }, "cannot be read"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        fs::path home = base / c.name;
-        fs::create_directories(home);
-        c.make(home / "settings.json");
-        program::Run run = program::run("--home '" + home.string() + "' --script '" + script.string() + "'");
-        EXPECT_EQ(run.status, 1);
-        EXPECT_NE(run.output.find(c.said), std::string::npos) << run.output;
-        EXPECT_EQ(run.output.find("embedded demo"), std::string::npos) << run.output;
-    }
-}
-
 // A home folder left open to other users is narrowed to its owner at start (once it is held).
 TEST_F(Program, AHomeOpenToOthersIsMadePrivate) {
     const fs::path script = writeScript(base / "quit.qvs", {"quit"});
@@ -168,17 +146,27 @@ TEST_F(Program, ASecondProgramOnAHeldHomeStopsBeforeItChangesAnything) {
                                                                                << after.output;
 }
 
-// A home the program cannot hold for another reason than another program stops it all the same,
-// saying that reason as the system gives it and no word of another program, with status 1, before
-// it changes anything: the home keeps its mode and what it holds. The homes: a file, a path under a
-// file, a link leading to itself, a folder its user cannot open (its mode open to others alone, or
-// closed to all). The program runs as a user other than root, whom no folder's mode keeps out.
-TEST_F(Program, AHomeThatCannotBeHeldStopsWithItsReasonAndIsLeftAsItWas) {
+// A start that is refused says why on one line and exits with 1, and changes nothing: the home
+// keeps its mode and what it holds (the temporary file of a write a stopped run never ended
+// included), and a home not there stays missing. What can stop the program is checked before
+// anything in the home is made, narrowed or removed: a home it cannot hold for another reason than
+// another program (the system's reason as it gives it, and no word of another program: a file, a
+// path under a file, a link leading to itself, a folder its user cannot open), an empty --home (the
+// default home is not made), a settings file it cannot use, a descriptor limit too low for the demo
+// service, a folder of the home that cannot be its user's alone (the sandbox a file; a home its user
+// may read but not write to, where the sandbox cannot be made). The program runs as a user other
+// than root, whom no folder's mode keeps out, with the case's folder for its HOME (where the default
+// home would be).
+TEST_F(Program, ARefusedStartSaysWhyAndLeavesTheHomeAsItWas) {
     const bool root = ::geteuid() == 0;
     const uid_t user = root ? 65534 : ::geteuid();
     const gid_t group = root ? 65534 : ::getegid();
-    const std::string launcher = root ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+    const std::string asUser = root ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+    const std::string lowLimit = "prlimit --nofile=32 " + asUser;
     fs::permissions(base, fs::perms::others_exec, fs::perm_options::add);  // the user reaches its cases
+    pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
     const auto folderWith = [](fs::perms mode) {
         return [mode](const fs::path& home) {
             fs::create_directories(home);
@@ -187,20 +175,64 @@ TEST_F(Program, AHomeThatCannotBeHeldStopsWithItsReasonAndIsLeftAsItWas) {
             return home;
         };
     };
+    // A home as a start leaves it (its two folders), opened to others (0755), with the temporary file
+    // of a write a stopped run never ended and, when given, a settings file.
+    const auto usedHome = [ended](const char* settings) {
+        return [ended, settings](const fs::path& home) {
+            for (const auto& folder : {home / "sandbox", home / "keychain"}) fs::create_directories(folder);
+            std::ofstream(home / ("demo-service.json.tmp-" + std::to_string(ended) + "-1")) << "{";
+            if (settings) std::ofstream(home / "settings.json") << settings;
+            fs::permissions(home, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                      fs::perms::others_read | fs::perms::others_exec);
+            return home;
+        };
+    };
+    const std::string notHeld =
+        ": the program keeps its files only in a home folder it can open and lock; start it with another --home DIR\n";
+    const std::string notPrivate = "; the program keeps its files only in folders of its user alone\n";
+    const std::string badSettings = "; correct or remove it, the program does not start without it\n";
+    const std::string lowLimitSaid =
+        "qorvane: the descriptor limit (ulimit -n) is 32, too low for the demo service and the program's requests "
+        "together; it needs 64 at least\n";
     struct Case {
         const char* name;
         std::function<fs::path(const fs::path& home)> make;  // the home to start on, from its path
-        const char* reason;
+        std::string said;                                     // "@" stands for the home
+        std::string launcher = "";
+        bool emptyHome = false;  // started with --home ""
     } cases[] = {
         {"a file", [](const fs::path& home) { std::ofstream(home) << "x"; return home; },
-         " cannot be opened as a folder (Not a directory)"},
+         "qorvane: @ cannot be opened as a folder (Not a directory)" + notHeld},
         {"under a file", [](const fs::path& home) { std::ofstream(home) << "x"; return home / "home"; },
-         " cannot be made (Not a directory)"},
+         "qorvane: @ cannot be made (Not a directory)" + notHeld},
         {"a link to itself", [](const fs::path& home) { fs::create_symlink(home, home); return home; },
-         " cannot be opened as a folder (Too many levels of symbolic links)"},
+         "qorvane: @ cannot be opened as a folder (Too many levels of symbolic links)" + notHeld},
         {"open to others alone", folderWith(fs::perms::group_all | fs::perms::others_all),
-         " cannot be opened as a folder (Permission denied)"},
-        {"closed to all", folderWith(fs::perms::none), " cannot be opened as a folder (Permission denied)"},
+         "qorvane: @ cannot be opened as a folder (Permission denied)" + notHeld},
+        {"closed to all", folderWith(fs::perms::none),
+         "qorvane: @ cannot be opened as a folder (Permission denied)" + notHeld},
+        {"an empty --home", [](const fs::path& home) { return home; },
+         "qorvane: an empty --home names no folder" + notHeld, "", true},
+        {"settings not JSON", usedHome(R"({"serviceBase": "https://m)"),
+         "qorvane: @/settings.json is not a JSON object" + badSettings},
+        {"settings a folder",
+         [&](const fs::path& home) {
+             fs::create_directories(home / "settings.json");
+             return usedHome(nullptr)(home);
+         },
+         "qorvane: @/settings.json cannot be read" + badSettings},
+        {"a low limit on a used home", usedHome(nullptr), lowLimitSaid, lowLimit},
+        {"a low limit where no home is", [](const fs::path& home) { return home; }, lowLimitSaid, lowLimit},
+        {"the sandbox a file",
+         [&](const fs::path& home) {
+             usedHome(nullptr)(home);
+             fs::remove(home / "sandbox");
+             std::ofstream(home / "sandbox") << "x";
+             return home;
+         },
+         "qorvane: @/sandbox is not a folder" + notPrivate},
+        {"a home its user may not write to", folderWith(fs::perms::owner_read | fs::perms::owner_exec),
+         "qorvane: @/sandbox cannot be made (Permission denied)" + notPrivate},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -212,11 +244,12 @@ TEST_F(Program, AHomeThatCannotBeHeldStopsWithItsReasonAndIsLeftAsItWas) {
         }
         ASSERT_EQ(::lchown(folder.c_str(), user, group), 0);
         const auto before = everythingIn(folder);
-        program::Run run = program::run("--home '" + home.string() + "'", "", false, "", launcher);
+        program::Run run = program::run("--home '" + (c.emptyHome ? "" : home.string()) + "'", folder.string(), false,
+                                        "", c.launcher.empty() ? asUser : c.launcher);
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.output, "qorvane: " + home.string() + c.reason +
-                                  ": the program keeps its files only in a home folder it can open and lock; start it "
-                                  "with another --home DIR\n");
+        std::string said = c.said;
+        if (const size_t at = said.find('@'); at != std::string::npos) said.replace(at, 1, home.string());
+        EXPECT_EQ(run.output, said);
         EXPECT_EQ(everythingIn(folder), before);
     }
 }

@@ -98,4 +98,20 @@ int flock(int fd, int operation) noexcept {
     return int(::syscall(SYS_flock, fd, operation));
 }
 
+int chmod(const char* path, mode_t mode) noexcept {
+    if (harness::FileFaults* faults = harness::gFileFaults.load(); faults && faults->chmodError != 0) {
+        errno = faults->chmodError;
+        return -1;
+    }
+    return int(::syscall(SYS_fchmodat, AT_FDCWD, path, mode));
+}
+
+int mkdir(const char* path, mode_t mode) noexcept {
+    if (harness::FileFaults* faults = harness::gFileFaults.load(); faults && faults->mkdirError != 0) {
+        errno = faults->mkdirError;
+        return -1;
+    }
+    return int(::syscall(SYS_mkdirat, AT_FDCWD, path, mode));
+}
+
 }  // extern "C"

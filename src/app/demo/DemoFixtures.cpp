@@ -1,6 +1,7 @@
 #include "app/demo/DemoFixtures.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -12,8 +13,8 @@
 
 namespace demo {
 
-FixtureUnreadable::FixtureUnreadable(const std::string& file, int error)
-    : std::runtime_error(file + ": " + std::strerror(error)) {}
+FixtureUnreadable::FixtureUnreadable(const std::string& file, const std::string& reason)
+    : std::runtime_error(file + ": " + reason) {}
 
 bool Fixtures::isSafePath(const std::string& path) {
     if (path.empty()) return false;
@@ -29,12 +30,21 @@ bool Fixtures::isSafePath(const std::string& path) {
 std::optional<pf::Value> Fixtures::read(const std::string& path) const {
     if (!isSafePath(path)) return std::nullopt;
     const std::string file = folder_ + "/" + path + ".json";
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    // Never waiting: a FIFO or a device at the name is opened without waiting for its other end,
+    // and then refused, since only a regular file is read.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         // A fixture that is not there is none; one that is there and cannot be opened (no
         // descriptor left, no permission) is the service's failure, not an answer.
         if (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG) return std::nullopt;
-        throw FixtureUnreadable(file, errno);
+        throw FixtureUnreadable(file, std::strerror(errno));
+    }
+    struct stat st {};
+    const bool known = ::fstat(fd, &st) == 0;
+    if (!known || !S_ISREG(st.st_mode)) {
+        const std::string reason = known ? "not a regular file" : std::strerror(errno);
+        ::close(fd);
+        throw FixtureUnreadable(file, reason);
     }
     std::string text;
     char buffer[64 * 1024];
@@ -44,15 +54,15 @@ std::optional<pf::Value> Fixtures::read(const std::string& path) const {
         if (n < 0) {
             const int error = errno;
             ::close(fd);
-            if (error == EISDIR) return std::nullopt;  // a folder of that name is no fixture
-            throw FixtureUnreadable(file, error);
+            throw FixtureUnreadable(file, std::strerror(error));
         }
         if (n == 0) break;
         text.append(buffer, size_t(n));
     }
     ::close(fd);
+    // A fixture that is there but empty or damaged is the service's failure too.
     auto fixture = pf::Value::parseJson(text);
-    if (!fixture) return std::nullopt;
+    if (!fixture) throw FixtureUnreadable(file, "not JSON");
     return calendar::moved(std::move(*fixture), calendar::daysSinceFixtures());
 }
 

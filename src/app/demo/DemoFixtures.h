@@ -11,9 +11,10 @@
 namespace demo {
 
 // A fixture that is there but cannot be read (no descriptor left to the process, no permission, a
-// failed read): the service fails, it does not answer as if there were none.
+// failed read), is no regular file (a folder, a FIFO, a socket, a device) or is empty or not JSON:
+// the service fails, it does not answer as if there were none.
 struct FixtureUnreadable : std::runtime_error {
-    FixtureUnreadable(const std::string& file, int error);
+    FixtureUnreadable(const std::string& file, const std::string& reason);
 };
 
 class Fixtures {
@@ -25,8 +26,8 @@ public:
     const std::string& folder() const { return folder_; }
 
     // The fixture of `path`, its dates moved to the day the demo runs (DemoCalendar.h), or nullopt
-    // when there is none, it is not JSON or the path is not safe. Throws FixtureUnreadable when it
-    // is there and cannot be read.
+    // when there is none or the path is not safe. Throws FixtureUnreadable when something is there
+    // that cannot be read as a fixture; never waits (only a regular file is read).
     std::optional<pf::Value> read(const std::string& path) const;
 
     // Whether `path` (below the base) may name a fixture.

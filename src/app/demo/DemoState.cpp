@@ -115,8 +115,11 @@ bool State::setAside() {
 }
 
 bool State::save() {
-    if (file_.empty()) return true;
     pf::Value now = document();
+    if (file_.empty()) {
+        savedDocument_ = std::move(now);
+        return true;
+    }
     std::string text = now.toJson();
     if (text == saved_) return true;
     if (!unreadInPlace_) {
@@ -142,14 +145,19 @@ bool State::save() {
             unwrittenSaid_ = true;
         }
     }
-    // Not kept: back to what the file holds. Sections keep their place (answers may hold them).
+    // Not kept: back to what the file holds.
+    undo();
+    return false;
+}
+
+void State::undo() {
+    // Sections keep their place (answers may hold them).
     const pf::Value& before = savedDocument_;
     for (auto& [name, section] : sections_) {
         const pf::Value& kept = before[name];
         section = kept.isDict() ? kept : pf::Value::makeDict();
     }
-    saved_ = document().toJson();
-    return false;
+    if (!file_.empty()) saved_ = document().toJson();
 }
 
 pf::Value State::document() const {

@@ -55,6 +55,9 @@ public:
     // file). False when it changed and the file does not hold it: the document is then back to
     // what was last read or written.
     bool save();
+    // Takes the document back to what was last read or kept by save() (with or without a file):
+    // an answer that fails midway leaves nothing of its change.
+    void undo();
 
     std::mutex& mutex() const { return mutex_; }
 
@@ -68,7 +71,7 @@ private:
     std::map<std::string, pf::Value> sections_;
     std::string file_;
     std::string saved_;             // the document as last read or written
-    pf::Value savedDocument_;       // the same, as a value
+    pf::Value savedDocument_;       // the same, as a value (without a file: as at the last save())
     bool unreadInPlace_ = false;    // a refused file could not be set aside: nothing is written
     bool unwrittenSaid_ = false;    // the last write failed, and that was said
     bool unsyncedSaid_ = false;     // the last write's folder could not be synced, and that was said

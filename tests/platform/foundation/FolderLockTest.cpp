@@ -92,9 +92,9 @@ TEST_F(FolderLockTest, AHolderKilledLeavesNothingStale) {
 
 // A file system that refuses to lock a folder: the folder is held through the file ".lock" in it
 // (made 0600 and left there), which refuses a second holder, by any path, as the folder's own lock
-// does, and is let go with its holder. Where the file cannot be locked either, the attempt is
-// refused with the system's reason and leaves the folder as it found it: a lock file it made goes
-// again, one there before stays.
+// does, and is let go with its holder. Where the file cannot be opened or locked either, the
+// attempt is refused with both of the system's reasons, the folder's own first, and leaves the
+// folder as it found it: a lock file it made goes again, one there before stays.
 TEST_F(FolderLockTest, WhereAFolderCannotBeLockedAFileInItHoldsIt) {
     const std::string other = FileManager::join(pf::Sandbox::home(), "another-name");
     ASSERT_EQ(::symlink(folder.c_str(), other.c_str()), 0);
@@ -130,9 +130,19 @@ TEST_F(FolderLockTest, WhereAFolderCannotBeLockedAFileInItHoldsIt) {
         }
         FolderLock none(folder);
         EXPECT_EQ(none.outcome(), FolderLock::Outcome::Failed);
-        EXPECT_EQ(none.problem(), folder + " cannot be locked (No locks available)");
+        EXPECT_EQ(none.problem(), folder + " cannot be locked (Operation not supported), nor can " + lockFile +
+                                      " be locked (No locks available)");
         EXPECT_EQ(FileManager::listDirectory(folder), there ? std::vector<std::string>{".lock"} : std::vector<std::string>{});
     }
+
+    // A link at the lock file's name is never followed.
+    ASSERT_EQ(::symlink("elsewhere", lockFile.c_str()), 0);
+    FolderLock none(folder);
+    EXPECT_EQ(none.outcome(), FolderLock::Outcome::Failed);
+    EXPECT_EQ(none.problem(), folder + " cannot be locked (Operation not supported), nor can " + lockFile +
+                                  " be opened (Too many levels of symbolic links)");
+    EXPECT_EQ(FileManager::listDirectory(folder), std::vector<std::string>{".lock"});
+    EXPECT_FALSE(FileManager::exists(FileManager::join(folder, "elsewhere")));
 }
 
 }  // namespace

@@ -436,6 +436,37 @@ TEST_F(PersistenceTest, FilesReadBackFromTheHomeHaveASizeBudget) {
     EXPECT_EQ(Archive::read(path, "List", 1), Value::makeArray({Value(std::string(100, 'y'))}));
 }
 
+// A folder that cannot be made the member's alone says why, with the system's reason, and is left
+// as it was: a folder on a read-only mount keeps its mode, one its user may not make stays
+// missing. What can be told before anything is tried changes nothing and refuses only what no
+// attempt could mend.
+TEST_F(PersistenceTest, AFolderThatCannotBeMadePrivateSaysTheSystemsReason) {
+    const std::string wide = homeDir + "/wide", missing = homeDir + "/missing", plain = homeDir + "/plain";
+    ASSERT_TRUE(FileManager::createDirectories(wide));
+    ASSERT_EQ(::chmod(wide.c_str(), 0755), 0);
+    ASSERT_TRUE(FileManager::writeFile(plain, "x"));
+    harness::FileFaults faults;
+    faults.chmodError = EROFS;
+    faults.mkdirError = EACCES;
+    const struct {
+        std::string path, made, told;
+    } cases[] = {
+        {wide, wide + " is open to other users and its mode cannot be changed (Read-only file system)", ""},
+        {missing, missing + " cannot be made (Permission denied)", ""},
+        {plain + "/under", plain + "/under cannot be read (Not a directory)", plain + "/under cannot be read (Not a directory)"},
+        {plain, plain + " is not a folder", plain + " is not a folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(FileManager::privateFolderRefusal(c.path), c.told);
+        EXPECT_EQ(FileManager::makePrivateFolder(c.path), c.made);
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(wide.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0755u);
+    EXPECT_FALSE(FileManager::exists(missing));
+}
+
 // At start a home left open to others is narrowed to its owner, or the reason it cannot be is
 // given; temporary files of writes that never ended go from every folder of the home.
 TEST_F(PersistenceTest, AHomeOpenToOthersIsMadePrivateAndStaleTemporariesGoEverywhere) {
