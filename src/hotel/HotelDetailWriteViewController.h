@@ -143,7 +143,7 @@ private:
     void refreashPrice();
     void showMyfavorable(bool on);
     void unfoldRedPacketOrderList(bool on);
-    void useRedPacketForPrice(float amount, long index, bool isUse);
+    void useRedPacketForPrice(long index, bool isUse);
     void textFieldDidChange(const pf::Notification& note);
     void showPriceDetail();
     void removeDimBtn();

@@ -131,6 +131,31 @@ TEST_F(DrawJoin, ACountCostingTheWholeBalanceIsAllowed) {
     EXPECT_NE(top()->typeName().find(R"("shortfall":10})"), std::string::npos) << top()->typeName();
 }
 
+// A balance counts by its integer value, whatever its decimals: "1250.555" pays 125 joins of 10
+// points (one below and at the whole balance), not 126.
+TEST_F(DrawJoin, ABalanceWithDecimalsCountsItsIntegerValue) {
+    for (const std::string usable : {"1250", "1250.5", "1250.555"}) {
+        SCOPED_TRACE(usable);
+        nav->popToRootViewController(false);
+        openWith(usable, R"({"integral":"10000","gameSurplusPersonCout":"960"})");
+        for (const std::string typed : {"124", "125"}) {
+            typeCount(typed);
+            tapAndWait("立即参与");
+            ASSERT_TRUE(cardShown()) << typed << "\n" << d.describe();
+            EXPECT_EQ(cardText(), "此次将消耗您 " + typed + "0 积分\n您确定参与吗?");
+            ASSERT_TRUE(d.tap("取消"));
+            d.pump(1);
+        }
+        typeCount("126");
+        tapAndWait("立即参与");
+        EXPECT_FALSE(cardShown());
+        ASSERT_TRUE(d.sees("您的账户积分不足，无法完成本次抽奖")) << d.describe();
+        EXPECT_EQ(count(), "125") << "what the balance buys";
+        tapAndWait("立即充值");
+        EXPECT_NE(top()->typeName().find(R"("shortfall":10})"), std::string::npos) << top()->typeName();
+    }
+}
+
 TEST_F(DrawJoin, WithoutPointsPlusAsksForTheWholeCostAndKeepsOne) {
     openWith("0", "{}");
     tapPlus();

@@ -257,7 +257,9 @@ void InlandFlightsDetailViewController::searchAccountBalance() {
         auto self = weak.lock();
         if (!self || !reply.accepted()) return;
         auto account = reply.record<PCMAccountScoreModel>();
-        self->pricing_.setBalance(account ? Amounts::integerValue(account->usable_score) : 0);
+        // Points applied beyond the balance (spent on the order just made) are cut to it: the total
+        // and its lines leave them out.
+        if (self->pricing_.setBalance(account ? Amounts::integerValue(account->usable_score) : 0)) self->refreshPrice();
         self->reloadTable();
     }));
 }
