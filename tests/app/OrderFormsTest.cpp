@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -265,8 +266,9 @@ protected:
 };
 
 // Both forms × (points, voucher) × (an order made with them, then "取消支付" back on the form; the
-// points field cleared or refused, the voucher refused). The flight fare leaves 792 to pay, the
-// hotel night 438; the points are 150000 (300 yuan), the voucher 100 yuan.
+// points field cleared or refused, the voucher refused; points typed and the order booked at once,
+// the field still being edited). The flight fare leaves 792 to pay, the hotel night 438; the points
+// are 150000 (300 yuan), the voucher 100 yuan.
 TEST_F(OrderForms, EveryDeductionFollowsWhatTheMemberHoldsAndWhatItsFieldHolds) {
     const Lines flightLines = {{"成人票", "￥712 * 1"}, {"民航发展基金", "￥50 * 1"}, {"航空意外险", "￥30 * 1"}};
     const Lines hotelLines = {{"高级大床房", "¥438*1间*1"}};
@@ -278,49 +280,59 @@ TEST_F(OrderForms, EveryDeductionFollowsWhatTheMemberHoldsAndWhatItsFieldHolds) 
                                 R"("totalAmount":"792","waitPayAmount":"792"})";
     const char* hotelNothing = R"({"booking.points":"0","booking.pointsDeduction":"0","booking.couponCode":"",)"
                                R"("booking.couponAmount":"0","booking.payAmount":"438.0","booking.totalAmount":"438"})";
+    enum class Then { OrderAndCancelPayment, ClearedOrRefused, TypedAndBooked };
     struct Case {
         const char* name;
         Form form;
-        bool voucher;                // the voucher, else the points
-        bool afterOrder;             // an order and "取消支付", else the field cleared or refused
-        const char* chosen;          // the total once the offer is chosen
+        bool voucher;        // the voucher, else the points
+        Then then;
+        const char* chosen;  // the total once the offer is chosen
         Lines chosenLines;
-        const char* shown;           // what the form shows of the offer afterwards
-        const char* total;           // the total afterwards
+        const char* shown;   // what the form shows of the offer afterwards
+        const char* total;   // the total afterwards
         Lines lines;
-        const char* sentAfterwards;  // the order's money as sent afterwards
+        const char* sent;    // the order's money as sent afterwards
     };
     const std::vector<Case> cases = {
-        {"flight, points spent on an order", Form::Flight, false, true, "¥492", with(flightLines, "积分", "-￥300"),
-         " 暂无余额,无法使用", "¥792", flightLines, flightNothing},
-        {"flight, voucher spent on an order", Form::Flight, true, true, "¥692", with(flightLines, "代金券", "-￥100"),
-         " 暂无优惠券,无法使用", "¥792", flightLines, flightNothing},
-        {"flight, points field cleared", Form::Flight, false, false, "¥492", with(flightLines, "积分", "-￥300"), "0",
-         "¥792", flightLines, flightNothing},
-        {"flight, voucher refused below its minimum", Form::Flight, true, false, "¥792", flightLines,
+        {"flight, points spent on an order", Form::Flight, false, Then::OrderAndCancelPayment, "¥492",
+         with(flightLines, "积分", "-￥300"), " 暂无余额,无法使用", "¥792", flightLines, flightNothing},
+        {"flight, voucher spent on an order", Form::Flight, true, Then::OrderAndCancelPayment, "¥692",
+         with(flightLines, "代金券", "-￥100"), " 暂无优惠券,无法使用", "¥792", flightLines, flightNothing},
+        {"flight, points field cleared", Form::Flight, false, Then::ClearedOrRefused, "¥492",
+         with(flightLines, "积分", "-￥300"), "0", "¥792", flightLines, flightNothing},
+        {"flight, voucher refused below its minimum", Form::Flight, true, Then::ClearedOrRefused, "¥792", flightLines,
          "此优惠券必须消费满1000元才能使用", "¥792", flightLines, flightNothing},
-        {"hotel, points spent on an order", Form::Hotel, false, true, "￥138", with(hotelLines, "积分", "-￥300"),
-         "暂无余额,无法使用", "￥438", hotelLines, hotelNothing},
-        {"hotel, voucher spent on an order", Form::Hotel, true, true, "￥338", with(hotelLines, "代金券", "-￥100"),
-         " 暂无代金券,无法使用", "￥438", hotelLines, hotelNothing},
-        {"hotel, points field refused", Form::Hotel, false, false, "￥138", with(hotelLines, "积分", "-￥300"),
-         "可抵人民币0元", "￥438", hotelLines, hotelNothing},
-        {"hotel, voucher refused below its minimum", Form::Hotel, true, false, "￥438", hotelLines,
+        {"flight, points typed and booked at once", Form::Flight, false, Then::TypedAndBooked, "¥492",
+         with(flightLines, "积分", "-￥300"), "1000", "¥790", with(flightLines, "积分", "-￥2"),
+         R"({"usePoint":"1000","pointsDeduction":"2.000000","couponCode":"","couponAmount":"0","totalAmount":"792",)"
+         R"("waitPayAmount":"790"})"},
+        {"hotel, points spent on an order", Form::Hotel, false, Then::OrderAndCancelPayment, "￥138",
+         with(hotelLines, "积分", "-￥300"), "暂无余额,无法使用", "￥438", hotelLines, hotelNothing},
+        {"hotel, voucher spent on an order", Form::Hotel, true, Then::OrderAndCancelPayment, "￥338",
+         with(hotelLines, "代金券", "-￥100"), " 暂无代金券,无法使用", "￥438", hotelLines, hotelNothing},
+        {"hotel, points field refused", Form::Hotel, false, Then::ClearedOrRefused, "￥138",
+         with(hotelLines, "积分", "-￥300"), "可抵人民币0元", "￥438", hotelLines, hotelNothing},
+        {"hotel, voucher refused below its minimum", Form::Hotel, true, Then::ClearedOrRefused, "￥438", hotelLines,
          "此代金券必须消费满1000元才能使用", "￥438", hotelLines, hotelNothing},
+        {"hotel, points typed and booked at once", Form::Hotel, false, Then::TypedAndBooked, "￥138",
+         with(hotelLines, "积分", "-￥300"), "1000", "￥436", with(hotelLines, "积分", "-￥2"),
+         R"({"booking.points":"1000","booking.pointsDeduction":"2","booking.couponCode":"","booking.couponAmount":"0",)"
+         R"("booking.payAmount":"436.0","booking.totalAmount":"438"})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         use(c.form);
         const bool flight = c.form == Form::Flight;
-        const std::string voucher = c.afterOrder ? (flight ? flightVoucher("K1", "100") : hotelCoupon("HT2026B02", "3", "100"))
-                                                 : (flight ? flightVoucher("K1", "100", "1000")
-                                                           : hotelCoupon("HT2026B02", "1", "100", "1000"));
+        const bool afterOrder = c.then == Then::OrderAndCancelPayment;
+        const std::string voucher = afterOrder ? (flight ? flightVoucher("K1", "100") : hotelCoupon("HT2026B02", "3", "100"))
+                                               : (flight ? flightVoucher("K1", "100", "1000")
+                                                         : hotelCoupon("HT2026B02", "1", "100", "1000"));
         holds(c.voucher ? "0" : "150000", c.voucher ? "[" + voucher + "]" : "[]");
         open(flight ? "712" : "438", flight ? "50" : "0");
         if (c.voucher) {
             coupons();
             useFirstCoupon();
-            if (!c.afterOrder) {
+            if (!afterOrder) {
                 EXPECT_EQ(harness::frontAlert().message, c.shown);
                 press("确定");
             }
@@ -331,7 +343,8 @@ TEST_F(OrderForms, EveryDeductionFollowsWhatTheMemberHoldsAndWhatItsFieldHolds) 
         EXPECT_EQ(total(), c.chosen);
         EXPECT_EQ(detail(), c.chosenLines);
 
-        if (c.afterOrder) {
+        std::optional<Value> sentNow;
+        if (afterOrder) {
             holds("0", "[]");  // the order took them
             orderThenCancelPayment();
             ASSERT_EQ(top()->view()->accessibilityIdentifier,
@@ -340,6 +353,10 @@ TEST_F(OrderForms, EveryDeductionFollowsWhatTheMemberHoldsAndWhatItsFieldHolds) 
                                          : (flight ? "可用积分(0) 可抵￥0元" : "可用积分(0)");
             EXPECT_TRUE(reveal(held)) << "what is held now";
             EXPECT_TRUE(reveal(c.shown));
+        } else if (c.then == Then::TypedAndBooked) {
+            typePoints("1000");
+            sentNow = sent();  // the field still has the keyboard
+            EXPECT_EQ(field(), c.shown);
         } else if (c.voucher) {
             EXPECT_FALSE(couponTicked()) << "the refused voucher is not ticked";
         } else if (flight) {
@@ -356,7 +373,7 @@ TEST_F(OrderForms, EveryDeductionFollowsWhatTheMemberHoldsAndWhatItsFieldHolds) 
         }
         EXPECT_EQ(total(), c.total);
         EXPECT_EQ(detail(), c.lines);
-        EXPECT_EQ(sent(), json(c.sentAfterwards));
+        EXPECT_EQ(sentNow ? *sentNow : sent(), json(c.sent));
         leave();
     }
 }

@@ -455,6 +455,9 @@ void InlandFlightsDetailViewController::refreshPrice() {
 }
 
 void InlandFlightsDetailViewController::orderBarBookTapped() {
+    // Points still being typed are taken first, as their entry ends: the order goes with what the
+    // field says, and so do the total and the price detail.
+    view()->endEditing(true);
     if (checkValue()) pushToNextController();
 }
 
