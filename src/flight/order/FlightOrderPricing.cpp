@@ -115,14 +115,17 @@ bool FlightOrderPricing::setCoupons(std::vector<std::shared_ptr<FlightCouponMode
 
 bool FlightOrderPricing::setBalance(long points) {
     orignalVIPScore_ = points;
-    usedVIPScore_ = "0";
     // The points applied never pass what the member holds now (an order may have spent them since
-    // they were chosen): cut to the balance in 500s.
+    // they were chosen): cut to the balance in 500s. The points row explains those applied (none
+    // before any were set).
     const long most = std::max(0L, points) / kPointsPerYuan * kPointsPerYuan;
-    if (pricingInt(vipScore_) <= most) return false;
-    vipScore_ = std::to_string(most);
-    scoreToMoney_ = pointsYuanText(most / kPointsPerYuan);
-    return true;
+    const bool cut = pricingInt(vipScore_) > most;
+    if (cut) {
+        vipScore_ = std::to_string(most);
+        scoreToMoney_ = pointsYuanText(most / kPointsPerYuan);
+    }
+    usedVIPScore_ = vipScore_.empty() ? "0" : vipScore_;
+    return cut;
 }
 
 bool FlightOrderPricing::isOutsideSupplied(const std::shared_ptr<NewFlightModel>& flight) {

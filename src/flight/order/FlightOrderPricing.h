@@ -54,8 +54,9 @@ public:
     bool setCoupons(std::vector<std::shared_ptr<FlightCouponModel>> coupons);
     const std::vector<std::shared_ptr<FlightCouponModel>>& redPecket() const { return redPecket_; }
     // The member's usable points as the balance reply gives them (at start-up, and again after an
-    // order). Points applied beyond them (spent on that order) are cut to the balance in 500s;
-    // answers whether they were, the total then to be worked out again.
+    // order). Points applied beyond them (spent on that order) are cut to the balance in 500s, and
+    // the points chosen are those applied; answers whether they were cut, the total then to be
+    // worked out again.
     bool setBalance(long points);
     long orignalVIPScore() const { return orignalVIPScore_; }
 

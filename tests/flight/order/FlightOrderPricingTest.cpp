@@ -345,12 +345,11 @@ TEST(FlightOrderPricing, ANewBalanceCutsThePointsAppliedToIt) {
         p.refreshPrice();
         EXPECT_EQ(p.orignalVIPScore(), c.balance);
         EXPECT_EQ(p.vipScore(), c.applied);
+        EXPECT_EQ(p.usedVIPScore(), c.applied) << "the points row explains them";
         EXPECT_EQ(p.settledPoints(), c.applied);
         EXPECT_EQ(p.totalPrices(), c.total);
         const long yuan = std::stol(c.applied) / 500;
-        if (c.cut) {
-            EXPECT_EQ(p.scoreToMoney(), "可抵人民币" + std::to_string(yuan) + "元");
-        }
+        EXPECT_EQ(p.scoreToMoney(), "可抵人民币" + std::to_string(yuan) + "元");
         const auto lines = p.priceLines();
         const auto points = std::find_if(lines.begin(), lines.end(), [](const Line& l) { return l.title == "积分"; });
         if (yuan > 0) {
