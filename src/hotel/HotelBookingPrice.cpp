@@ -59,11 +59,21 @@ void HotelBookingPrice::computePayment() {
 
 long HotelBookingPrice::cashAmount() const {
     auto coupon = lastUsedCoupon();
-    const long couponYuan = coupon ? Amounts::whole(coupon->quotAmount).value_or(0) : 0;
+    const long couponYuan = coupon ? Amounts::integerValue(coupon->quotAmount) : 0;
     return totalPrice_ - remainingPrice_ - couponYuan;
 }
 
 // ---- Points ----
+
+bool HotelBookingPrice::setUsablePoints(long points) {
+    orignalRemainingPrice_ = points;
+    // The points used never pass what the member holds now (an order may have spent them since
+    // they were chosen): cut to the usable points in 500s.
+    const long most = std::max(0L, points) / kPointsPerYuan * kPointsPerYuan;
+    if (integerOf(usedVIPScore_) <= most) return false;
+    usedVIPScore_ = std::to_string(most);
+    return true;
+}
 
 void HotelBookingPrice::setPointsOn(bool on) {
     if (!on) {
@@ -92,7 +102,7 @@ void HotelBookingPrice::endPointsEntry(const std::string& typed) {
 
 // ---- Coupons ----
 
-void HotelBookingPrice::setCoupons(std::vector<std::shared_ptr<RedPecketModel>> coupons) {
+bool HotelBookingPrice::setCoupons(std::vector<std::shared_ptr<RedPecketModel>> coupons) {
     redPecket_.clear();
     for (auto& coupon : coupons) {
         if (!coupon) continue;
@@ -101,6 +111,17 @@ void HotelBookingPrice::setCoupons(std::vector<std::shared_ptr<RedPecketModel>> 
         redPecket_.push_back(std::move(coupon));
     }
     redPecketTotalCount_ = long(redPecket_.size());
+    // A coupon taken that the list no longer holds (spent on an order, gone) is given up, and what
+    // it took comes off again.
+    std::vector<std::string> gone;
+    for (const auto& used : usedCoupon_) {
+        const bool listed = std::any_of(redPecket_.begin(), redPecket_.end(),
+                                        [&](const auto& c) { return c->couponno == used->poolCode; });
+        if (!listed) gone.push_back(used->poolCode);
+    }
+    for (const auto& couponno : gone) giveBack(couponno);
+    if (!gone.empty()) refresh();
+    return !gone.empty();
 }
 
 void HotelBookingPrice::setCouponsOn(bool on) {
@@ -122,7 +143,7 @@ std::shared_ptr<RedPacketOrderModel> HotelBookingPrice::lastUsedCoupon() const {
     return usedCoupon_.empty() ? nullptr : usedCoupon_.back();
 }
 
-HotelBookingPrice::CouponAnswer HotelBookingPrice::useCoupon(long index, bool use, float amount) {
+HotelBookingPrice::CouponAnswer HotelBookingPrice::useCoupon(long index, bool use) {
     using Kind = CouponAnswer::Kind;
     if (index < 0 || size_t(index) >= redPecket_.size()) return {};
     if (!use) {
@@ -130,6 +151,13 @@ HotelBookingPrice::CouponAnswer HotelBookingPrice::useCoupon(long index, bool us
         return {Kind::Dropped};
     }
     const auto coupon = redPecket_[size_t(index)];
+    const bool discount = coupon->coupontype == "2";
+    // The yuan a full-subtract or plain coupon takes off: the integer value of its amount. One
+    // worth nothing ("0.5", no amount) would be spent for nothing, and is not taken; nor is a
+    // discount whose share leaves the whole price to pay.
+    const long value = Amounts::integerValue(coupon->couponamount);
+    const long share = coupon->shareMillionths().value_or(Amounts::kSentUnit);
+    if (discount ? share >= Amounts::kSentUnit : value < 1) return {Kind::NothingOff};
     // The order names one coupon: the one taken before is dropped first, so the amount below is
     // worked out on what is left to pay without it.
     for (size_t i = 0; i < redPecket_.size(); ++i) {
@@ -141,15 +169,16 @@ HotelBookingPrice::CouponAnswer HotelBookingPrice::useCoupon(long index, bool us
         const auto minimum = Amounts::integerPart(coupon->fullsubtract);
         if (!minimum) return {Kind::NoMinimum};
         if (float(*minimum) > truePayPrice_) return {Kind::BelowMinimum, *minimum};
-        takeCoupon(amount, index);
-    } else if (coupon->coupontype == "2") {
+        takeCoupon(value, index);
+    } else if (discount) {
         // (1 − the share) of what is left to pay, worked out exactly and its yuan truncated: 0.85 of
-        // 1000 takes 150, never the 149 single precision makes of it. A share that is no amount
-        // leaves the whole price to pay: the coupon takes nothing.
-        const long share = coupon->shareMillionths().value_or(Amounts::kSentUnit);
-        takeCoupon((Amounts::kSentUnit - share) * long(truePayPrice_) / Amounts::kSentUnit, index);
+        // 1000 takes 150, never the 149 single precision makes of it. A discount that comes to
+        // nothing (nothing left to pay) is not taken either.
+        const long yuan = (Amounts::kSentUnit - share) * long(truePayPrice_) / Amounts::kSentUnit;
+        if (yuan < 1) return {Kind::NothingOff};
+        takeCoupon(yuan, index);
     } else {
-        takeCoupon(long(amount), index);
+        takeCoupon(value, index);
     }
     return {Kind::Taken};
 }
@@ -167,16 +196,20 @@ void HotelBookingPrice::takeCoupon(long yuan, long index) {
     refresh();
 }
 
+void HotelBookingPrice::giveBack(const std::string& couponno) {
+    // Exactly what taking the coupon added comes off again.
+    if (auto taken = takenAmounts_.find(couponno); taken != takenAmounts_.end()) {
+        redPecketPrice_ = std::max(0.0f, redPecketPrice_ - taken->second);
+        takenAmounts_.erase(taken);
+    }
+    std::erase_if(usedCoupon_, [&](const auto& used) { return used->poolCode == couponno; });
+}
+
 void HotelBookingPrice::dropCoupon(long index) {
     if (index < 0 || size_t(index) >= redPecket_.size()) return;
     const auto coupon = redPecket_[size_t(index)];
     coupon->isSelected = false;
-    // Exactly what taking the coupon added comes off again.
-    if (auto taken = takenAmounts_.find(coupon->couponno); taken != takenAmounts_.end()) {
-        redPecketPrice_ = std::max(0.0f, redPecketPrice_ - taken->second);
-        takenAmounts_.erase(taken);
-    }
-    std::erase_if(usedCoupon_, [&](const auto& used) { return used->poolCode == coupon->couponno; });
+    giveBack(coupon->couponno);
     refresh();
 }
 

@@ -11,15 +11,19 @@
 //
 // Points: switching them off uses none; the points row fills in the most the member can use
 // (min(total × 500, the usable points rounded down to 500)); an entry is cut to total × 500 and
-// rounded down to 500 when it ends; an entry above the usable points is refused by the form.
+// rounded down to 500 when it ends; an entry above the usable points is refused by the form. A new
+// balance (the form asks on every appearance) cuts the points used to it in 500s: points spent on
+// an order since are not counted again.
 //
 // Coupons: the order names one coupon, so taking one drops the one taken before; a full-subtract
 // coupon ("1") below its minimum spend is refused; a discount coupon ("2") takes
-// (1 − its factor) × what is left to pay; any other takes its amount. The minimum spend is compared
-// by its integer value ("300.50" is reached by 300); one that is no plain decimal is reached by no
-// price; a factor that is no share takes nothing
-// (RedPecketModel::share). Dropping a coupon takes off exactly what taking it added. The coupon
-// switch off drops every coupon.
+// (1 − its factor) × what is left to pay; any other takes the integer value of its amount
+// ("40.505" takes 40). The minimum spend is compared by its integer value ("300.999" is reached by
+// 300); one that is no plain decimal is reached by no price. A coupon that would take nothing off
+// (an amount whose integer value is 0, a factor that is no share or leaves the whole price) is
+// not taken: it is never ticked nor sent. Dropping a coupon takes off exactly what taking it added.
+// The coupon switch off drops every coupon; a new coupon list drops a taken coupon it no longer
+// holds (spent on an order).
 #include <map>
 #include <memory>
 #include <string>
@@ -58,7 +62,9 @@ public:
     long cashAmount() const;
 
     // ---- Points ----
-    void setUsablePoints(long points) { orignalRemainingPrice_ = points; }
+    // The usable points of a balance reply; the points used beyond them are cut to them in 500s.
+    // Answers whether they were: the amount is then to be refreshed.
+    bool setUsablePoints(long points);
     long usablePoints() const { return orignalRemainingPrice_; }
     bool pointsOn() const { return shouldRemainSwitchOn_; }
     // The points switch; off uses no points.
@@ -74,8 +80,9 @@ public:
 
     // ---- Coupons ----
     // The coupons of an accepted reply: one chosen on arrival when the service requires it or it
-    // is taken already.
-    void setCoupons(std::vector<std::shared_ptr<RedPecketModel>> coupons);
+    // is taken already; one taken that the list no longer holds is dropped, and the amount
+    // refreshed. Answers whether one was dropped.
+    bool setCoupons(std::vector<std::shared_ptr<RedPecketModel>> coupons);
     const std::vector<std::shared_ptr<RedPecketModel>>& coupons() const { return redPecket_; }
     long couponCount() const { return redPecketTotalCount_; }
     bool couponsOn() const { return shouldRedPacketSwichOn_; }
@@ -84,15 +91,15 @@ public:
     // The coupon taken last, which the order names (nullptr: none taken).
     std::shared_ptr<RedPacketOrderModel> lastUsedCoupon() const;
 
-    // A coupon row's use button: `index` of the list, `amount` the coupon's own amount as the row
-    // reads it (0 when it is no amount). A full-subtract coupon whose minimum spend is no amount
-    // is not taken (NoMinimum): there is no spend that reaches it.
+    // A coupon row's use button: `index` of the list, used or given up. The amount taken is read
+    // from the coupon itself. A coupon that would take nothing off is not taken (NothingOff), nor
+    // a full-subtract coupon whose minimum spend is no amount (NoMinimum): no spend reaches it.
     struct CouponAnswer {
-        enum class Kind { Taken, Dropped, BelowMinimum, NoMinimum, Ignored };
+        enum class Kind { Taken, Dropped, BelowMinimum, NoMinimum, NothingOff, Ignored };
         Kind kind = Kind::Ignored;
         long minimum = 0;  // BelowMinimum: the spend the coupon asks
     };
-    CouponAnswer useCoupon(long index, bool use, float amount);
+    CouponAnswer useCoupon(long index, bool use);
     void dropCoupon(long index);
 
     // ---- The price detail ----
@@ -103,6 +110,8 @@ public:
 
 private:
     void takeCoupon(long yuan, long index);
+    // Takes off again what the coupon numbered `couponno` added, and forgets it.
+    void giveBack(const std::string& couponno);
     void computePayment();
 
     long nightlyRate_ = 0, nights_ = 0, rooms_ = 1;

@@ -78,6 +78,9 @@ std::string HotelDetailWriteViewController::payTips() const {
 
 void HotelDetailWriteViewController::payBtn_click() {
     pf::Analytics::shared().event("discover_hotel_homeprice");
+    // Points still being typed are taken first, as their entry ends: the order goes with what the
+    // field says, and so do the amount and the price detail.
+    view()->endEditing(true);
     auto refuse = [this](const std::string& message) {
         showAlertViewWithTitle("提示", message, std::vector<std::string>{}, "确定", nullptr);
     };

@@ -30,7 +30,9 @@ void HotelDetailWriteViewController::requesAccount() {
         if (!s || !reply.accepted()) return;
         auto account = reply.record<PCMAccountScoreModel>();
         // The whole points of a balance that is an amount (Amounts::integerValue); none counts 0.
-        s->price_.setUsablePoints(account ? Amounts::integerValue(account->usable_score) : 0);
+        // Points used beyond it (spent on an order since) are cut to it: the amount, the points row
+        // and the detail follow.
+        if (s->price_.setUsablePoints(account ? Amounts::integerValue(account->usable_score) : 0)) s->refreashPrice();
         s->reloadTable();
     }));
 }
@@ -40,10 +42,14 @@ void HotelDetailWriteViewController::requestFavorable() {
     requests().add(PCMNWE::queryCouponRules(GlobalUtils::getMemberId(), PCMNWE::CouponOrderType::Hotel,
                                             [weak](const ServiceReply& reply) {
         auto s = weak.lock();
-        if (!s || !reply.accepted() || DisplayHelpers::isEmptyValue(reply.data) || !reply.data.isArray()) return;
+        if (!s || !reply.accepted()) return;
+        // The coupons the member holds now: an accepted reply without a list holds none (the last
+        // one spent on an order), and a coupon taken that it no longer holds is dropped.
         std::vector<std::shared_ptr<RedPecketModel>> coupons;
-        for (const auto& element : reply.data.arr()) coupons.push_back(RedPecketModel::fromCouponElement(element));
-        s->price_.setCoupons(std::move(coupons));
+        if (reply.data.isArray()) {
+            for (const auto& element : reply.data.arr()) coupons.push_back(RedPecketModel::fromCouponElement(element));
+        }
+        if (s->price_.setCoupons(std::move(coupons))) s->refreashPrice();
         s->reloadTable();
     }));
 }
@@ -92,6 +98,8 @@ void HotelDetailWriteViewController::textFieldDidChange(const pf::Notification& 
         if (!s) return;
         if (auto c = s->moneyViewCell_.lock()) c->textFiled()->setText("");
         s->price_.clearPoints();
+        // The empty field uses no points: its value, the amount and the detail say so.
+        s->refreashPrice();
     });
 }
 
@@ -112,9 +120,9 @@ void HotelDetailWriteViewController::unfoldRedPacketOrderList(bool on) {
     reloadTable();
 }
 
-void HotelDetailWriteViewController::useRedPacketForPrice(float amount, long index, bool isUse) {
+void HotelDetailWriteViewController::useRedPacketForPrice(long index, bool isUse) {
     using Kind = HotelBookingPrice::CouponAnswer::Kind;
-    const auto answer = price_.useCoupon(index, isUse, amount);
+    const auto answer = price_.useCoupon(index, isUse);
     if (answer.kind == Kind::Ignored) return;
     if (answer.kind == Kind::BelowMinimum) {
         char message[96];

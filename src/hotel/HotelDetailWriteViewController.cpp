@@ -452,8 +452,9 @@ std::shared_ptr<pf::TableViewCell> HotelDetailWriteViewController::couponRow(pf:
     auto coupon = i < coupons.size() ? coupons[i] : nullptr;
     cell->setRedPecketModel(coupon);
     cell->setUsed(coupon && price_.couponTaken(coupon->couponno));
-    cell->setUseRedPacket([weak](long index, bool selected, float amount) {
-        if (auto s = weak.lock()) s->useRedPacketForPrice(amount, index, selected);
+    // The amount a coupon takes is read from the coupon by the price, by its integer value.
+    cell->setUseRedPacket([weak](long index, bool selected, float) {
+        if (auto s = weak.lock()) s->useRedPacketForPrice(index, selected);
     });
     return cell;
 }

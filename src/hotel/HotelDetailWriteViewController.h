@@ -12,7 +12,7 @@
 // The amount to pay, the points and the coupons are a HotelBookingPrice, and the order's fields a
 // HotelOrderRequest; the form shows them and hands the member's choices to them.
 //
-// Booking (payBtn_click): the checks ("请选择入住人", "该订单最多住%li人", "请选择联系人", and the
+// Booking (payBtn_click): points still being typed are taken as their entry ends; the checks ("请选择入住人", "该订单最多住%li人", "请选择联系人", and the
 // points password prompt when points are used without one), then: cash left and points worth
 // under 200 yuan → the order at once; 200 yuan or more → the payment keypad; nothing left to pay
 // → the points sheet, then the keypad. A guarantee booking is handed unposted to the payment
@@ -143,7 +143,7 @@ private:
     void refreashPrice();
     void showMyfavorable(bool on);
     void unfoldRedPacketOrderList(bool on);
-    void useRedPacketForPrice(float amount, long index, bool isUse);
+    void useRedPacketForPrice(long index, bool isUse);
     void textFieldDidChange(const pf::Notification& note);
     void showPriceDetail();
     void removeDimBtn();

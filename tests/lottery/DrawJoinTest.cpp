@@ -109,26 +109,30 @@ TEST_F(DrawJoin, ACountCostingTheWholeBalanceIsAllowed) {
     tapAndWait("立即充值");
     EXPECT_NE(top()->typeName().find(R"("shortfall":10)"), std::string::npos) << top()->typeName();
 
-    // "立即参与" with a typed count: up to the whole balance the card asks; past it the prompt
-    // offers what is missing.
-    nav->popToRootViewController(false);
-    openWith("40", "{}");
-    for (const std::string typed : {"3", "4"}) {
-        SCOPED_TRACE(typed);
-        typeCount(typed);
+    // "立即参与" with a typed count: up to the whole balance the card asks (one below it and at it);
+    // past it the prompt offers what is missing. A balance counts by its integer value, whatever
+    // its decimals: "1250.555" pays 125 joins of 10 points, not 126.
+    const std::pair<std::string, int> balances[] = {{"40", 4}, {"1250", 125}, {"1250.5", 125}, {"1250.555", 125}};
+    for (const auto& [usable, joins] : balances) {
+        SCOPED_TRACE(usable);
+        nav->popToRootViewController(false);
+        openWith(usable, R"({"integral":"10000","gameSurplusPersonCout":"960"})");
+        for (const int typed : {joins - 1, joins}) {
+            typeCount(std::to_string(typed));
+            tapAndWait("立即参与");
+            ASSERT_TRUE(cardShown()) << typed << "\n" << d.describe();
+            EXPECT_EQ(cardText(), "此次将消耗您 " + std::to_string(typed * 10) + " 积分\n您确定参与吗?");
+            ASSERT_TRUE(d.tap("取消"));
+            d.pump(1);
+        }
+        typeCount(std::to_string(joins + 1));
         tapAndWait("立即参与");
-        ASSERT_TRUE(cardShown()) << d.describe();
-        EXPECT_EQ(cardText(), "此次将消耗您 " + typed + "0 积分\n您确定参与吗?");
-        ASSERT_TRUE(d.tap("取消"));
-        d.pump(1);
+        EXPECT_FALSE(cardShown());
+        ASSERT_TRUE(d.sees("您的账户积分不足，无法完成本次抽奖")) << d.describe();
+        EXPECT_EQ(count(), std::to_string(joins)) << "what the balance buys";
+        tapAndWait("立即充值");
+        EXPECT_NE(top()->typeName().find(R"("shortfall":10})"), std::string::npos) << top()->typeName();
     }
-    typeCount("5");
-    tapAndWait("立即参与");
-    EXPECT_FALSE(cardShown());
-    ASSERT_TRUE(d.sees("您的账户积分不足，无法完成本次抽奖")) << d.describe();
-    EXPECT_EQ(count(), "4") << "what the balance buys";
-    tapAndWait("立即充值");
-    EXPECT_NE(top()->typeName().find(R"("shortfall":10})"), std::string::npos) << top()->typeName();
 }
 
 TEST_F(DrawJoin, WithoutPointsPlusAsksForTheWholeCostAndKeepsOne) {

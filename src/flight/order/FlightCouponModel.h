@@ -5,8 +5,9 @@
 //   ezyCouponRuleCanalEntity.ezyCoupon       name (`ticketMainTitle`), amount in yuan
 //                                            (`discount`, a number or its text), `useType` ("1"
 //                                            a spend-and-reduce coupon with the minimum spend
-//                                            `moneyHightline`, yuan with up to two decimals;
-//                                            anything else a direct reduction)
+//                                            `moneyHightline`, yuan; anything else a direct
+//                                            reduction); the form counts the amount and the
+//                                            minimum by their integer value
 #include "core/Amounts.h"
 #include "core/ZqvBaseModel.h"
 

@@ -25,25 +25,6 @@ double pricingFloat(const std::string& text) { return double(FlightNumbers::floa
 
 std::string pointsYuanText(long yuan) { return pf::format("可抵人民币%ld元", yuan); }
 
-// A coupon's minimum spend (a plain decimal of yuan, any number of decimals): the least whole
-// total that reaches it (its integer value, one more when anything but zeros follows the point)
-// and the sum the warning names (its yuan, with at least two decimals when it has fen: "500.50",
-// "500.505"). Nothing when the text is no plain decimal.
-struct MinimumSpend {
-    long reachedFrom = 0;
-    std::string named;
-};
-std::optional<MinimumSpend> minimumSpend(const std::string& text) {
-    const auto whole = Amounts::integerPart(text);
-    if (!whole) return std::nullopt;
-    const size_t point = text.find('.');
-    std::string fraction = point == std::string::npos ? std::string() : text.substr(point + 1);
-    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-    if (fraction.empty()) return MinimumSpend{*whole, std::to_string(*whole)};
-    if (fraction.size() < 2) fraction += '0';
-    return MinimumSpend{*whole + 1, std::to_string(*whole) + "." + fraction};
-}
-
 // A second pass of the price runs only once: the points were cut back to fit the total.
 constexpr int kMaxPriceRuns = 2;
 
@@ -121,18 +102,30 @@ void FlightOrderPricing::setPassengers(size_t adults, size_t children) {
 bool FlightOrderPricing::setCoupons(std::vector<std::shared_ptr<FlightCouponModel>> coupons) {
     redPecket_ = std::move(coupons);
     redPacketStatesArray_.assign(redPecket_.size(), false);
-    auto listed = [this](const std::string& id) {
-        return std::any_of(redPecket_.begin(), redPecket_.end(), [&](const auto& c) { return c && c->cardId == id; });
+    auto listedAt = [this](const std::string& id) {
+        return std::find_if(redPecket_.begin(), redPecket_.end(), [&](const auto& c) { return c && c->cardId == id; });
     };
     const size_t chosen = usedRedPackMutArr_.size();
-    std::erase_if(usedRedPacket_, [&](const std::string& id) { return !listed(id); });
-    std::erase_if(usedRedPackMutArr_, [&](const auto& used) { return !used || !listed(used->poolCode); });
+    std::erase_if(usedRedPacket_, [&](const std::string& id) { return listedAt(id) == redPecket_.end(); });
+    std::erase_if(usedRedPackMutArr_, [&](const auto& used) { return !used || listedAt(used->poolCode) == redPecket_.end(); });
+    // A chosen coupon the list still holds keeps its tick, wherever the list now has it.
+    for (const auto& id : usedRedPacket_) redPacketStatesArray_[size_t(listedAt(id) - redPecket_.begin())] = true;
     return usedRedPackMutArr_.size() != chosen;
 }
 
-void FlightOrderPricing::setBalance(long points) {
+bool FlightOrderPricing::setBalance(long points) {
     orignalVIPScore_ = points;
-    usedVIPScore_ = "0";
+    // The points applied never pass what the member holds now (an order may have spent them since
+    // they were chosen): cut to the balance in 500s. The points row explains those applied (none
+    // before any were set).
+    const long most = std::max(0L, points) / kPointsPerYuan * kPointsPerYuan;
+    const bool cut = pricingInt(vipScore_) > most;
+    if (cut) {
+        vipScore_ = std::to_string(most);
+        scoreToMoney_ = pointsYuanText(most / kPointsPerYuan);
+    }
+    usedVIPScore_ = vipScore_.empty() ? "0" : vipScore_;
+    return cut;
 }
 
 bool FlightOrderPricing::isOutsideSupplied(const std::shared_ptr<NewFlightModel>& flight) {
@@ -160,13 +153,15 @@ bool FlightOrderPricing::legInsured(const std::shared_ptr<NewFlightModel>& fligh
 std::optional<std::string> FlightOrderPricing::useRedPacketForPrice(long price, size_t index) {
     if (index >= redPecket_.size()) return std::nullopt;
     const auto& coupon = redPecket_[index];
+    // A coupon worth nothing (its value's integer value 0) would be spent for nothing: never taken.
+    if (price < 1) return std::string();
     if (coupon->coupon().hasMinimumSpend()) {
-        // The minimum by its value, whatever decimals it has: "500.50" and "500.505" are not
-        // reached by a total of 500, both are by 501. One that is no amount is never reached, and
-        // there is no sum to name.
-        const auto minimum = minimumSpend(coupon->coupon().moneyHightline);
+        // The minimum by its integer value, whatever decimals it has: "500.50" and "500.505" are
+        // reached by a total of 500. One that is no amount is never reached, and there is no sum
+        // to name.
+        const auto minimum = Amounts::integerPart(coupon->coupon().moneyHightline);
         if (!minimum) return std::string();
-        if (totalPrices_ < minimum->reachedFrom) return minimum->named;
+        if (totalPrices_ < *minimum) return std::to_string(*minimum);
     }
     if (!usedRedPacket_.empty()) {
         usedRedPackMutArr_.clear();
@@ -274,9 +269,7 @@ bool FlightOrderPricing::refreshPrice() {
         if (passengers == 0) totalPrices_ = 0;
         if (shouldRedPacketSwichOn_) {
             usedRedPackAmount_ = 0;
-            for (const auto& coupon : usedRedPackMutArr_) {
-                usedRedPackAmount_ = long(pricingFloat(coupon->quotAmount) + double(usedRedPackAmount_));
-            }
+            for (const auto& coupon : usedRedPackMutArr_) usedRedPackAmount_ += Amounts::integerValue(coupon->quotAmount);
             totalPrices_ -= usedRedPackAmount_;
         }
         orangePricePassYouHuiQ_ = totalPrices_;

@@ -10,7 +10,9 @@
 // cut once when that base reaches its threshold; insurance 30 yuan per passenger and leg that is
 // not "51BOOK"; 0 without passengers; the coupon while its switch is on; then (the most the points
 // may pay) the points at 500 a yuan while their switch is on, cut back once to what is left when
-// they would pay more. Money is whole yuan; decimal texts are read as single-precision numbers.
+// they would pay more. Money is whole yuan: a coupon, a staff cut and its threshold count by their
+// integer value (Amounts::integerValue); the fare records the price lines show hold
+// single-precision numbers.
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,13 +48,16 @@ public:
     void setPassengers(size_t adults, size_t children);
     void setStaffRule(std::shared_ptr<FlightEmplayerFullCutModel> rule) { emplayerFullCutModel_ = std::move(rule); }
     const std::shared_ptr<FlightEmplayerFullCutModel>& emplayerFullCutModel() const { return emplayerFullCutModel_; }
-    // The member's coupons, as the coupon list came, none ticked. A chosen coupon the list still
-    // holds (by its id) stays chosen; one it no longer holds (spent on an order, gone) is given up.
+    // The member's coupons, as the coupon list came. A chosen coupon the list still holds (by its
+    // id) stays chosen and ticked; one it no longer holds (spent on an order, gone) is given up.
     // Answers whether one was given up: the total is then to be worked out again.
     bool setCoupons(std::vector<std::shared_ptr<FlightCouponModel>> coupons);
     const std::vector<std::shared_ptr<FlightCouponModel>>& redPecket() const { return redPecket_; }
-    // The member's usable points: none applied yet.
-    void setBalance(long points);
+    // The member's usable points as the balance reply gives them (at start-up, and again after an
+    // order). Points applied beyond them (spent on that order) are cut to the balance in 500s, and
+    // the points chosen are those applied; answers whether they were cut, the total then to be
+    // worked out again.
+    bool setBalance(long points);
     long orignalVIPScore() const { return orignalVIPScore_; }
 
     bool isRoundTrip() const { return roundTrip_; }
@@ -69,11 +74,12 @@ public:
     // Insurance of one passenger on one leg: 30 while insured and the leg is not "51BOOK".
     bool legInsured(const std::shared_ptr<NewFlightModel>& flight) const;
 
-    // Ticks the coupon at `index`, worth `price` yuan, in place of any chosen one; a coupon with a
-    // minimum spend that the current total does not reach, compared by its value whatever its
-    // decimals ("500.505" is reached by 501), is refused and nothing changes: the answer is the
-    // minimum as the warning names it (its yuan, "500.50" or "500.505" with the decimals it has),
-    // or "" when the minimum is no amount (such a coupon is never met).
+    // Ticks the coupon at `index`, worth `price` yuan (the integer value of its amount), in place of
+    // any chosen one. Refused, nothing changing: a coupon worth nothing (it would be spent for no
+    // yuan off), and a coupon with a minimum spend that the current total does not reach, compared
+    // by the minimum's integer value ("500.505" is reached by 500). The answer to a refusal is the
+    // minimum as the warning names it ("500"), or "" when there is none to name (a coupon worth
+    // nothing, a minimum that is no amount: never reached).
     std::optional<std::string> useRedPacketForPrice(long price, size_t index);
     // Gives the coupon at `index` up.
     void deuseRedPacketForPrice(size_t index);

@@ -52,7 +52,7 @@ PCMNWE::FlightOrderParameters FlightOrderRequest::parameters(FlightOrderPricing&
         double(int32_t(std::strtol(order.usePoint.c_str(), nullptr, 10)) / FlightOrderPricing::kPointsPerYuan);
     order.waitPayAmount = pricing.totalPrices();
     order.totalAmount = long(order.pointsDeduction) + order.waitPayAmount +
-                        std::strtol(order.couponAmount.c_str(), nullptr, 10) + pricing.emplayerMemberCutMoney();
+                        Amounts::integerValue(order.couponAmount) + pricing.emplayerMemberCutMoney();
     order.adultNum = adults.size();
     order.childrenNum = children.size();
     order.merchantName = merchantName;

@@ -257,7 +257,9 @@ void InlandFlightsDetailViewController::searchAccountBalance() {
         auto self = weak.lock();
         if (!self || !reply.accepted()) return;
         auto account = reply.record<PCMAccountScoreModel>();
-        self->pricing_.setBalance(account ? Amounts::integerValue(account->usable_score) : 0);
+        // Points applied beyond the balance (spent on the order just made) are cut to it: the total
+        // and its lines leave them out.
+        if (self->pricing_.setBalance(account ? Amounts::integerValue(account->usable_score) : 0)) self->refreshPrice();
         self->reloadTable();
     }));
 }
@@ -453,6 +455,9 @@ void InlandFlightsDetailViewController::refreshPrice() {
 }
 
 void InlandFlightsDetailViewController::orderBarBookTapped() {
+    // Points still being typed are taken first, as their entry ends: the order goes with what the
+    // field says, and so do the total and the price detail.
+    view()->endEditing(true);
     if (checkValue()) pushToNextController();
 }
 

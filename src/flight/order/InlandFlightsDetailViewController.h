@@ -19,7 +19,8 @@
 // hands the legs and the passengers to FlightOrderPricing (the fares, offers and their rules) and
 // shows its total; "预订" sends what FlightOrderRequest builds from both.
 //
-// "预订" checks (first failure alerts and stops): only children; no passenger; no contact mobile;
+// "预订" first takes points still being typed, as their entry ends; then it checks (first failure
+// alerts and stops): only children; no passenger; no contact mobile;
 // a passenger twice (same non-empty id, or same certificate); a negative total. Then by points
 // applied: under 500 the order goes out; 500 and more need a payment password; a total of 0 shows
 // the points sheet ("积分支付" asks the keypad); 100,500 and more ask the keypad; else it goes out.

@@ -54,9 +54,9 @@ protected:
     }
 };
 
-// A coupon with a minimum spend is taken once the total reaches the minimum, its fen counted (and
-// whatever decimals it has: "500.505" is reached by 501); one whose minimum is no amount is never
-// taken, and there is no sum to warn of.
+// A coupon with a minimum spend is taken once the total reaches the minimum's integer value,
+// whatever decimals it has ("500.505" is reached by 500, as the warning names it "500"); one whose
+// minimum is no amount is never taken, and there is no sum to warn of.
 TEST_F(FlightOrderOffers, MinimumSpendCouponIsRefusedBelowItAndAcceptedAtIt) {
     struct Case {
         const char* minimum;  // as the reply carries it
@@ -68,23 +68,24 @@ TEST_F(FlightOrderOffers, MinimumSpendCouponIsRefusedBelowItAndAcceptedAtIt) {
         {R"("500")", "501", nullptr},
         {"500", "499", "此优惠券必须消费满500元才能使用"},
         {R"("500.00")", "500", nullptr},
-        {R"("500.50")", "500", "此优惠券必须消费满500.50元才能使用"},
-        {R"("500.50")", "501", nullptr},
-        {"500.5", "500", "此优惠券必须消费满500.50元才能使用"},
-        {R"("500.01")", "500", "此优惠券必须消费满500.01元才能使用"},
+        {R"("500.50")", "499", "此优惠券必须消费满500元才能使用"},
+        {R"("500.50")", "500", nullptr},
+        {"500.5", "500", nullptr},
+        {R"("500.01")", "500", nullptr},
         {R"("")", "1000", ""},
         {R"("abc")", "1000", ""},
         {R"("500abc")", "1000", ""},
         {R"("-500")", "1000", ""},
         {R"("1e3")", "1000", ""},
         {R"("NaN")", "1000", ""},
-        {R"("500.505")", "500", "此优惠券必须消费满500.505元才能使用"},
+        {R"("500.505")", "499", "此优惠券必须消费满500元才能使用"},
+        {R"("500.505")", "500", nullptr},
         {R"("500.505")", "501", nullptr},
-        {"500.505", "500", "此优惠券必须消费满500.505元才能使用"},
-        {R"("500.0001")", "500", "此优惠券必须消费满500.0001元才能使用"},
-        {R"("500.000")", "500", nullptr},
-        {R"("499.999")", "499", "此优惠券必须消费满499.999元才能使用"},
-        {R"("499.999")", "500", nullptr},
+        {"500.505", "499", "此优惠券必须消费满500元才能使用"},
+        {"500.505", "500", nullptr},
+        {R"("500.0001")", "500", nullptr},
+        {R"("499.999")", "498", "此优惠券必须消费满499元才能使用"},
+        {R"("499.999")", "499", nullptr},
         {"null", "1000", ""},
         {"true", "1000", ""},
     };
@@ -144,20 +145,23 @@ TEST_F(FlightOrderOffers, ASecondCouponReplacesTheFirstAndTheSameRowGivesItUp) {
     EXPECT_EQ(sentCoupon(), "/0");
 }
 
-// A coupon takes off its amount only when it is one: any other discount takes nothing, as a
-// missing one does (never the digits a text starts with, nor a negative sum), and the order names
-// the coupon with 0.
-TEST_F(FlightOrderOffers, ACouponWhoseDiscountIsNoAmountTakesNothing) {
+// A coupon takes off the integer value of its amount ("40.505" takes 40 and is sent as 40, its
+// title showing the amount as written). One worth nothing (below a yuan, or no amount at all: never
+// the digits a text starts with, nor a negative sum) is never ticked nor sent.
+TEST_F(FlightOrderOffers, ACouponWorthNothingIsNeverTickedNorSent) {
     struct Case {
         const char* discount;  // as the reply carries it
         const char* shown;     // the amount in the row's title
-        const char* total;
+        const char* total;     // nullptr: not taken, the total stays ¥1000
         const char* sent;
     } cases[] = {
-        {R"("40")", "40", "¥960", "K9/40"},  {"40", "40", "¥960", "K9/40"},  {R"("40.5")", "40.5", "¥960", "K9/40"},
-        {R"("-50")", "", "¥1000", "K9/0"},   {R"("1e39")", "", "¥1000", "K9/0"}, {"1e39", "", "¥1000", "K9/0"},
-        {R"("NaN")", "", "¥1000", "K9/0"},   {R"("9 36")", "", "¥1000", "K9/0"}, {R"("40abc")", "", "¥1000", "K9/0"},
-        {R"("")", "", "¥1000", "K9/0"},      {"null", "", "¥1000", "K9/0"},      {"true", "", "¥1000", "K9/0"},
+        {R"("40")", "40", "¥960", "K9/40"},      {"40", "40", "¥960", "K9/40"},   {R"("40.5")", "40.5", "¥960", "K9/40"},
+        {R"("40.505")", "40.505", "¥960", "K9/40"}, {"40.505", "40.505", "¥960", "K9/40"},
+        {R"("1")", "1", "¥999", "K9/1"},         {R"("0.999")", "0.999", nullptr, "/0"}, {R"("0.5")", "0.5", nullptr, "/0"},
+        {R"("0")", "0", nullptr, "/0"},          {R"("-50")", "", nullptr, "/0"},  {R"("1e39")", "", nullptr, "/0"},
+        {"1e39", "", nullptr, "/0"},             {R"("NaN")", "", nullptr, "/0"}, {R"("9 36")", "", nullptr, "/0"},
+        {R"("40abc")", "", nullptr, "/0"},       {R"("")", "", nullptr, "/0"},    {"null", "", nullptr, "/0"},
+        {"true", "", nullptr, "/0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.discount);
@@ -168,8 +172,16 @@ TEST_F(FlightOrderOffers, ACouponWhoseDiscountIsNoAmountTakesNothing) {
         auto row = holderOf<FligtRedPacketCell>(std::string("立减券  (直减") + c.shown + "元)");
         ASSERT_TRUE(row) << d.describe();
         ASSERT_TRUE(tapInRow(row->useBtn()));
-        EXPECT_TRUE(row->useBtn()->isSelected());
-        EXPECT_EQ(total(), c.total);
+        EXPECT_FALSE(frontAlert().shown) << frontAlert().message;
+        EXPECT_EQ(row->useBtn()->isSelected(), c.total != nullptr);
+        EXPECT_EQ(total(), c.total ? c.total : "¥1000");
+        ASSERT_TRUE(d.tap("明细")) << d.lastError();
+        d.pump(1);
+        const auto lines = detailLines();
+        const auto voucher = std::find_if(lines.begin(), lines.end(), [](const auto& l) { return l.first == "代金券"; });
+        EXPECT_EQ(voucher != lines.end(), c.total != nullptr);
+        ASSERT_TRUE(d.tap("priceDetailDim")) << d.lastError();
+        d.pump(0);
         EXPECT_EQ(sentCoupon(), c.sent);
         nav->popViewController(false);
         d.pump(1);

@@ -2,6 +2,7 @@
 // coupons, points and the price detail's lines, each threshold at its edges.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -221,12 +222,17 @@ TEST(FlightOrderPricing, ACouponIsReplacedGivenUpAndCountsOnlyWhileItsSwitchIsOn
     EXPECT_TRUE(p.usedRedPackMutArr().empty());
     EXPECT_EQ(p.redPacketStatesArray(), (std::vector<bool>{false, false}));
     EXPECT_EQ(p.totalPrices(), 1000);
-    // A new coupon list that still holds the chosen coupon keeps it, and clears the ticks; one
-    // that no longer holds it gives it up, and says so.
+    // A new coupon list that still holds the chosen coupon keeps it, ticked where the list now has
+    // it; one that no longer holds it gives it up, and says so.
     EXPECT_FALSE(p.useRedPacketForPrice(20, 0));
     EXPECT_FALSE(p.setCoupons(twoCoupons()));
-    EXPECT_EQ(p.redPacketStatesArray(), (std::vector<bool>{false, false}));
+    EXPECT_EQ(p.redPacketStatesArray(), (std::vector<bool>{true, false}));
     EXPECT_EQ(usedCoupons(p), std::vector<std::string>{"K1"});
+    auto swapped = twoCoupons();
+    std::swap(swapped[0], swapped[1]);
+    EXPECT_FALSE(p.setCoupons(swapped));
+    EXPECT_EQ(p.redPacketStatesArray(), (std::vector<bool>{false, true}));
+    EXPECT_FALSE(p.setCoupons(twoCoupons()));
     auto others = twoCoupons();
     others.erase(others.begin());
     EXPECT_TRUE(p.setCoupons(others));
@@ -310,6 +316,48 @@ TEST(FlightOrderPricing, TypedPointsAreCappedRoundedAndExplained) {
         EXPECT_EQ(p.scoreToMoney(), c.label);
         EXPECT_FALSE(p.refreshPrice()) << "nothing to cut back";
         EXPECT_EQ(p.totalPrices(), std::stol(c.fare) - (c.offer.empty() ? 0 : 15) - std::stol(c.applied) / 500);
+    }
+}
+
+// A new balance (asked for again after an order) cuts the points applied to it in 500s: points
+// the order spent are not counted again. A balance that still holds them leaves them.
+TEST(FlightOrderPricing, ANewBalanceCutsThePointsAppliedToIt) {
+    struct Case {
+        long balance;
+        bool cut;
+        const char* applied;
+        long total;
+    } cases[] = {
+        {150000, false, "50000", 900}, {50000, false, "50000", 900}, {50499, false, "50000", 900},
+        {49999, true, "49500", 901},   {500, true, "500", 999},      {499, true, "0", 1000},
+        {0, true, "0", 1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.balance);
+        Pricing p = oneWay("1000");
+        p.setBalance(150000);
+        p.setPointsSwitch(true);
+        p.refreshPrice();
+        p.enterPoints("50000");
+        ASSERT_EQ(p.refreshPrice(), false);
+        ASSERT_EQ(p.totalPrices(), 900);
+        EXPECT_EQ(p.setBalance(c.balance), c.cut);
+        p.refreshPrice();
+        EXPECT_EQ(p.orignalVIPScore(), c.balance);
+        EXPECT_EQ(p.vipScore(), c.applied);
+        EXPECT_EQ(p.usedVIPScore(), c.applied) << "the points row explains them";
+        EXPECT_EQ(p.settledPoints(), c.applied);
+        EXPECT_EQ(p.totalPrices(), c.total);
+        const long yuan = std::stol(c.applied) / 500;
+        EXPECT_EQ(p.scoreToMoney(), "可抵人民币" + std::to_string(yuan) + "元");
+        const auto lines = p.priceLines();
+        const auto points = std::find_if(lines.begin(), lines.end(), [](const Line& l) { return l.title == "积分"; });
+        if (yuan > 0) {
+            ASSERT_NE(points, lines.end());
+            EXPECT_EQ(points->amount, "-￥" + std::to_string(yuan));
+        } else {
+            EXPECT_EQ(points, lines.end());
+        }
     }
 }
 

@@ -381,10 +381,11 @@ TEST_F(HotelBookingFormTest, AFullSubtractCouponIsTakenFromItsMinimumAndNeverWit
     }
 }
 
-// A coupon takes off its amount only when it is one: any other amount takes what a missing one
-// does, nothing (never the digits a text starts with, nor a negative sum), and a discount whose
-// share is no share above 0 and at most 1 leaves the whole price to pay.
-TEST_F(HotelBookingFormTest, ACouponAmountThatIsNoAmountTakesNothing) {
+// A coupon takes off the integer value of its amount only when it is one: any other amount takes
+// what a missing one does, nothing (never the digits a text starts with, nor a negative sum), and a
+// discount whose share is no share above 0 and below 1 leaves the whole price to pay. A coupon
+// that takes nothing off is never ticked (nor sent).
+TEST_F(HotelBookingFormTest, ACouponThatTakesNothingIsNeverTicked) {
     struct Case {
         const char* type;
         Value amount;
@@ -415,7 +416,7 @@ TEST_F(HotelBookingFormTest, ACouponAmountThatIsNoAmountTakesNothing) {
         ASSERT_TRUE(flip("couponSwitch"));
         ASSERT_TRUE(useCoupon(c.title));
         ASSERT_NE(couponButton(c.title), nullptr);
-        EXPECT_TRUE(couponButton(c.title)->isSelected());
+        EXPECT_EQ(couponButton(c.title)->isSelected(), std::string(c.shown) != "￥358");
         EXPECT_EQ(price(), c.shown);
         nav->popToRootViewController(false);
         d.pump(0.5);

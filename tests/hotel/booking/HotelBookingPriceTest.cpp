@@ -31,13 +31,8 @@ HotelBookingPrice priced(long total, long usable = 0) {
     return price;
 }
 
-// The coupon's own amount as its row hands it over.
-float amountOf(const HotelBookingPrice& price, long index) {
-    return float(Value(price.coupons()[size_t(index)]->couponamount).toDouble());
-}
-
 HotelBookingPrice::CouponAnswer use(HotelBookingPrice& price, long index, bool on = true) {
-    return price.useCoupon(index, on, amountOf(price, index));
+    return price.useCoupon(index, on);
 }
 
 TEST(HotelBookingPrice, RoomTotalIsTheWholeRateTimesNightsAndRooms) {
@@ -154,6 +149,22 @@ TEST(HotelBookingPrice, CouponsByTypeAndTheMinimumSpend) {
         {"discount worked out exactly", 1000, coupon("C2", "2", "0.85"), Kind::Taken, "￥850", "150"},
         {"plain", 500, coupon("C3", "3", "40"), Kind::Taken, "￥460", "40"},
         {"other type", 500, coupon("C4", "7", "25.8"), Kind::Taken, "￥475", "25"},
+        // Three decimals: the integer value takes and is sent, and the minimum is reached by it.
+        {"plain of three decimals", 500, coupon("C3", "3", "40.505"), Kind::Taken, "￥460", "40"},
+        {"full-subtract of three decimals, one below", 299, coupon("C1", "1", "20.505", "300.999"), Kind::BelowMinimum,
+         "￥299", nullptr},
+        {"full-subtract of three decimals, at it", 300, coupon("C1", "1", "20.505", "300.999"), Kind::Taken, "￥280", "20"},
+        {"full-subtract of three decimals, one above", 301, coupon("C1", "1", "20.505", "300.999"), Kind::Taken, "￥281",
+         "20"},
+        // Worth nothing: never taken, so never ticked nor sent.
+        {"plain worth 0.5", 500, coupon("C3", "3", "0.5"), Kind::NothingOff, "￥500", nullptr},
+        {"plain worth no amount", 500, coupon("C3", "3", "40abc"), Kind::NothingOff, "￥500", nullptr},
+        {"full-subtract worth 0.999", 500, coupon("C1", "1", "0.999", "300"), Kind::NothingOff, "￥500", nullptr},
+        {"plain worth 1", 500, coupon("C3", "3", "1"), Kind::Taken, "￥499", "1"},
+        {"discount leaving the whole price", 500, coupon("C2", "2", "1"), Kind::NothingOff, "￥500", nullptr},
+        {"discount that is no share", 500, coupon("C2", "2", "abc"), Kind::NothingOff, "￥500", nullptr},
+        {"discount coming to less than a yuan", 1, coupon("C2", "2", "0.5"), Kind::NothingOff, "￥1", nullptr},
+        {"discount coming to a yuan", 2, coupon("C2", "2", "0.5"), Kind::Taken, "￥1", "1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,7 +174,7 @@ TEST(HotelBookingPrice, CouponsByTypeAndTheMinimumSpend) {
         const auto answer = use(price, 0);
         EXPECT_EQ(answer.kind, c.answer);
         if (c.answer == Kind::BelowMinimum) {
-            EXPECT_EQ(answer.minimum, 300);
+            EXPECT_EQ(answer.minimum, 300);  // "300" and "300.999" alike
             price.dropCoupon(0);  // what the alert's dismissal does
         }
         EXPECT_EQ(price.priceString(), c.shown);
@@ -215,8 +226,8 @@ TEST(HotelBookingPrice, OneCouponAtATimeAndDroppingGivesBackWhatItTook) {
     // A coupon taken with the switch then off is not counted.
     use(price, 2);
     ASSERT_EQ(price.priceString(), "￥460");
-    EXPECT_EQ(price.useCoupon(7, true, 1).kind, HotelBookingPrice::CouponAnswer::Kind::Ignored);
-    EXPECT_EQ(price.useCoupon(-1, true, 1).kind, HotelBookingPrice::CouponAnswer::Kind::Ignored);
+    EXPECT_EQ(price.useCoupon(7, true).kind, HotelBookingPrice::CouponAnswer::Kind::Ignored);
+    EXPECT_EQ(price.useCoupon(-1, true).kind, HotelBookingPrice::CouponAnswer::Kind::Ignored);
 }
 
 TEST(HotelBookingPrice, ARefilledListKeepsWhatIsTakenAndMarksTheRequired) {
@@ -267,6 +278,62 @@ TEST(HotelBookingPrice, PointsAreCutToWhatTheCouponLeaves) {
     fits.endPointsEntry("75500");  // one yuan too many: cut
     EXPECT_EQ(fits.usedVIPScore(), "75000");
     EXPECT_EQ(fits.priceString(), "￥0");
+}
+
+// A new balance cuts the points used to it in 500s (points an order spent are not counted again);
+// a balance that still holds them leaves them as they are.
+TEST(HotelBookingPrice, ANewBalanceCutsThePointsUsedToIt) {
+    struct Case {
+        long usable;
+        bool cut;
+        const char* points;
+        const char* shown;
+    } cases[] = {
+        {150000, false, "50000", "￥100"}, {50000, false, "50000", "￥100"}, {49999, true, "49500", "￥101"},
+        {50499, false, "50000", "￥100"},  {500, true, "500", "￥199"},      {499, true, "0", "￥200"},
+        {0, true, "0", "￥200"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.usable);
+        auto price = priced(200, 150000);
+        price.setPointsOn(true);
+        price.endPointsEntry("50000");
+        ASSERT_EQ(price.priceString(), "￥100");
+        EXPECT_EQ(price.setUsablePoints(c.usable), c.cut);
+        price.refresh();
+        EXPECT_EQ(price.usablePoints(), c.usable);
+        EXPECT_EQ(price.usedVIPScore(), c.points);
+        EXPECT_EQ(price.priceString(), c.shown);
+        EXPECT_EQ(price.cashAmount(), Value(std::string(c.shown).substr(3)).toInt());
+        const auto [titles, amounts] = price.detailLines("房");
+        const long yuan = Value(std::string(c.points)).toInt() / 500;
+        EXPECT_EQ(titles.size(), yuan > 0 ? 2u : 1u);
+        if (yuan > 0) {
+            EXPECT_EQ(amounts[1], "-￥" + std::to_string(yuan));
+        }
+    }
+}
+
+// A new coupon list drops a taken coupon it no longer holds, giving back what it took; one it
+// still holds stays taken.
+TEST(HotelBookingPrice, ANewListDropsATakenCouponItNoLongerHolds) {
+    auto price = priced(500);
+    price.setCoupons({coupon("C1", "3", "40"), coupon("C2", "3", "20")});
+    price.setCouponsOn(true);
+    use(price, 0);
+    ASSERT_EQ(price.priceString(), "￥460");
+    EXPECT_FALSE(price.setCoupons({coupon("C2", "3", "20"), coupon("C1", "3", "40")}));
+    EXPECT_TRUE(price.coupons()[1]->isSelected);
+    EXPECT_EQ(price.priceString(), "￥460");
+    EXPECT_TRUE(price.setCoupons({coupon("C2", "3", "20")}));
+    EXPECT_FALSE(price.coupons()[0]->isSelected);
+    EXPECT_FALSE(price.lastUsedCoupon());
+    EXPECT_EQ(price.redPecketPrice(), 0);
+    EXPECT_EQ(price.priceString(), "￥500");
+    EXPECT_EQ(price.cashAmount(), 500);
+    EXPECT_EQ(price.detailLines("房").first.size(), 1u);
+    EXPECT_FALSE(price.setCoupons({}));
+    EXPECT_EQ(price.couponCount(), 0);
 }
 
 }  // namespace

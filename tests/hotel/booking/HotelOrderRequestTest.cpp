@@ -190,7 +190,7 @@ TEST_F(HotelOrderRequestTest, AmountsWithPointsAndACoupon) {
     price.setCoupons({RedPecketModel::fromCouponElement(
         json(R"({"couponno":"CP9","coupontype":"3","couponamount":"40"})"))});
     price.setCouponsOn(true);
-    price.useCoupon(0, true, 40);
+    price.useCoupon(0, true);
     order.prepaid = true;
     const Value f = sent();
     EXPECT_EQ(f["booking.payAmount"].asString(), "576.0");
