@@ -88,11 +88,15 @@ void HotelNewPayViewController::viewDidLoad() {
     // stay whose amounts are out of range has neither, and its payment is refused.
     // Cuts above the total leave nothing that can be paid either. An order's own total is paid as
     // it stands, never rebuilt from its room price.
-    const auto total = total_ ? (Amounts::payable(*total_) ? total_ : std::nullopt)
-                              : Amounts::product(roomPrice_, roomNum_, nights_);
+    long total = -1;  // none
+    if (total_) {
+        if (Amounts::payable(*total_)) total = *total_;
+    } else if (const auto product = Amounts::product(roomPrice_, roomNum_, nights_)) {
+        total = *product;
+    }
     const bool cuts = Amounts::payable(travellCardPrice_) && Amounts::payable(redPacketPrice_);
-    const long left = total && cuts ? total.value_or(0) - travellCardPrice_ - redPacketPrice_ : -1;
-    totalPrice_ = left >= 0 ? std::to_string(total.value_or(0)) : std::string();
+    const long left = total >= 0 && cuts ? total - travellCardPrice_ - redPacketPrice_ : -1;
+    totalPrice_ = left >= 0 ? std::to_string(total) : std::string();
     payAmount_ = left >= 0 ? std::to_string(left) : std::string();
     buildPayWays();
     PaymentFlow::Config pay;
