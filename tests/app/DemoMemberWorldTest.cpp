@@ -159,12 +159,12 @@ TEST_F(DemoWorld, AHotelOrderKeepsWhatWasBooked) {
     }
 }
 
-// A flight order is kept with what it costs and how it is paid, to the fen: it costs its price
-// lines (fares, fund, insurance: the form's `totalAmount`) less the staff privilege of a staff
-// coupon sent, what the lines hold beyond the voucher, the points and what is left to pay; the
-// privilege and the voucher are its coupons, so that its lines less its coupons and points are
-// what is left to pay, and each is a coupon of its own (its list and its detail alike): the
-// voucher of no staff kind, the staff coupon's rule a full subtraction of the privilege it took.
+// A flight order is kept with what its form sent, to the fen: its total is its price lines (fares,
+// fund, insurance: the form's `totalAmount`), its `couponAmount` the voucher, and what is left to
+// pay; the staff privilege of a staff coupon sent is what the lines hold beyond the voucher, the
+// points and what is left to pay, and each coupon is one of its own (its list and its detail
+// alike): the voucher of no staff kind, the staff coupon's rule a full subtraction of the privilege
+// it took.
 // Its legs have their cities, and their airports with the terminal booked.
 TEST_F(DemoWorld, AFlightOrderKeepsWhatItCostsHowItIsPaidAndWhere) {
     const std::string staffCoupon = std::string("YG2016001") + '\n';  // a list field: each element ends its line
@@ -173,20 +173,20 @@ TEST_F(DemoWorld, AFlightOrderKeepsWhatItCostsHowItIsPaidAndWhere) {
         Fields form;
         const char* price;    // the order's total, listed and detailed
         const char* toPay;    // what is left to pay
-        const char* coupons;  // its coupons: voucher and privilege
+        const char* coupons;  // its voucher
         Names couponList;     // each coupon: type, number, amount, full subtraction
     };
     const Case cases[] = {
         {"the staff privilege", {{"totalAmount", "1361"}, {"waitPayAmount", "1341"}, {"couponCodes[]", staffCoupon}},
-         "1341", "1341", "20", {"1 YG2016001 500 20"}},
+         "1361", "1341", "0", {"1 YG2016001 500 20"}},
         {"privilege, voucher and points",
          {{"totalAmount", "1361"}, {"waitPayAmount", "1191"}, {"couponAmount", "50"}, {"couponCode", "C1"},
           {"pointsDeduction", "100.000000"}, {"usePoint", "50000"}, {"couponCodes[]", staffCoupon}},
-         "1341", "1191", "70", {"0 C1 50 ", "1 YG2016001 500 20"}},
+         "1361", "1191", "50", {"0 C1 50 ", "1 YG2016001 500 20"}},
         {"a staff coupon that takes nothing", {{"totalAmount", "1361"}, {"waitPayAmount", "1361"}, {"couponCodes[]", staffCoupon}},
          "1361", "1361", "0", {}},
         {"a fen taken", {{"totalAmount", "1361"}, {"waitPayAmount", "1360.99"}, {"couponCodes[]", staffCoupon}},
-         "1360.99", "1360.99", "0.01", {"1 YG2016001 500 0.01"}},
+         "1361", "1360.99", "0", {"1 YG2016001 500 0.01"}},
         {"a fen more to pay than the lines", {{"totalAmount", "1361"}, {"waitPayAmount", "1361.01"}, {"couponCodes[]", staffCoupon}},
          "1361", "1361.01", "0", {}},
         {"no staff coupon sent", {{"totalAmount", "1361"}, {"waitPayAmount", "1341"}}, "1361", "1341", "0", {}},
