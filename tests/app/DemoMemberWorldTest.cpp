@@ -1450,12 +1450,16 @@ TEST_F(DemoWorldOnScreen, EachFigureIsOneOnEveryScreenAfterWhatChangesIt) {
         return Value();
     };
     auto bookedFlight = [&] { return booked()["flightorder"]; };
-    // Its row in an order list: its amount, status, cities and airports.
+    // The README's flight as the README books it, without voucher or points: its fare 985, the
+    // fund 50 and the insurance 30 make its total, 1065; the staff cut 满500减20 the form applies
+    // takes 20 of it, and 1045 is paid.
+    // Its row in an order list: its amount (a one-way row shows the order's total), status,
+    // cities and airports.
     auto bookedRow = [&](const std::string& status) {
         const Value order = bookedFlight();
         const Value& leg = order["flightSegments"][0];
         const std::string row = kRowOf + leg["flightNo"].asString();
-        return std::vector<Sight>{{row, "￥" + order["totalAmount"].asString()}, {row, status},
+        return std::vector<Sight>{{row, "￥1065"}, {row, status},
                                   {row, leg["dispartureCityCode"].asString()}, {row, leg["arrivalCityCode"].asString()},
                                   {row, leg["depTerm"].asString()}, {row, leg["arrTerm"].asString()}};
     };
@@ -1656,13 +1660,12 @@ TEST_F(DemoWorldOnScreen, EachFigureIsOneOnEveryScreenAfterWhatChangesIt) {
            leaveWaiting},
           {"its price lines", with(waiting, {"tap WQ6201", "wait 2", "tap 明细", "wait 1"}),
            [&] {
-               return std::vector<Sight>{{"orderAmount", "￥" + bookedFlight()["waitPayAmount"].asString()},
-                                         {"", "-￥" + bookedFlight()["couponAmount"].asString()}};
+               return std::vector<Sight>{{"orderAmount", "￥1045"}, {"", "员工特权"}, {"", "-￥20"}, {"", "代金券", false}};
            },
            with({"back", "wait 1"}, leaveWaiting),
            [&] { expectLinesAddUpTo(d.visibleTexts(), d.find("orderAmount") ? d.find("orderAmount")->displayText() : ""); }},
           {"its payment page", with(waiting, {"tap 去支付 #1", "wait 2"}),
-           [&] { return std::vector<Sight>{{"", "应付总额:  ￥" + bookedFlight()["waitPayAmount"].asString()}}; },
+           [&] { return std::vector<Sight>{{"", "应付总额:  ￥1045"}}; },
            with(leavePayment, leaveWaiting)}}},
         {"the flight the README books, paid from the wallet: its amounts and lines, the wallet, the points",
          with(with(waiting, {"tap 去支付 #1", "wait 2", "tap 更换", "wait 1", "tap 钱包支付", "wait 1", "tap 支付"}),
@@ -1671,9 +1674,11 @@ TEST_F(DemoWorldOnScreen, EachFigureIsOneOnEveryScreenAfterWhatChangesIt) {
            [&] { return bookedRow("出票中"); },
            leaveFlightOrders,
            [&] {
-               // Listed at what was paid (the README's road uses no voucher and no points), in its places.
+               // Listed at its total, kept with what was paid and no voucher, in its places.
                const Value order = bookedFlight();
-               EXPECT_EQ(fenOf("￥" + order["totalAmount"].asString()), fenOf("￥" + order["waitPayAmount"].asString()));
+               EXPECT_EQ(order["totalAmount"].asString(), "1065");
+               EXPECT_EQ(order["waitPayAmount"].asString(), "1045");
+               EXPECT_EQ(order["couponAmount"].asString(), "0");
                for (const char* place : {"dispartureCityCode", "arrivalCityCode", "depTerm", "arrTerm"}) {
                    EXPECT_GT(order["flightSegments"][0][place].asString().size(), 2u) << place;
                }
@@ -1682,10 +1687,10 @@ TEST_F(DemoWorldOnScreen, EachFigureIsOneOnEveryScreenAfterWhatChangesIt) {
            [&] {
                const Value order = bookedFlight();
                const std::string cert = order["flightPassengers"][0]["certNo"].asString();
-               return std::vector<Sight>{{"", order["totalAmount"].asString()},
+               // Its total in the header; in the fare detail the staff cut, no voucher, what was paid.
+               return std::vector<Sight>{{"", "1065"},
                                          {"", cert.substr(0, 4) + std::string(cert.size() - 8, '*') + cert.substr(cert.size() - 4)},
-                                         {"", "-￥" + order["couponAmount"].asString()},
-                                         {"", "￥" + order["waitPayAmount"].asString()}};
+                                         {"", "员工特权："}, {"", "-￥20"}, {"", "代金券：", false}, {"", "￥1045"}};
            },
            with({"back", "wait 2", "back", "wait 1"}, leaveFlightOrders),
            [&] {
@@ -1697,7 +1702,7 @@ TEST_F(DemoWorldOnScreen, EachFigureIsOneOnEveryScreenAfterWhatChangesIt) {
                const auto texts = textsOf(sheet);
                const auto paid = std::find(texts.begin(), texts.end(), "支付金额:");
                ASSERT_TRUE(paid != texts.end() && paid + 1 != texts.end()) << d.describe();
-               EXPECT_EQ(*(paid + 1), "￥" + bookedFlight()["waitPayAmount"].asString());
+               EXPECT_EQ(*(paid + 1), "￥1045");
                expectLinesAddUpTo(texts, *(paid + 1));
            }},
           {"wallet", wallet, [&] { return std::vector<Sight>{{"", cash() + "元"}, {"", points() + "积分"}}; }, leaveWallet},
