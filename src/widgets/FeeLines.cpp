@@ -8,11 +8,7 @@
 
 namespace {
 
-constexpr const char* kChargedTitle = "票价总额";
 constexpr const char* kStaffCutTitle = "员工特权";
-constexpr const char* kOtherCutTitle = "其他优惠";
-constexpr const char* kOtherChargeTitle = "其他费用";
-constexpr const char* kLeftOutTitle = "零头";
 
 // The amount a line's text shows (FeeLines.h), in millionths of a yuan (Amounts::kSentUnit a
 // yuan); nothing for a text that cannot be read.
@@ -107,7 +103,7 @@ FeeLines heldToWhatIsPaid(FeeLines lines, const WhatIsPaid& what) {
     FeeLines held = lines;
     if (charges != charged) {
         held = kept;
-        held.titles.insert(held.titles.begin(), kChargedTitle);
+        held.titles.insert(held.titles.begin(), "票价总额");
         held.contents.insert(held.contents.begin(), "共￥ " + yuanOf(charged));
     }
     const long staffCut = what.staffCut;
@@ -116,8 +112,8 @@ FeeLines heldToWhatIsPaid(FeeLines lines, const WhatIsPaid& what) {
         leftOut -= staffCut * Amounts::kSentUnit;
     }
     const long yuan = leftOut / Amounts::kSentUnit, rest = leftOut % Amounts::kSentUnit;
-    if (yuan > 0) held.add(kOtherCutTitle, pf::format("-￥%ld", yuan));
-    if (yuan < 0) held.add(kOtherChargeTitle, pf::format("￥%ld", -yuan));
-    if (rest != 0) held.add(kLeftOutTitle, (rest > 0 ? "-￥" : "￥") + yuanOf(rest > 0 ? rest : -rest));
+    if (yuan > 0) held.add("其他优惠", pf::format("-￥%ld", yuan));
+    if (yuan < 0) held.add("其他费用", pf::format("￥%ld", -yuan));
+    if (rest != 0) held.add("零头", (rest > 0 ? "-￥" : "￥") + yuanOf(rest > 0 ? rest : -rest));
     return held;
 }

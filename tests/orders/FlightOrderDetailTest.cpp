@@ -36,6 +36,16 @@ protected:
         Router::push(*opener, Routes::kFlightOrderDetail, {.orderNum = order["orderNum"].asString(), .showHome = showHome});
         d.pump(1);
     }
+    // A one-way order of two adults, insured.
+    static pf::Value twoAdults() {
+        auto order = flightOrderValue("F1");
+        order.set("childrenNum", "0");
+        order.set("totalPerson", "2");
+        auto adults = order["flightPassengers"];
+        adults.arr().pop_back();
+        order.set("flightPassengers", adults);
+        return order;
+    }
     std::shared_ptr<pf::TableView> table() { return std::dynamic_pointer_cast<pf::TableView>(d.find("orderDetailTable")); }
     // The lines the price breakdown shows, title then amount.
     std::vector<std::string> breakdown() {
@@ -329,12 +339,7 @@ TEST_F(FlightOrderDetail, TheBreakdownListsTheFaresFundInsuranceAndDeductions) {
         order.set("waitPayAmount", amount);
         return order;
     };
-    auto oneWay = flightOrderValue("F1");
-    oneWay.set("childrenNum", "0");
-    oneWay.set("totalPerson", "2");
-    auto adultsOnly = oneWay["flightPassengers"];
-    adultsOnly.arr().pop_back();
-    oneWay.set("flightPassengers", adultsOnly);
+    auto oneWay = twoAdults();
     auto on51 = oneWay;
     on51.set("channelType", "51BOOK");
     auto round = roundTrip(flightOrderValue("R1"));
@@ -384,14 +389,8 @@ TEST_F(FlightOrderDetail, TheBreakdownListsTheFaresFundInsuranceAndDeductions) {
 // the order's staff coupon when what is left out holds it, then each whole yuan as a deduction the
 // breakdown cannot itemise (a charge when more is due), and what is less than a yuan.
 TEST_F(FlightOrderDetail, TheBreakdownNamesWhatItsLinesLeaveOutOfTheAmountDue) {
-    // Two adults, insured, with a voucher of 50: the lines make 2510.
-    auto order = flightOrderValue("F1");
-    order.set("childrenNum", "0");
-    order.set("totalPerson", "2");
-    auto adults = order["flightPassengers"];
-    adults.arr().pop_back();
-    order.set("flightPassengers", adults);
-    order.set("couponAmount", "50");
+    // With a voucher of 50 the lines make 2510.
+    const auto order = twoAdults();
     const std::vector<std::string> lines = {"成人票 ￥1200 * 2", "民航发展基金 ￥50 * 2", "航空意外险 ￥30 * 2", "代金券 -￥50"};
     const char* staffCoupon = R"([{"coupontype":"0","couponno":"C1","couponamount":"50"},
                                   {"coupontype":"1","couponno":"YG1","couponamount":"500","fullsubtract":"20"}])";
