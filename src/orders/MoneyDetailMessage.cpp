@@ -1,8 +1,11 @@
 #include "orders/MoneyDetailMessage.h"
 
+#include <utility>
+
 #include "core/Amounts.h"
 #include "core/orders/PCMFlightOrderModel.h"
 #include "platform/foundation/Value.h"
+#include "widgets/FeeLines.h"
 
 namespace {
 
@@ -44,22 +47,26 @@ void MoneyDetailMessage::setDataSource(std::shared_ptr<PCMFlightOrderModel> orde
         }
     }
 
-    pf::Rect line = heading;
-    if (whole(o.adultNum) > 0) {
-        line = addLableWithTitle("成人票价：", "￥" + Amounts::shown(adultFare) + "*" + o.adultNum, line);
-    }
-    if (whole(o.childrenNum) > 0) {
-        line = addLableWithTitle("儿童票价：", "￥" + Amounts::shown(childFare) + "*" + o.childrenNum, line);
-    }
-    line = addLableWithTitle("民航发展基金：",
-                             "￥50*" + std::to_string(whole(o.totalPerson) - whole(o.childrenNum)), line);
+    FeeLines lines;
+    if (whole(o.adultNum) > 0) lines.add("成人票价：", "￥" + Amounts::shown(adultFare) + "*" + o.adultNum);
+    if (whole(o.childrenNum) > 0) lines.add("儿童票价：", "￥" + Amounts::shown(childFare) + "*" + o.childrenNum);
+    lines.add("民航发展基金：", "￥50*" + std::to_string(whole(o.totalPerson) - whole(o.childrenNum)));
     const bool firstInsured = !o.flightPassengers.empty() && o.flightPassengers.front() &&
                               o.flightPassengers.front()->isInsure == "1";
-    if (o.channelType != "51BOOK" && firstInsured) line = addLableWithTitle("保险费用：", "￥30*" + o.totalPerson, line);
-    if (Amounts::integerValue(o.couponAmount) > 0) line = addLableWithTitle("代金券：", "-￥" + o.couponAmount, line);
+    if (o.channelType != "51BOOK" && firstInsured) lines.add("保险费用：", "￥30*" + o.totalPerson);
+    if (Amounts::integerValue(o.couponAmount) > 0) lines.add("代金券：", "-￥" + o.couponAmount);
     if (Amounts::integerValue(o.pointsDeduction) > 0) {
-        line = addLableWithTitle("积分抵现：", "-￥" + std::to_string(Amounts::integerValue(o.pointsDeduction)), line);
+        lines.add("积分抵现：", "-￥" + std::to_string(Amounts::integerValue(o.pointsDeduction)));
     }
+    // What the lines leave out of the amount paid is named below them, titled as they are: the
+    // order's staff cut, then what they cannot itemise.
+    if (const auto paid = Amounts::integerPart(o.waitPayAmount)) {
+        const size_t own = lines.titles.size();
+        lines = heldToWhatIsPaid(std::move(lines), {.paid = *paid, .staffCut = o.staffCut(), .chargesStay = true});
+        for (size_t i = own; i < lines.titles.size(); ++i) lines.titles[i] += "：";
+    }
+    pf::Rect line = heading;
+    for (size_t i = 0; i < lines.titles.size(); ++i) line = addLableWithTitle(lines.titles[i], lines.contents[i], line);
     // The amount paid as it is paid, by its integer value; one that is no plain decimal shows as a
     // missing one.
     addLableWithTitle("支付金额:", "￥" + Amounts::shownAsPaid(o.waitPayAmount, ""), line);

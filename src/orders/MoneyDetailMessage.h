@@ -5,7 +5,12 @@
 // the insurance "保险费用：" "￥30*<totalPerson>" when the order is not on the "51BOOK" channel and
 // its first passenger is insured, the voucher "代金券：" "-￥%@" and the points "积分抵现：" "-￥%lu"
 // when above 0, and last "支付金额:" "￥<waitPayAmount>" as it is paid, by its integer value
-// ("1867.60" shows 1867), with its title beside its amount. A fare shows as the service wrote it,
+// ("1867.60" shows 1867), with its title beside its amount. When the lines as they read do not add
+// up to that amount, what they leave out is named above it (widgets/FeeLines.h, its charges
+// staying as they are): the order's staff cut (the `fullsubtract` of the staff coupon of its
+// `couponList`) when what is left out holds it, "员工特权：" "-￥20"; each whole yuan still left out
+// as "其他优惠：" "-￥1" ("其他费用：" "￥1" when more is paid); what is less than a yuan as "零头："
+// "-￥0.60". Nothing is named when a line cannot be read or the amount paid is no plain decimal. A fare shows as the service wrote it,
 // every decimal kept, without zeros before it (Amounts::shown: "510.555"). A fare that is no
 // amount (Amounts::shown: no plain decimal, or past the ceiling), a voucher or points cut that is
 // none (Amounts::integerValue: an integer value of 0, or no plain decimal), or an amount paid that is

@@ -1,6 +1,7 @@
 #include "orders/PCMOrderDetailViewCon.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/RootRoutes.h"
 #include "base/Router.h"
@@ -72,7 +73,7 @@ PCMOrderDetailViewCon::~PCMOrderDetailViewCon() = default;
 
 // ---- The price breakdown ----
 
-PCMOrderDetailViewCon::PriceLines PCMOrderDetailViewCon::priceDetailLines(
+FeeLines PCMOrderDetailViewCon::priceDetailLines(
     const PCMFlightOrderModel& order, const std::vector<std::shared_ptr<PCMFlightPassengerModel>>& entries) {
     std::string adultFare, childFare;
     for (const auto& entry : entries) {
@@ -83,11 +84,8 @@ PCMOrderDetailViewCon::PriceLines PCMOrderDetailViewCon::priceDetailLines(
     const long adults = OrderViewKit::integerValue(order.adultNum), children = OrderViewKit::integerValue(order.childrenNum);
     const long persons = OrderViewKit::integerValue(order.totalPerson);
     const bool roundTrip = order.flightSegments.size() >= 2;
-    PriceLines lines;
-    auto add = [&lines](const std::string& title, const std::string& content) {
-        lines.titles.push_back(title);
-        lines.contents.push_back(content);
-    };
+    FeeLines lines;
+    auto add = [&lines](const std::string& title, const std::string& content) { lines.add(title, content); };
     add("成人票", pf::format("￥%.0f * %ld", Amounts::shownNumber(adultFare), adults));
     if (children > 0) add("儿童票", pf::format("￥%.0f * %ld", Amounts::shownNumber(childFare), children));
     if (roundTrip) {
@@ -103,7 +101,11 @@ PCMOrderDetailViewCon::PriceLines PCMOrderDetailViewCon::priceDetailLines(
     if (roundTrip && insured) add("航空意外险", pf::format("￥30 * %ld", persons * 2));
     if (Amounts::integerValue(order.couponAmount) >= 1) add("代金券", "-￥" + order.couponAmount);
     if (Amounts::integerValue(order.pointsDeduction) >= 1) add("积分抵现", pf::format("-￥%ld", Amounts::integerValue(order.pointsDeduction)));
-    return lines;
+    // What the lines leave out of the amount due as the bar shows it is named below them: the
+    // order's staff cut, then what they cannot itemise.
+    const auto due = Amounts::integerPart(order.waitPayAmount);
+    if (!due) return lines;
+    return heldToWhatIsPaid(std::move(lines), {.paid = *due, .staffCut = order.staffCut(), .chargesStay = true});
 }
 
 std::string PCMOrderDetailViewCon::bookAgainDay(const std::string& arrivalDate, double now) {

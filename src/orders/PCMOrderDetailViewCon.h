@@ -18,7 +18,12 @@
 // Below status 2 the bar at the bottom shows "￥" and the amount due as "去支付" pays it, by its
 // integer value ("1867.60" shows 1867; one that is no plain decimal, which nothing pays, as it
 // came), the toggle "明细" (or a tap on the amount) opens the price breakdown over a dimmed
-// backdrop (a tap on the backdrop closes it at once), and "去支付" pays the order again. Opened from the payment-success page it has the
+// backdrop (a tap on the backdrop closes it at once), and "去支付" pays the order again. The
+// breakdown's lines (the fares, the fund, the insurance, "代金券" and "积分抵现") add up to the amount
+// the bar shows: what they leave out of it is named below them (widgets/FeeLines.h, the charges
+// staying as they are), the order's staff cut (the staff coupon of its `couponList`) as "员工特权"
+// when what is left out holds it, each whole yuan still left out as "其他优惠" ("其他费用" when
+// more is paid), what is less than a yuan as "零头". Opened from the payment-success page it has the
 // home button, which returns to the home pane.
 #include <memory>
 #include <string>
@@ -29,6 +34,7 @@
 #include "orders/ConnectPeopleViewCell.h"
 #include "orders/FlightTicketMessage.h"
 #include "platform/lists/TableView.h"
+#include "widgets/FeeLines.h"
 
 namespace pf {
 class Button;
@@ -57,11 +63,9 @@ public:
     void setPayDateTime(const std::string& time) { payDateTime_ = time; }
     void setIsShowHome(bool value) { isShowHome_ = value; }
 
-    // The price breakdown of an order: titles and amount texts, line by line.
-    struct PriceLines {
-        std::vector<std::string> titles, contents;
-    };
-    static PriceLines priceDetailLines(const PCMFlightOrderModel& order,
+    // The price breakdown of an order: titles and amount texts, line by line, held to the amount
+    // due as the bar shows it (widgets/FeeLines.h).
+    static FeeLines priceDetailLines(const PCMFlightOrderModel& order,
                                        const std::vector<std::shared_ptr<PCMFlightPassengerModel>>& entries);
     // The day the book-again actions search: the arrival + 7 days when later than `now`, else
     // `now` ("yyyyMMdd").

@@ -132,11 +132,8 @@ Routes::FlightOrderPay pagePlan(Starter starter, const std::string& orderNum, lo
         }
         addVoucherLine(p, shown->couponAmount);
         addPointsLine(p, "积分抵现", fresh.points);
-        for (const auto& coupon : shown->couponList) {
-            if (!coupon || coupon->coupontype != "1") continue;
-            p.emplayerFullCutModel = coupon;
-            p.emplayerMemberCutMoney = Amounts::integerValue(coupon->fullsubtract);
-        }
+        p.emplayerFullCutModel = shown->staffCoupon();
+        p.emplayerMemberCutMoney = shown->staffCut();
         return p;
     }
     if (!fresh.flightSegments.empty() && fresh.flightSegments.front()) {

@@ -95,12 +95,14 @@ TEST_F(DemoFlightPayRoads, EveryRoadNamesEachDeductionAndAddsUpToWhatIsPaid) {
     };
     const std::vector<Booking> bookings = {
         {"the voucher and the staff cut", voucher, "应付总额:  ￥995", after({{"代金券", "-￥50"}, {"员工特权", "-￥20"}}),
-         after({{"代金券", "-￥70"}}), after({{"代金券", "-￥50"}, {"员工特权", "-￥20"}}), after({{"代金券", "-￥70"}})},
+         after({{"代金券", "-￥50"}, {"其他优惠", "-￥20"}}), after({{"代金券", "-￥50"}, {"员工特权", "-￥20"}}),
+         after({{"代金券", "-￥50"}, {"员工特权", "-￥20"}})},
         // All the member's points, 150000, are 300 yuan.
         {"the voucher, the staff cut and points", with(voucher, {"tap pointsSwitch", "wait 1"}), "应付总额:  ￥695",
-         after({{"代金券", "-￥50"}, {"积分", "-￥300"}, {"员工特权", "-￥20"}}), after({{"代金券", "-￥70"}, {"积分", "-￥300"}}),
+         after({{"代金券", "-￥50"}, {"积分", "-￥300"}, {"员工特权", "-￥20"}}),
+         after({{"代金券", "-￥50"}, {"积分", "-￥300"}, {"其他优惠", "-￥20"}}),
          after({{"积分", "-￥300"}, {"代金券", "-￥50"}, {"员工特权", "-￥20"}}),
-         after({{"代金券", "-￥70"}, {"积分抵现", "-￥300"}}), keypad},
+         after({{"代金券", "-￥50"}, {"积分抵现", "-￥300"}, {"员工特权", "-￥20"}}), keypad},
     };
     for (const auto& b : bookings) {
         SCOPED_TRACE(b.name);

@@ -159,12 +159,12 @@ TEST_F(DemoWorld, AHotelOrderKeepsWhatWasBooked) {
     }
 }
 
-// A flight order is kept with what it costs and how it is paid, to the fen: it costs its price
-// lines (fares, fund, insurance: the form's `totalAmount`) less the staff privilege of a staff
-// coupon sent, what the lines hold beyond the voucher, the points and what is left to pay; the
-// privilege and the voucher are its coupons, so that its lines less its coupons and points are
-// what is left to pay, and each is a coupon of its own (its list and its detail alike): the
-// voucher of no staff kind, the staff coupon's rule a full subtraction of the privilege it took.
+// A flight order is kept with what its form sent, to the fen: its total is its price lines (fares,
+// fund, insurance: the form's `totalAmount`), its `couponAmount` the voucher, and what is left to
+// pay; the staff privilege of a staff coupon sent is what the lines hold beyond the voucher, the
+// points and what is left to pay, and each coupon is one of its own (its list and its detail
+// alike): the voucher of no staff kind, the staff coupon's rule a full subtraction of the privilege
+// it took.
 // Its legs have their cities, and their airports with the terminal booked.
 TEST_F(DemoWorld, AFlightOrderKeepsWhatItCostsHowItIsPaidAndWhere) {
     const std::string staffCoupon = std::string("YG2016001") + '\n';  // a list field: each element ends its line
@@ -173,20 +173,20 @@ TEST_F(DemoWorld, AFlightOrderKeepsWhatItCostsHowItIsPaidAndWhere) {
         Fields form;
         const char* price;    // the order's total, listed and detailed
         const char* toPay;    // what is left to pay
-        const char* coupons;  // its coupons: voucher and privilege
+        const char* coupons;  // its voucher
         Names couponList;     // each coupon: type, number, amount, full subtraction
     };
     const Case cases[] = {
         {"the staff privilege", {{"totalAmount", "1361"}, {"waitPayAmount", "1341"}, {"couponCodes[]", staffCoupon}},
-         "1341", "1341", "20", {"1 YG2016001 500 20"}},
+         "1361", "1341", "0", {"1 YG2016001 500 20"}},
         {"privilege, voucher and points",
          {{"totalAmount", "1361"}, {"waitPayAmount", "1191"}, {"couponAmount", "50"}, {"couponCode", "C1"},
           {"pointsDeduction", "100.000000"}, {"usePoint", "50000"}, {"couponCodes[]", staffCoupon}},
-         "1341", "1191", "70", {"0 C1 50 ", "1 YG2016001 500 20"}},
+         "1361", "1191", "50", {"0 C1 50 ", "1 YG2016001 500 20"}},
         {"a staff coupon that takes nothing", {{"totalAmount", "1361"}, {"waitPayAmount", "1361"}, {"couponCodes[]", staffCoupon}},
          "1361", "1361", "0", {}},
         {"a fen taken", {{"totalAmount", "1361"}, {"waitPayAmount", "1360.99"}, {"couponCodes[]", staffCoupon}},
-         "1360.99", "1360.99", "0.01", {"1 YG2016001 500 0.01"}},
+         "1361", "1360.99", "0", {"1 YG2016001 500 0.01"}},
         {"a fen more to pay than the lines", {{"totalAmount", "1361"}, {"waitPayAmount", "1361.01"}, {"couponCodes[]", staffCoupon}},
          "1361", "1361.01", "0", {}},
         {"no staff coupon sent", {{"totalAmount", "1361"}, {"waitPayAmount", "1341"}}, "1361", "1341", "0", {}},
@@ -1450,12 +1450,16 @@ TEST_F(DemoWorldOnScreen, EachFigureIsOneOnEveryScreenAfterWhatChangesIt) {
         return Value();
     };
     auto bookedFlight = [&] { return booked()["flightorder"]; };
-    // Its row in an order list: its amount, status, cities and airports.
+    // The README's flight as the README books it, without voucher or points: its fare 985, the
+    // fund 50 and the insurance 30 make its total, 1065; the staff cut 满500减20 the form applies
+    // takes 20 of it, and 1045 is paid.
+    // Its row in an order list: its amount (a one-way row shows the order's total), status,
+    // cities and airports.
     auto bookedRow = [&](const std::string& status) {
         const Value order = bookedFlight();
         const Value& leg = order["flightSegments"][0];
         const std::string row = kRowOf + leg["flightNo"].asString();
-        return std::vector<Sight>{{row, "￥" + order["totalAmount"].asString()}, {row, status},
+        return std::vector<Sight>{{row, "￥1065"}, {row, status},
                                   {row, leg["dispartureCityCode"].asString()}, {row, leg["arrivalCityCode"].asString()},
                                   {row, leg["depTerm"].asString()}, {row, leg["arrTerm"].asString()}};
     };
@@ -1656,13 +1660,12 @@ TEST_F(DemoWorldOnScreen, EachFigureIsOneOnEveryScreenAfterWhatChangesIt) {
            leaveWaiting},
           {"its price lines", with(waiting, {"tap WQ6201", "wait 2", "tap 明细", "wait 1"}),
            [&] {
-               return std::vector<Sight>{{"orderAmount", "￥" + bookedFlight()["waitPayAmount"].asString()},
-                                         {"", "-￥" + bookedFlight()["couponAmount"].asString()}};
+               return std::vector<Sight>{{"orderAmount", "￥1045"}, {"", "员工特权"}, {"", "-￥20"}, {"", "代金券", false}};
            },
            with({"back", "wait 1"}, leaveWaiting),
            [&] { expectLinesAddUpTo(d.visibleTexts(), d.find("orderAmount") ? d.find("orderAmount")->displayText() : ""); }},
           {"its payment page", with(waiting, {"tap 去支付 #1", "wait 2"}),
-           [&] { return std::vector<Sight>{{"", "应付总额:  ￥" + bookedFlight()["waitPayAmount"].asString()}}; },
+           [&] { return std::vector<Sight>{{"", "应付总额:  ￥1045"}}; },
            with(leavePayment, leaveWaiting)}}},
         {"the flight the README books, paid from the wallet: its amounts and lines, the wallet, the points",
          with(with(waiting, {"tap 去支付 #1", "wait 2", "tap 更换", "wait 1", "tap 钱包支付", "wait 1", "tap 支付"}),
@@ -1671,9 +1674,11 @@ TEST_F(DemoWorldOnScreen, EachFigureIsOneOnEveryScreenAfterWhatChangesIt) {
            [&] { return bookedRow("出票中"); },
            leaveFlightOrders,
            [&] {
-               // Listed at what was paid (the README's road uses no voucher and no points), in its places.
+               // Listed at its total, kept with what was paid and no voucher, in its places.
                const Value order = bookedFlight();
-               EXPECT_EQ(fenOf("￥" + order["totalAmount"].asString()), fenOf("￥" + order["waitPayAmount"].asString()));
+               EXPECT_EQ(order["totalAmount"].asString(), "1065");
+               EXPECT_EQ(order["waitPayAmount"].asString(), "1045");
+               EXPECT_EQ(order["couponAmount"].asString(), "0");
                for (const char* place : {"dispartureCityCode", "arrivalCityCode", "depTerm", "arrTerm"}) {
                    EXPECT_GT(order["flightSegments"][0][place].asString().size(), 2u) << place;
                }
@@ -1682,10 +1687,10 @@ TEST_F(DemoWorldOnScreen, EachFigureIsOneOnEveryScreenAfterWhatChangesIt) {
            [&] {
                const Value order = bookedFlight();
                const std::string cert = order["flightPassengers"][0]["certNo"].asString();
-               return std::vector<Sight>{{"", order["totalAmount"].asString()},
+               // Its total in the header; in the fare detail the staff cut, no voucher, what was paid.
+               return std::vector<Sight>{{"", "1065"},
                                          {"", cert.substr(0, 4) + std::string(cert.size() - 8, '*') + cert.substr(cert.size() - 4)},
-                                         {"", "-￥" + order["couponAmount"].asString()},
-                                         {"", "￥" + order["waitPayAmount"].asString()}};
+                                         {"", "员工特权："}, {"", "-￥20"}, {"", "代金券：", false}, {"", "￥1045"}};
            },
            with({"back", "wait 2", "back", "wait 1"}, leaveFlightOrders),
            [&] {
@@ -1697,7 +1702,7 @@ TEST_F(DemoWorldOnScreen, EachFigureIsOneOnEveryScreenAfterWhatChangesIt) {
                const auto texts = textsOf(sheet);
                const auto paid = std::find(texts.begin(), texts.end(), "支付金额:");
                ASSERT_TRUE(paid != texts.end() && paid + 1 != texts.end()) << d.describe();
-               EXPECT_EQ(*(paid + 1), "￥" + bookedFlight()["waitPayAmount"].asString());
+               EXPECT_EQ(*(paid + 1), "￥1045");
                expectLinesAddUpTo(texts, *(paid + 1));
            }},
           {"wallet", wallet, [&] { return std::vector<Sight>{{"", cash() + "元"}, {"", points() + "积分"}}; }, leaveWallet},

@@ -409,8 +409,8 @@ TEST_F(DemoState, AnOrderDeletedWhileItAwaitsPaymentGivesBackWhatItTook) {
 }
 
 // A flight order booked with the flight voucher (FL2026A01, card C1), the staff coupon and 5000
-// points is kept in the file as every screen that pays it again reads it: its total, what is left
-// to pay, its coupons as one amount and each on its own, its points and what they took; a service
+// points is kept in the file as every screen that pays it again reads it: its total as the form
+// sent it, what is left to pay, its voucher, each coupon on its own, its points and what they took; a service
 // started again on the file answers it the same, in its detail and in the order list.
 TEST_F(DemoState, AFlightOrdersCouponsAndPointsAreKeptAcrossARestart) {
     const std::string number =
@@ -433,7 +433,7 @@ TEST_F(DemoState, AFlightOrdersCouponsAndPointsAreKeptAcrossARestart) {
         }
         return text;
     };
-    const std::string kept = "792 732 70 5000 10.000000 | 0 C1 50  | 1 YG2016001 500 20";
+    const std::string kept = "812 732 50 5000 10.000000 | 0 C1 50  | 1 YG2016001 500 20";
     EXPECT_EQ(shape(ask(restarted, "flightEngine/queryOrderDetail", {{"orderNo", number}})["data"]), kept);
     std::string listed;
     const Value list = ask(restarted, "commonOrder/orderList", {{"toPage", "0"}});

@@ -36,6 +36,16 @@ protected:
         Router::push(*opener, Routes::kFlightOrderDetail, {.orderNum = order["orderNum"].asString(), .showHome = showHome});
         d.pump(1);
     }
+    // A one-way order of two adults, insured.
+    static pf::Value twoAdults() {
+        auto order = flightOrderValue("F1");
+        order.set("childrenNum", "0");
+        order.set("totalPerson", "2");
+        auto adults = order["flightPassengers"];
+        adults.arr().pop_back();
+        order.set("flightPassengers", adults);
+        return order;
+    }
     std::shared_ptr<pf::TableView> table() { return std::dynamic_pointer_cast<pf::TableView>(d.find("orderDetailTable")); }
     // The lines the price breakdown shows, title then amount.
     std::vector<std::string> breakdown() {
@@ -324,12 +334,12 @@ TEST_F(FlightOrderDetail, TheBreakdownListsTheFaresFundInsuranceAndDeductions) {
         pf::Value order;
         std::vector<std::string> lines;
     };
-    auto oneWay = flightOrderValue("F1");
-    oneWay.set("childrenNum", "0");
-    oneWay.set("totalPerson", "2");
-    auto adultsOnly = oneWay["flightPassengers"];
-    adultsOnly.arr().pop_back();
-    oneWay.set("flightPassengers", adultsOnly);
+    // The lines of each order add up to its amount due.
+    auto due = [](pf::Value order, const char* amount) {
+        order.set("waitPayAmount", amount);
+        return order;
+    };
+    auto oneWay = twoAdults();
     auto on51 = oneWay;
     on51.set("channelType", "51BOOK");
     auto round = roundTrip(flightOrderValue("R1"));
@@ -350,15 +360,15 @@ TEST_F(FlightOrderDetail, TheBreakdownListsTheFaresFundInsuranceAndDeductions) {
     for (auto& passenger : unpriced.arr()) passenger.dict()["flightCabin"].set("tktPrice", "12 00");
     noAmounts.set("flightPassengers", unpriced);
     const Case cases[] = {
-        {"one way", oneWay, {"成人票 ￥1200 * 2", "民航发展基金 ￥50 * 2", "航空意外险 ￥30 * 2"}},
-        {"51BOOK", on51, {"成人票 ￥1200 * 2", "民航发展基金 ￥50 * 2"}},
-        {"round trip", round,
+        {"one way", due(oneWay, "2560"), {"成人票 ￥1200 * 2", "民航发展基金 ￥50 * 2", "航空意外险 ￥30 * 2"}},
+        {"51BOOK", due(on51, "2500"), {"成人票 ￥1200 * 2", "民航发展基金 ￥50 * 2"}},
+        {"round trip", due(round, "3620"),
          {"成人票 ￥1200 * 1", "儿童票 ￥600 * 1", "儿童票(返程) ￥800 * 1", "成人票(返程) ￥800 * 1",
           "民航发展基金 ￥50 * 2", "航空意外险 ￥30 * 4"}},
-        {"deductions", deductions,
+        {"deductions", due(deductions, "2537"),
          {"成人票 ￥1200 * 2", "民航发展基金 ￥50 * 2", "航空意外险 ￥30 * 2", "代金券 -￥20", "积分抵现 -￥3"}},
-        {"under a yuan", halfCoupon, {"成人票 ￥1200 * 2", "民航发展基金 ￥50 * 2", "航空意外险 ￥30 * 2"}},
-        {"no amounts", noAmounts, {"成人票 ￥0 * 2", "民航发展基金 ￥50 * 2", "航空意外险 ￥30 * 2"}},
+        {"under a yuan", due(halfCoupon, "2560"), {"成人票 ￥1200 * 2", "民航发展基金 ￥50 * 2", "航空意外险 ￥30 * 2"}},
+        {"no amounts", due(noAmounts, "160"), {"成人票 ￥0 * 2", "民航发展基金 ￥50 * 2", "航空意外险 ￥30 * 2"}},
     };
     for (const auto& c : cases) {
         open(c.order);
@@ -372,6 +382,51 @@ TEST_F(FlightOrderDetail, TheBreakdownListsTheFaresFundInsuranceAndDeductions) {
         ASSERT_TRUE(d.tap("明细"));
         d.pump(1);
         EXPECT_FALSE(d.find("priceDetail")) << c.name;
+    }
+}
+
+// What the lines leave out of the amount due the bar shows is named below them: the staff cut of
+// the order's staff coupon when what is left out holds it, then each whole yuan as a deduction the
+// breakdown cannot itemise (a charge when more is due), and what is less than a yuan.
+TEST_F(FlightOrderDetail, TheBreakdownNamesWhatItsLinesLeaveOutOfTheAmountDue) {
+    // With a voucher of 50 the lines make 2510.
+    const auto order = twoAdults();
+    const std::vector<std::string> lines = {"成人票 ￥1200 * 2", "民航发展基金 ￥50 * 2", "航空意外险 ￥30 * 2", "代金券 -￥50"};
+    const char* staffCoupon = R"([{"coupontype":"0","couponno":"C1","couponamount":"50"},
+                                  {"coupontype":"1","couponno":"YG1","couponamount":"500","fullsubtract":"20"}])";
+    struct Case {
+        const char* name;
+        const char* due;
+        const char* coupons;  // the order's couponList
+        std::vector<std::string> named;  // below the lines
+        const char* voucher = "50";
+    };
+    const Case cases[] = {
+        {"the staff cut left out", "2490", staffCoupon, {"员工特权 -￥20"}},
+        {"a yuan more left out than the staff cut", "2489", staffCoupon, {"员工特权 -￥20", "其他优惠 -￥1"}},
+        {"a yuan less left out than the staff cut", "2491", staffCoupon, {"其他优惠 -￥19"}},
+        {"a staff cut the lines add up without", "2510", staffCoupon, {}},
+        {"no staff coupon", "2490", R"([{"coupontype":"0","couponno":"C1","couponamount":"50"}])", {"其他优惠 -￥20"}},
+        {"a yuan more due", "2511", "[]", {"其他费用 ￥1"}},
+        // The amount due is paid by its integer value: 2489.60 is 2489.
+        {"a voucher with fen", "2489.60", staffCoupon, {"员工特权 -￥20", "零头 -￥0.50"}, "50.5"},
+        {"an amount due that is no amount", "24 90", staffCoupon, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto o = order;
+        o.set("waitPayAmount", c.due);
+        o.set("couponList", json(c.coupons));
+        o.set("couponAmount", c.voucher);
+        open(o);
+        ASSERT_TRUE(d.tap("明细")) << d.lastError();
+        d.pump(1);
+        auto expected = lines;
+        expected.back() = std::string("代金券 -￥") + c.voucher;
+        expected.insert(expected.end(), c.named.begin(), c.named.end());
+        EXPECT_EQ(breakdown(), expected);
+        ASSERT_TRUE(d.tap("明细"));
+        d.pump(1);
     }
 }
 

@@ -18,9 +18,9 @@ namespace {
 
 using harness::json;
 
-// 2 adults and 1 child, insured, on the partner channel, voucher 20, points 10.
-constexpr const char* kFamily = R"({"orderNum":"F9","orderStatus":"3","channelType":"WQ","totalAmount":"1310",
-    "waitPayAmount":"1280","adultNum":"2","childrenNum":"1","totalPerson":"3","couponAmount":"20",
+// 2 adults and 1 child, insured, on the partner channel, voucher 20, points 10: its lines make 1430.
+constexpr const char* kFamily = R"({"orderNum":"F9","orderStatus":"3","channelType":"WQ","totalAmount":"1460",
+    "waitPayAmount":"1430","adultNum":"2","childrenNum":"1","totalPerson":"3","couponAmount":"20",
     "pointsDeduction":"10","payDate":"2026-01-10 12:00:00",
     "flightSegments":[{"flightNo":"CA1234","classCode":"Y","airLineCode":"CA","airLineName":" 国航 ",
       "departureDate":"2026-02-01 08:30:00","arrivalDate":"2026-02-01 10:45:00","disparture":"PEK",
@@ -90,7 +90,7 @@ TEST_F(OrderDetailBlocks, FareDetailListsFaresFundInsuranceAndDeductions) {
     const std::vector<std::pair<std::string, std::string>> lines = {
         {"成人票价：", "￥510*2"}, {"儿童票价：", "￥250*1"}, {"民航发展基金：", "￥50*2"},
         {"保险费用：", "￥30*3"},   {"代金券：", "-￥20"},      {"积分抵现：", "-￥10"},
-        {"支付金额:", "￥1280"}};
+        {"支付金额:", "￥1430"}};
     double previous = 0;
     for (const auto& [title, amount] : lines) {
         auto label = d.find(title);
@@ -164,6 +164,61 @@ TEST_F(OrderDetailBlocks, FareDetailListsFaresFundInsuranceAndDeductions) {
         auto figure = d.find(shown);
         ASSERT_TRUE(figure) << d.describe();
         EXPECT_NEAR(figure->frame().minY(), title->frame().minY(), 0.5);  // beside its title
+        ASSERT_TRUE(d.tap("支付金额:"));
+        d.pump(1.1);
+    }
+}
+
+// What the fare detail's lines leave out of the amount paid is named above it: the staff cut of the
+// order's staff coupon when what is left out holds it, each whole yuan as a deduction it cannot
+// itemise, what is less than a yuan.
+TEST_F(OrderDetailBlocks, FareDetailNamesWhatItsLinesLeaveOutOfWhatIsPaid) {
+    const std::vector<std::string> own = {"儿童票价：", "￥250*1", "民航发展基金：", "￥50*2", "保险费用：", "￥30*3", "代金券："};
+    const char* staffCoupon = R"([{"coupontype":"1","couponno":"YG1","couponamount":"500","fullsubtract":"20"}])";
+    struct Case {
+        const char* name;
+        const char* voucher;
+        const char* paid;
+        const char* coupons;  // the order's couponList
+        std::vector<std::string> named;  // between the points and what is paid
+        const char* shownPaid;
+        const char* adults = "2";
+    };
+    const Case cases[] = {
+        {"the lines add up", "20", "1430", staffCoupon, {}, "￥1430"},
+        {"the staff cut left out", "20", "1410", staffCoupon, {"员工特权：", "-￥20"}, "￥1410"},
+        {"the staff cut and a yuan left out", "20", "1409", staffCoupon, {"员工特权：", "-￥20", "其他优惠：", "-￥1"}, "￥1409"},
+        {"less left out than the staff cut", "20", "1411", staffCoupon, {"其他优惠：", "-￥19"}, "￥1411"},
+        {"no staff coupon", "20", "1410", "[]", {"其他优惠：", "-￥20"}, "￥1410"},
+        {"a voucher with fen", "20.5", "1409.99", staffCoupon, {"员工特权：", "-￥20", "零头：", "-￥0.50"}, "￥1409"},
+        {"more paid", "20", "1431", "[]", {"其他费用：", "￥1"}, "￥1431"},
+        {"an amount paid that is no amount", "20", "14 10", staffCoupon, {}, "￥"},
+        // What the lines hold cannot be told: they stay as they are.
+        {"a line that cannot be read", "20", "1410", staffCoupon, {}, "￥1410", "2.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto o = order(kFamily);
+        o->couponAmount = c.voucher;
+        o->waitPayAmount = c.paid;
+        o->couponList = order(std::string(R"({"couponList":)") + c.coupons + "}")->couponList;
+        o->adultNum = c.adults;
+        showHeader(o);
+        ASSERT_TRUE(d.tap(TicketTitleView::kDetailTitle)) << d.lastError();
+        d.pump(0.1);
+        auto heading = d.find("票价明细");
+        ASSERT_TRUE(heading && heading->superview());
+        std::vector<std::string> texts;
+        for (const auto& view : heading->superview()->subviews()) {
+            if (!view->displayText().empty()) texts.push_back(view->displayText());
+        }
+        std::vector<std::string> expected = {"票价明细", "成人票价：", std::string("￥510*") + c.adults};
+        expected.insert(expected.end(), own.begin(), own.end());
+        expected.push_back(std::string("-￥") + c.voucher);
+        expected.insert(expected.end(), {"积分抵现：", "-￥10"});
+        expected.insert(expected.end(), c.named.begin(), c.named.end());
+        expected.insert(expected.end(), {"支付金额:", c.shownPaid});
+        EXPECT_EQ(texts, expected);
         ASSERT_TRUE(d.tap("支付金额:"));
         d.pump(1.1);
     }

@@ -49,9 +49,9 @@ long fenOf(const std::string& yuan) {
 // What a flight order form asks, in fen: its lines' sum (`totalAmount`: the fares, the fund and the
 // insurance), the voucher, the points' yuan, the staff privilege of a staff coupon sent
 // (`couponCodes`: what the lines' sum holds beyond the rest) and what is left to pay
-// (`waitPayAmount`, the lines' sum when not sent). The order costs its lines less the privilege;
-// the voucher and the points pay part of it, and its coupons (voucher and privilege) are one
-// deduction of its price lines (`couponAmount`) and each a coupon of its own (`couponList`).
+// (`waitPayAmount`, the lines' sum when not sent). The order keeps what the form sent: its total
+// is its lines' sum, its `couponAmount` the voucher; the voucher, the privilege and the points are
+// what the total holds beyond what is left to pay, and each coupon is one of its own (`couponList`).
 struct FlightAmounts {
     long lines = 0, voucher = 0, points = 0, privilege = 0, toPay = 0;
 
@@ -63,7 +63,6 @@ struct FlightAmounts {
         toPay = waiting.empty() ? lines : fenOf(waiting);
         if (!fieldList(fields, "couponCodes").empty()) privilege = std::max(0L, lines - toPay - voucher - points);
     }
-    long price() const { return lines - privilege; }
 };
 
 // The staff coupon rules an order form's staff coupon (`couponCodes`) names.
@@ -108,9 +107,9 @@ Value flightOrderOfForm(const Request& r, const std::string& number, const std::
                                    {"orderStatus", "1"},
                                    {"orderTime", created},
                                    {"createDate", created},
-                                   {"totalAmount", yuanText(amounts.price())},
+                                   {"totalAmount", yuanText(amounts.lines)},
                                    {"waitPayAmount", yuanText(amounts.toPay)},
-                                   {"couponAmount", yuanText(amounts.voucher + amounts.privilege)},
+                                   {"couponAmount", yuanText(amounts.voucher)},
                                    {"points", std::to_string(spend)},
                                    {"couponList", flightCoupons(r, amounts)}});
     for (const char* key : {"flightType", "totalPerson", "adultNum", "childrenNum", "couponCode", "pointsDeduction",

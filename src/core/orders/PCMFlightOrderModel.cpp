@@ -25,3 +25,16 @@ std::string PCMFlightOrderModel::customOrderStatus() const {
 std::shared_ptr<PCMCancelDataModel> PCMFlightOrderModel::cancelEntry(const std::string& certNo, int index) const {
     return PCMCancelDataModel::fromDictionary(cancelResult["cancelData"][certNo + "||" + std::to_string(index)]);
 }
+
+std::shared_ptr<FlightEmplayerFullCutModel> PCMFlightOrderModel::staffCoupon() const {
+    std::shared_ptr<FlightEmplayerFullCutModel> found;
+    for (const auto& coupon : couponList) {
+        if (coupon && coupon->coupontype == "1") found = coupon;
+    }
+    return found;
+}
+
+long PCMFlightOrderModel::staffCut() const {
+    const auto coupon = staffCoupon();
+    return coupon ? Amounts::integerValue(coupon->fullsubtract) : 0;
+}

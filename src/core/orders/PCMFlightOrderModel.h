@@ -133,6 +133,11 @@ public:
     std::string customOrderStatus() const;
     // The service reports the order paid: its tickets are being issued (2) or are issued (3).
     bool isPaid() const { return orderStatus == "2" || orderStatus == "3"; }
+    // The staff coupon of `couponList` (a full reduction, `coupontype` "1"; the last one when there
+    // are several), nullptr when it holds none.
+    std::shared_ptr<FlightEmplayerFullCutModel> staffCoupon() const;
+    // The cut that coupon took: its `fullsubtract` by its integer value, 0 without one.
+    long staffCut() const;
     // The refund entry "<certNo>||<index>" of `cancelResult`.`cancelData`; nullptr when there is none.
     std::shared_ptr<PCMCancelDataModel> cancelEntry(const std::string& certNo, int index) const;
 };

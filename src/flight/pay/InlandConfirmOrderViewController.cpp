@@ -1,8 +1,6 @@
 #include "flight/pay/InlandConfirmOrderViewController.h"
 
-#include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "base/Router.h"
 #include "base/Routes.h"
@@ -32,66 +30,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/vendor/Analytics.h"
+#include "widgets/FeeLines.h"
 #include "widgets/ProgressOverlayPCM.h"
-
-namespace {
-
-constexpr const char* kChargedTitle = "票价总额";
-constexpr const char* kStaffCutTitle = "员工特权";
-constexpr const char* kOtherCutTitle = "其他优惠";
-constexpr const char* kOtherChargeTitle = "其他费用";
-constexpr const char* kLeftOutTitle = "零头";
-
-// The amount a fee line's text shows, as the member reads it, in millionths of a yuan
-// (Amounts::kSentUnit a yuan): one or more parts joined by "，", each "￥<yuan>" with " * <count>"
-// after it when it counts passengers, then perhaps a word in brackets ("(成人)"), and a "-" before a
-// deduction: "￥1000 * 2" is 2000 yuan, "-￥20.505" −20.505, "￥50 * 2(成人)，￥30 * 1(儿童)" 130, and
-// "-￥" (a sum that is no amount, shown as a missing one) 0. Nothing for a text of any other form.
-std::optional<long> shownUnits(const std::string& content) {
-    static const std::string kYuan = "￥", kParts = "，", kTimes = " * ";
-    long sum = 0;
-    size_t at = 0;
-    while (true) {
-        const size_t end = std::min(content.find(kParts, at), content.size());
-        std::string part = content.substr(at, end - at);
-        if (const size_t bracket = part.find('('); bracket != std::string::npos && pf::hasSuffix(part, ")")) {
-            part.resize(bracket);
-        }
-        const bool deduction = pf::hasPrefix(part, "-");
-        if (deduction) part.erase(0, 1);
-        if (!pf::hasPrefix(part, kYuan)) return std::nullopt;
-        part.erase(0, kYuan.size());
-        long count = 1;
-        if (const size_t times = part.find(kTimes); times != std::string::npos) {
-            const auto counted = Amounts::whole(part.substr(times + kTimes.size()));
-            if (!counted) return std::nullopt;
-            count = *counted;
-            part.resize(times);
-        }
-        const auto units = part.empty() ? std::optional<long>(0) : Amounts::read(part, Amounts::kSentDecimals);
-        if (!units) return std::nullopt;
-        long line = 0;
-        if (__builtin_mul_overflow(*units, count, &line) || __builtin_add_overflow(sum, deduction ? -line : line, &sum)) {
-            return std::nullopt;
-        }
-        if (end == content.size()) return sum;
-        at = end + kParts.size();
-    }
-}
-
-// Yuan of an amount in millionths, at or above 0: "1889", with its fen in two digits "2129.05",
-// "2129.50", and decimals past the fen as they are, "0.495".
-std::string yuanOf(long units) {
-    std::string text = std::to_string(units / Amounts::kSentUnit);
-    if (const long rest = units % Amounts::kSentUnit; rest != 0) {
-        std::string decimals = pf::format("%06ld", rest);
-        while (decimals.size() > 2 && decimals.back() == '0') decimals.pop_back();
-        text += "." + decimals;
-    }
-    return text;
-}
-
-}  // namespace
 
 InlandConfirmOrderViewController::InlandConfirmOrderViewController() = default;
 
@@ -164,78 +104,14 @@ void InlandConfirmOrderViewController::viewWillDisappear(bool animated) {
     if (payment_) payment_->setListening(false);
 }
 
-InlandConfirmOrderViewController::FeeLines InlandConfirmOrderViewController::feeLines() const {
-    return heldToWhatIsPaid(pushFromPCM ? FeeLines{headTitleArray, headContentArray} : ownFeeLines());
+FeeLines InlandConfirmOrderViewController::feeLines() const {
+    return heldToWhatIsPaid(pushFromPCM ? FeeLines{headTitleArray, headContentArray} : ownFeeLines(),
+                            {.paid = totalPrices, .orderTotal = orderTotal, .staffCut = emplayerMemberCutMoney});
 }
 
-// The lines add up to what the page pays, as they read; when they do not, what is charged is the
-// order's own total (or, not known, the charges as they read, or what is paid and the deductions
-// shown when a charge cannot be read). The charges stay when they make that total, else give way to
-// "票价总额" "共￥ <total>" above the deductions as they were; what is left out between that total,
-// the deductions and what is paid is named: the staff cut the page was handed when no line shows it
-// and what is left out holds it whole ("员工特权"), then each whole yuan still left out as a
-// deduction the page cannot itemise ("其他优惠", or "其他费用" when more is paid than the lines
-// make), and last what is less than a yuan ("零头"). A deduction that cannot be read counts nothing.
-InlandConfirmOrderViewController::FeeLines InlandConfirmOrderViewController::heldToWhatIsPaid(FeeLines lines) const {
-    if (!Amounts::payable(totalPrices)) return lines;  // nothing is paid: nothing to hold them to
-    const long paid = totalPrices * Amounts::kSentUnit;
-    std::optional<long> charges = 0;
-    long deductions = 0;
-    bool staffShown = false;
-    FeeLines kept;
-    for (size_t i = 0; i < lines.titles.size() && i < lines.contents.size(); ++i) {
-        const auto units = shownUnits(lines.contents[i]);
-        long next = 0;
-        if (!pf::hasPrefix(lines.contents[i], "-")) {
-            const bool adds = charges && units && !__builtin_add_overflow(*charges, *units, &next);
-            charges = adds ? std::optional<long>(next) : std::nullopt;
-            continue;
-        }
-        if (units && !__builtin_sub_overflow(deductions, *units, &next)) deductions = next;
-        staffShown = staffShown || lines.titles[i] == kStaffCutTitle;
-        kept.titles.push_back(lines.titles[i]);
-        kept.contents.push_back(lines.contents[i]);
-    }
-    long shownPaid = 0;
-    if (charges && !__builtin_sub_overflow(*charges, deductions, &shownPaid) && shownPaid == paid) return lines;
-    long charged = 0;
-    if (const auto total = Amounts::read(orderTotal, Amounts::kSentDecimals)) {
-        charged = *total;
-    } else if (charges) {
-        charged = *charges;
-    } else if (__builtin_add_overflow(paid, deductions, &charged)) {
-        return lines;
-    }
-    long leftOut = 0;
-    if (charged < 0 || __builtin_sub_overflow(charged - paid, deductions, &leftOut)) return lines;
-    FeeLines held = lines;
-    if (charges != charged) {
-        held = kept;
-        held.titles.insert(held.titles.begin(), kChargedTitle);
-        held.contents.insert(held.contents.begin(), "共￥ " + yuanOf(charged));
-    }
-    auto add = [&held](const std::string& title, const std::string& content) {
-        held.titles.push_back(title);
-        held.contents.push_back(content);
-    };
-    if (!staffShown && emplayerMemberCutMoney > 0 && Amounts::payable(emplayerMemberCutMoney) &&
-        leftOut >= emplayerMemberCutMoney * Amounts::kSentUnit) {
-        add(kStaffCutTitle, pf::format("-￥%ld", emplayerMemberCutMoney));
-        leftOut -= emplayerMemberCutMoney * Amounts::kSentUnit;
-    }
-    const long yuan = leftOut / Amounts::kSentUnit, rest = leftOut % Amounts::kSentUnit;
-    if (yuan > 0) add(kOtherCutTitle, pf::format("-￥%ld", yuan));
-    if (yuan < 0) add(kOtherChargeTitle, pf::format("￥%ld", -yuan));
-    if (rest != 0) add(kLeftOutTitle, (rest > 0 ? "-￥" : "￥") + yuanOf(rest > 0 ? rest : -rest));
-    return held;
-}
-
-InlandConfirmOrderViewController::FeeLines InlandConfirmOrderViewController::ownFeeLines() const {
+FeeLines InlandConfirmOrderViewController::ownFeeLines() const {
     FeeLines lines;
-    auto add = [&lines](const std::string& title, const std::string& content) {
-        lines.titles.push_back(title);
-        lines.contents.push_back(content);
-    };
+    auto add = [&lines](const std::string& title, const std::string& content) { lines.add(title, content); };
     const unsigned long adults = adultArray.size();
     const unsigned long children = childrenArray.size();
     auto fare = [](const std::shared_ptr<ProductOffersModel>& product, bool adult) {
@@ -272,7 +148,7 @@ InlandConfirmOrderViewController::FeeLines InlandConfirmOrderViewController::own
     }
     const long points = Amounts::integerValue(vipScreStr);
     if (points >= 500) add("积分", pf::format("-￥%.0f", double(points / 500)));
-    if (emplayerMemberCutMoney > 0) add(kStaffCutTitle, pf::format("-￥%ld", emplayerMemberCutMoney));
+    if (emplayerMemberCutMoney > 0) add("员工特权", pf::format("-￥%ld", emplayerMemberCutMoney));
     return lines;
 }
 

@@ -9,16 +9,17 @@
 // on an entry of the unfolded list chooses it and folds it); the button "支付" and, when points or
 // a coupon went into the order, the refund note.
 //
-// The fee detail's lines add up to N as they read. When they do not (a fare shown rounded, points
-// worth a fraction of a yuan, an amount due whose fen are not paid, an order centre's lines that
-// leave a deduction out), what is charged is the order's own total (`orderTotal`; not known: the
-// charges as they read); the charges stay when they make it, else give way to one line "票价总额"
-// "共￥ 1890" above the deductions as they were, and what the lines leave out of N is named below
-// them: a staff cut handed over (`emplayerMemberCutMoney`) that no line shows, "员工特权" "-￥20",
-// when what is left out holds it; each whole yuan still left out as "其他优惠" "-￥20" (or
-// "其他费用" "￥1" when N is more); what is less than a yuan as "零头" ("-￥0.60"). A deduction whose
-// amount cannot be read counts nothing, there and in the sum alike. With a charge that cannot be
-// read and no total, the line of what is charged is what is paid and the deductions shown.
+// The fee detail's lines add up to N as they read (widgets/FeeLines.h, the rule every breakdown of
+// a flight order keeps). When they do not (a fare shown rounded, points worth a fraction of a
+// yuan, an amount due whose fen are not paid, an order centre's lines that leave a deduction out),
+// what is charged is the order's own total (`orderTotal`; not known: the charges as they read);
+// the charges stay when they make it, else give way to one line "票价总额" "共￥ 1890" above the
+// deductions as they were, and what the lines leave out of N is named below them: a staff cut
+// handed over (`emplayerMemberCutMoney`) that no line shows, "员工特权" "-￥20", when what is left
+// out holds it; each whole yuan still left out as "其他优惠" "-￥20" (or "其他费用" "￥1" when N is
+// more); what is less than a yuan as "零头" ("-￥0.60"). A deduction whose amount cannot be read
+// counts nothing, there and in the sum alike. With a charge that cannot be read and no total, the
+// line of what is charged is what is paid and the deductions shown.
 //
 // Each appearance refreshes the payment password details; the load asks for the wallet balance.
 // Paying runs the shared payment flow (base/PaymentFlow.h) with this page's answers: Alipay and
@@ -39,6 +40,7 @@
 #include "base/BaseViewController.h"
 #include "base/PaymentFlow.h"
 #include "platform/lists/TableView.h"
+#include "widgets/FeeLines.h"
 
 class FlightEmplayerFullCutModel;
 class InlandTickeInfoHeaderView;
@@ -109,16 +111,12 @@ public:
 
 private:
     // The fee detail's lines: the page's own (ownFeeLines) or the caller's when pushFromPCM, held
-    // to what the page pays (heldToWhatIsPaid).
-    struct FeeLines {
-        std::vector<std::string> titles, contents;
-    };
+    // to what the page pays (widgets/FeeLines.h: heldToWhatIsPaid).
     FeeLines feeLines() const;
     // The lines from the facts above, in order: the fares per passenger kind and leg, the fund, the
     // insurance (only on legs not sold by "51BOOK"), the coupon from 1 yuan, the points from 500,
     // the staff cut above 0.
     FeeLines ownFeeLines() const;
-    FeeLines heldToWhatIsPaid(FeeLines lines) const;
     void loadHeadTableView();
     void payClick();
     void backClick();
