@@ -40,6 +40,7 @@ public:
     void strokeEllipse(const Rect& rect, const Color& color, double lineWidth) override;
     void drawLine(Point from, Point to, const Color& color, double lineWidth) override;
     void fillPolygon(const std::vector<Point>& points, const Color& color) override;
+    void fillBackground(const View& view, const Rect& rect, double radius, const Color& color) override;
     void drawText(const AttributedString& text, const Rect& rect, const TextStyle& style) override;
     using DrawContext::drawText;
     void drawImage(const Image& image, const Rect& rect, ContentMode mode) override;

@@ -29,10 +29,7 @@ void ViewRenderer::drawTree(DrawContext& ctx, const View& view) {
     bool group = view.alpha < 0.999;
     if (group) ctx.pushAlpha(view.alpha);
 
-    if (view.backgroundColor.a > 0) {
-        if (radius > 0) ctx.fillRoundedRect(b, radius, view.backgroundColor);
-        else ctx.fillRect(b, view.backgroundColor);
-    }
+    if (view.backgroundColor.a > 0) ctx.fillBackground(view, b, radius, view.backgroundColor);
     // Scroll views always clip their content, as on the phone.
     bool clip = view.clipsToBounds || layer.masksToBounds || dynamic_cast<const ScrollView*>(&view) != nullptr;
     if (clip) ctx.pushClip(b, (view.clipsToBounds || layer.masksToBounds) ? radius : 0);

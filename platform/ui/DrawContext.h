@@ -45,6 +45,13 @@ public:
     virtual void drawLine(Point from, Point to, const Color& color, double lineWidth) = 0;
     // The polygon through `points` (closed, non-zero winding) filled.
     virtual void fillPolygon(const std::vector<Point>& points, const Color& color) = 0;
+    // A view's own background, under its content and subviews (rounded when `radius` > 0). A surface
+    // that checks what lies over the texts drawn before takes it as that view's.
+    virtual void fillBackground(const View& view, const Rect& rect, double radius, const Color& color) {
+        (void)view;
+        if (radius > 0) fillRoundedRect(rect, radius, color);
+        else fillRect(rect, color);
+    }
 
     // Text in a rectangle: wrapped to its width when more than one line is allowed, cut to the
     // lines that fit, truncated as the break mode says.
