@@ -30,6 +30,9 @@ constexpr double kSideTolerance = 0.5;
 // over in part.
 constexpr double kHiding = 0.3;
 constexpr double kOpaque = 0.999;
+// A view this thin or thinner (points) is a line (a separator): it strikes through a text and hides none
+// of it.
+constexpr double kLine = 1.01;
 
 // One font map for the process: setting up fontconfig is the slow part of the first picture.
 // It lives as long as the process (its caches belong to fontconfig and pango).
@@ -796,7 +799,7 @@ void CairoDrawContext::Impl::checkLines(Bitmap& out) const {
         if (!line.ink.isEmpty() && coveredWhole(line.ink, over)) continue;  // not seen
         if (!line.cut.empty()) addOnce(out.cutAmounts, line.cut);
         for (const auto& c : covers) {
-            if (c.order < line.order || !c.opaque || std::min(c.box.width(), c.box.height()) < scale) continue;
+            if (c.order < line.order || !c.opaque || std::min(c.box.width(), c.box.height()) <= kLine * scale) continue;
             const Rect part = c.box.intersection(line.ink);
             if (part.width() <= kSideTolerance * scale || part.height() <= kSideTolerance * scale) continue;
             char where[96];

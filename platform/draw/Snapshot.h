@@ -32,7 +32,7 @@ struct Bitmap {
     std::vector<std::string> cutAmounts;
     // The texts a view drawn after them cuts in part: a view whose own background is opaque (alpha 1,
     // under no translucent ancestor) lies over part of a line's glyphs, at least half a point each way
-    // and not only a line under a point thin (a separator). Each as "\"<text>\" under <view> at
+    // and not only a line a point thin or thinner (a separator). Each as "\"<text>\" under <view> at
     // x,y w×h" (the view's part over the screen, in points; one each, in the order drawn). A text
     // wholly under what was drawn after it (a sheet, a dim, an alert, a picture) is not seen and not
     // checked.

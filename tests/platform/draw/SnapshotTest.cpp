@@ -302,7 +302,7 @@ TEST_F(DrawTest, APictureListsTheTextsDrawnWithoutPartOfAFigure) {
     label("136****4321", Rect(100, 170, 70, 20))->setLineBreakMode(pf::LineBreakMode::Clip);
     auto box = add(r, std::make_shared<pf::View>(), Rect(100, 200, 70, 20));
     box->clipsToBounds = true;
-    label("136****4321", Rect(0, 0, 200, 20), box.get());
+    label("138****5678", Rect(0, 0, 200, 20), box.get());
     // Two lines of three: the third, with its figure, is not drawn.
     auto lines = label("第一行\n第二行\n合计 300", Rect(10, 230, 100, 40));
     lines->numberOfLines = 2;
@@ -313,6 +313,7 @@ TEST_F(DrawTest, APictureListsTheTextsDrawnWithoutPartOfAFigure) {
                                 "\"北京国贸大酒店 ￥438\" drawn as \"北京国…\"",
                                 "\"积分\" drawn as \"…\"",
                                 "\"136****4321\" drawn as \"136****43\"",
+                                "\"138****5678\" drawn as \"138****56\"",
                                 "\"第一行\n第二行\n合计 300\" drawn as \"第二行\"",
                             }));
 }
@@ -344,7 +345,7 @@ TEST_F(DrawTest, APictureListsTheTextsAnOpaqueViewCutsInPart) {
     add(faded, view(), Rect(0, 0, 320, 20), Color::white());
     label("仅剩 5 间", Rect(10, 160, 200, 20), r);
     add(r, view(), Rect(0, 165, 320, 20), Color::white())->hidden = true;
-    add(r, view(), Rect(0, 169.75, 320, 0.5), Color::rgb255(210, 210, 210));
+    add(r, view(), Rect(0, 169.5, 320, 1), Color::rgb255(210, 210, 210));
     label("仅剩 6 间", Rect(10, 190, 200, 20), r);
     add(r, view(), Rect(120, 185, 200, 30), Color::white());
     auto card = add(r, view(), Rect(0, 220, 320, 30), Color::white());
