@@ -254,7 +254,7 @@ Color readableTone(const std::vector<Color>& colours, const std::vector<Color>& 
 }
 
 struct CairoDrawContext::Impl {
-    enum class Push { State, Group };
+    enum class Push { State, Group, Scrolling };
     struct Entry {
         Push kind;
         double alpha;
@@ -291,6 +291,7 @@ struct CairoDrawContext::Impl {
         size_t order = 0;
         bool opaque = false;  // a view's own background of alpha 1: it cuts a text it lies over in part
         std::string owner;    // that view, as the check names it
+        std::vector<size_t> scrolls;  // the scrolling views it lies in (see scrolls below)
     };
     std::vector<Cover> covers;
     // Each line of text that shows, for the checks made when the picture is taken.
@@ -299,9 +300,13 @@ struct CairoDrawContext::Impl {
         Rect ink;          // its glyphs, in pixels within the clip
         size_t order = 0;
         std::string cut;   // "\"<text>\" drawn as \"<what shows>\"" when it leaves out part of a figure
+        size_t scroll = 0;  // the innermost scrolling view it lies in, 0 for none
     };
     std::vector<ShownLine> shownLines;
     size_t paints = 0;              // paints so far: the order of each cover and line
+    // The scrolling views open now, outermost first, each by a number of its own.
+    std::vector<size_t> scrolls;
+    size_t scrollViews = 0;
     const View* background = nullptr;  // the view whose own background is being filled
     // Decoded images converted for cairo, by image, for the life of this picture.
     std::map<const Image*, cairo_surface_t*> images;
@@ -355,7 +360,7 @@ struct CairoDrawContext::Impl {
         if (a < kHiding) return;
         Rect box = pixelBox(r).intersection(pixelBox(clipExtents()));
         if (box.isEmpty()) return;
-        Cover cover{box, paints, false, {}};
+        Cover cover{box, paints, false, {}, scrolls};
         if (background && a >= kOpaque) {
             cover.opaque = true;
             cover.owner = background->typeName();
@@ -365,7 +370,7 @@ struct CairoDrawContext::Impl {
     }
     // Notes a line of text that shows, and what it leaves out of a figure.
     void noteLine(const std::string& text, const Rect& ink, std::string cut) {
-        shownLines.push_back({text, ink, ++paints, std::move(cut)});
+        shownLines.push_back({text, ink, ++paints, std::move(cut), scrolls.empty() ? 0 : scrolls.back()});
     }
     // The texts drawn in part and the texts cut by a view over them (Bitmap::cutAmounts and
     // coveredTexts), leaving out each text wholly under what was drawn after it.
@@ -800,6 +805,9 @@ void CairoDrawContext::Impl::checkLines(Bitmap& out) const {
         if (!line.cut.empty()) addOnce(out.cutAmounts, line.cut);
         for (const auto& c : covers) {
             if (c.order < line.order || !c.opaque || std::min(c.box.width(), c.box.height()) <= kLine * scale) continue;
+            // A view over the list the text scrolls in (a bar) shows where the list's rows go on, as
+            // the list's own edge does.
+            if (line.scroll && std::find(c.scrolls.begin(), c.scrolls.end(), line.scroll) == c.scrolls.end()) continue;
             const Rect part = c.box.intersection(line.ink);
             if (part.width() <= kSideTolerance * scale || part.height() <= kSideTolerance * scale) continue;
             char where[96];
@@ -1106,6 +1114,12 @@ void CairoDrawContext::pushClip(const Rect& rect, double cornerRadius) {
     impl_->stack.push_back({Impl::Push::State, 1});
 }
 
+void CairoDrawContext::pushScrollingClip(const Rect& rect, double cornerRadius) {
+    pushClip(rect, cornerRadius);
+    impl_->stack.back().kind = Impl::Push::Scrolling;
+    impl_->scrolls.push_back(++impl_->scrollViews);
+}
+
 void CairoDrawContext::pushTranslation(double dx, double dy) {
     for (cairo_t* c : {impl_->cr, impl_->coverCr}) {
         cairo_save(c);
@@ -1141,6 +1155,7 @@ void CairoDrawContext::pop() {
     if (impl_->stack.empty()) return;
     Impl::Entry e = impl_->stack.back();
     impl_->stack.pop_back();
+    if (e.kind == Impl::Push::Scrolling) impl_->scrolls.pop_back();
     if (e.kind == Impl::Push::Group) {
         cairo_pop_group_to_source(impl_->cr);
         cairo_paint_with_alpha(impl_->cr, e.alpha);

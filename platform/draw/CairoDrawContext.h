@@ -45,6 +45,7 @@ public:
     using DrawContext::drawText;
     void drawImage(const Image& image, const Rect& rect, ContentMode mode) override;
     void pushClip(const Rect& rect, double cornerRadius = 0) override;
+    void pushScrollingClip(const Rect& rect, double cornerRadius = 0) override;
     void pushTranslation(double dx, double dy) override;
     void pushTransform(const AffineTransform& transform) override;
     void pushAlpha(double alpha) override;

@@ -31,8 +31,11 @@ void ViewRenderer::drawTree(DrawContext& ctx, const View& view) {
 
     if (view.backgroundColor.a > 0) ctx.fillBackground(view, b, radius, view.backgroundColor);
     // Scroll views always clip their content, as on the phone.
-    bool clip = view.clipsToBounds || layer.masksToBounds || dynamic_cast<const ScrollView*>(&view) != nullptr;
-    if (clip) ctx.pushClip(b, (view.clipsToBounds || layer.masksToBounds) ? radius : 0);
+    const bool scrolls = dynamic_cast<const ScrollView*>(&view) != nullptr;
+    bool clip = view.clipsToBounds || layer.masksToBounds || scrolls;
+    const double clipRadius = (view.clipsToBounds || layer.masksToBounds) ? radius : 0;
+    if (scrolls) ctx.pushScrollingClip(b, clipRadius);
+    else if (clip) ctx.pushClip(b, clipRadius);
     view.draw(ctx);
     for (const auto& sub : view.subviews()) {
         if (!sub || isSkipped(*sub)) continue;

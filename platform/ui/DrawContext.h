@@ -66,6 +66,10 @@ public:
 
     // State. Each push is undone by one pop, last in first out.
     virtual void pushClip(const Rect& rect, double cornerRadius = 0) = 0;
+    // The clip of a view whose content scrolls in it (a list): what is drawn until the matching pop
+    // moves in it. A surface that checks what lies over texts knows a view over the list from a view
+    // in it by this.
+    virtual void pushScrollingClip(const Rect& rect, double cornerRadius = 0) { pushClip(rect, cornerRadius); }
     virtual void pushTranslation(double dx, double dy) = 0;
     virtual void pushTransform(const AffineTransform& transform) = 0;
     // What is drawn until the matching pop is composited as one layer with this opacity.

@@ -320,9 +320,9 @@ TEST_F(DrawTest, APictureListsTheTextsDrawnWithoutPartOfAFigure) {
 
 // An opaque view drawn over part of a text's glyphs cuts it; a text wholly under what is drawn after
 // it is not seen, and none of its figures is checked. A translucent view, a line, a view over the
-// label's empty part and the text's own card cut nothing.
+// label's empty part, the text's own card and a bar over the list the text scrolls in cut nothing.
 TEST_F(DrawTest, APictureListsTheTextsAnOpaqueViewCutsInPart) {
-    auto r = root(320, 400);
+    auto r = root(320, 480);
     const auto label = [&](const char* text, const Rect& frame, const std::shared_ptr<pf::View>& parent) {
         auto l = add(parent, std::make_shared<pf::Label>(), frame);
         l->setFont(pf::Font::system(15));
@@ -357,9 +357,17 @@ TEST_F(DrawTest, APictureListsTheTextsAnOpaqueViewCutsInPart) {
     label("合计 ￥10580", Rect(10, 350, 60, 20), r);
     add(r, view(), Rect(0, 340, 40, 40), Color::white());
     add(r, view(), Rect(40, 340, 280, 40), Color::white());
+    // A list: a bar laid over it shows where its rows go on, as its edge does; a panel that scrolls
+    // with a row and lies over it cuts it.
+    auto list = add(r, std::make_shared<pf::ScrollView>(), Rect(0, 390, 320, 80));
+    label("仅剩 8 间", Rect(10, 0, 200, 20), list);
+    label("机票 1670", Rect(10, 40, 200, 20), list);
+    add(list, view(), Rect(0, 50, 320, 30), Color::white());
+    add(r, view(), Rect(0, 400, 320, 30), Color::white());
     const Bitmap b = pf::drawView(*r, 2);
     EXPECT_EQ(b.coveredTexts, (std::vector<std::string>{"\"总额明细: 1670\" under View panel at 0,20 320x30",
-                                                        "\"红包已领取\" under Label at 60,65 150x20"}));
+                                                        "\"红包已领取\" under Label at 60,65 150x20",
+                                                        "\"机票 1670\" under View at 0,440 320x30"}));
     EXPECT_TRUE(b.cutAmounts.empty()) << b.cutAmounts.front();
 }
 
