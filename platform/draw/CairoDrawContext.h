@@ -13,6 +13,11 @@
 // 4.5:1 to the text (dark behind light texts, light behind dark ones); when an earlier text
 // already fixed its tone, the line gets a backing (the stand-in is listed in the picture's
 // backedStandIns). A line clipped away changes nothing.
+//
+// Each line of text that shows is kept with its glyphs' box and what it leaves out, and each fill
+// and picture with its box: when the picture is taken, the texts that leave out part of a figure and
+// the texts a view's opaque background drawn after them cuts in part are listed (Bitmap::cutAmounts,
+// Bitmap::coveredTexts), a text wholly under what was drawn after it aside.
 #include <memory>
 
 #include "platform/draw/Snapshot.h"
