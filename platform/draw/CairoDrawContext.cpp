@@ -254,7 +254,7 @@ Color readableTone(const std::vector<Color>& colours, const std::vector<Color>& 
 }
 
 struct CairoDrawContext::Impl {
-    enum class Push { State, Group, Scrolling };
+    enum class Push { State, Group, Scrolling, InPlace };
     struct Entry {
         Push kind;
         double alpha;
@@ -304,8 +304,10 @@ struct CairoDrawContext::Impl {
     };
     std::vector<ShownLine> shownLines;
     size_t paints = 0;              // paints so far: the order of each cover and line
-    // The scrolling views open now, outermost first, each by a number of its own.
+    // The scrolling views open now, outermost first, each by a number of its own; a view that stays
+    // in place in one (pushInPlace) takes it out until its pop, and keeps it here.
     std::vector<size_t> scrolls;
+    std::vector<size_t> leftScrolls;
     size_t scrollViews = 0;
     const View* background = nullptr;  // the view whose own background is being filled
     // Decoded images converted for cairo, by image, for the life of this picture.
@@ -1120,6 +1122,13 @@ void CairoDrawContext::pushScrollingClip(const Rect& rect, double cornerRadius) 
     impl_->scrolls.push_back(++impl_->scrollViews);
 }
 
+void CairoDrawContext::pushInPlace() {
+    pushTranslation(0, 0);
+    impl_->stack.back().kind = Impl::Push::InPlace;
+    impl_->leftScrolls.push_back(impl_->scrolls.empty() ? 0 : impl_->scrolls.back());
+    if (!impl_->scrolls.empty()) impl_->scrolls.pop_back();
+}
+
 void CairoDrawContext::pushTranslation(double dx, double dy) {
     for (cairo_t* c : {impl_->cr, impl_->coverCr}) {
         cairo_save(c);
@@ -1156,6 +1165,10 @@ void CairoDrawContext::pop() {
     Impl::Entry e = impl_->stack.back();
     impl_->stack.pop_back();
     if (e.kind == Impl::Push::Scrolling) impl_->scrolls.pop_back();
+    if (e.kind == Impl::Push::InPlace) {
+        if (impl_->leftScrolls.back()) impl_->scrolls.push_back(impl_->leftScrolls.back());
+        impl_->leftScrolls.pop_back();
+    }
     if (e.kind == Impl::Push::Group) {
         cairo_pop_group_to_source(impl_->cr);
         cairo_paint_with_alpha(impl_->cr, e.alpha);

@@ -51,6 +51,7 @@ public:
     void drawImage(const Image& image, const Rect& rect, ContentMode mode) override;
     void pushClip(const Rect& rect, double cornerRadius = 0) override;
     void pushScrollingClip(const Rect& rect, double cornerRadius = 0) override;
+    void pushInPlace() override;
     void pushTranslation(double dx, double dy) override;
     void pushTransform(const AffineTransform& transform) override;
     void pushAlpha(double alpha) override;

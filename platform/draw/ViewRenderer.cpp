@@ -43,7 +43,10 @@ void ViewRenderer::drawTree(DrawContext& ctx, const View& view) {
         // reach in).
         bool contained = sub->subviews().empty() || sub->clipsToBounds || sub->layer().masksToBounds;
         if (clip && contained && !sub->frame().intersects(b)) continue;
+        const bool inPlace = scrolls && static_cast<const ScrollView&>(view).keepsInPlace(*sub);
+        if (inPlace) ctx.pushInPlace();
         drawPlaced(ctx, *sub);
+        if (inPlace) ctx.pop();
     }
     if (clip) ctx.pop();
 

@@ -70,6 +70,10 @@ public:
     // moves in it. A surface that checks what lies over texts knows a view over the list from a view
     // in it by this.
     virtual void pushScrollingClip(const Rect& rect, double cornerRadius = 0) { pushClip(rect, cornerRadius); }
+    // What is drawn until the matching pop stays in place in the scrolling view it lies in, while
+    // that view's content scrolls under it (a list's floating section header), as a bar over the
+    // list does.
+    virtual void pushInPlace() { pushTranslation(0, 0); }
     virtual void pushTranslation(double dx, double dy) = 0;
     virtual void pushTransform(const AffineTransform& transform) = 0;
     // What is drawn until the matching pop is composited as one layer with this opacity.

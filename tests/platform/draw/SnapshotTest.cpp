@@ -27,6 +27,8 @@
 #include "platform/foundation/Reset.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/lists/ScrollView.h"
+#include "platform/lists/TableView.h"
+#include "platform/lists/TableViewCell.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DrawContext.h"
 #include "platform/ui/Image.h"
@@ -320,9 +322,10 @@ TEST_F(DrawTest, APictureListsTheTextsDrawnWithoutPartOfAFigure) {
 
 // An opaque view drawn over part of a text's glyphs cuts it; a text wholly under what is drawn after
 // it is not seen, and none of its figures is checked. A translucent view, a line, a view over the
-// label's empty part, the text's own card and a bar over the list the text scrolls in cut nothing.
+// label's empty part, the text's own card, a bar over the list the text scrolls in and the list's
+// floating section header cut nothing.
 TEST_F(DrawTest, APictureListsTheTextsAnOpaqueViewCutsInPart) {
-    auto r = root(320, 480);
+    auto r = root(320, 580);
     const auto label = [&](const char* text, const Rect& frame, const std::shared_ptr<pf::View>& parent) {
         auto l = add(parent, std::make_shared<pf::Label>(), frame);
         l->setFont(pf::Font::system(15));
@@ -364,6 +367,28 @@ TEST_F(DrawTest, APictureListsTheTextsAnOpaqueViewCutsInPart) {
     label("机票 1670", Rect(10, 40, 200, 20), list);
     add(list, view(), Rect(0, 50, 320, 30), Color::white());
     add(r, view(), Rect(0, 400, 320, 30), Color::white());
+    // A plain list whose section header floats over its first row, scrolled up under it.
+    struct Rows : pf::TableViewDataSource, pf::TableViewDelegate {
+        long numberOfRowsInSection(pf::TableView&, long) override { return 3; }
+        std::shared_ptr<pf::TableViewCell> cellForRowAtIndexPath(pf::TableView&, const pf::IndexPath&) override {
+            auto cell = std::make_shared<pf::TableViewCell>(pf::TableViewCellStyle::Default, "row");
+            cell->textLabel()->setText("起飞前24小时外");
+            return cell;
+        }
+        double heightForHeaderInSection(pf::TableView&, long) override { return 30; }
+        std::shared_ptr<pf::View> viewForHeaderInSection(pf::TableView&, long) override {
+            auto header = std::make_shared<pf::View>();
+            header->backgroundColor = Color::white();
+            return header;
+        }
+    };
+    auto rows = std::make_shared<Rows>();
+    auto table = add(r, std::make_shared<pf::TableView>(), Rect(0, 480, 320, 100));
+    table->setDataSource(rows);
+    table->setDelegate(rows);
+    table->reloadData();
+    table->setContentOffset({0, 20});
+    table->layoutIfNeeded();
     const Bitmap b = pf::drawView(*r, 2);
     EXPECT_EQ(b.coveredTexts, (std::vector<std::string>{"\"总额明细: 1670\" under View panel at 0,20 320x30",
                                                         "\"红包已领取\" under Label at 60,65 150x20",
