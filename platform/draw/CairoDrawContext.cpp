@@ -686,6 +686,8 @@ void CairoDrawContext::Impl::drawLine(const TextLine& line, const AttributedStri
     Rect lineBox(x, y, width, height);
     keepReadable(lineBox, style.color, inks);
     // What of the line shows: within the clip, and within the label when the line is clipped to it.
+    // It is noted once its pictures are drawn too: they are part of it, and hide nothing of it.
+    std::optional<std::pair<Rect, std::string>> noted;
     Rect view = clipExtents();
     if (clip) view = view.intersection(Rect(rect.x(), view.y(), rect.width(), view.height()));
     if (lineBox.midY() >= view.minY() && lineBox.midY() <= view.maxY() && lineBox.maxX() > view.minX() &&
@@ -729,7 +731,7 @@ void CairoDrawContext::Impl::drawLine(const TextLine& line, const AttributedStri
         Rect glyphs(x + double(inked.x - logical.x) / PANGO_SCALE * squeeze, y + double(inked.y) / PANGO_SCALE,
                     double(inked.width) / PANGO_SCALE * squeeze, double(inked.height) / PANGO_SCALE);
         if (glyphs.isEmpty()) glyphs = lineBox;
-        noteLine(whole, pixelBox(glyphs.intersection(view)), std::move(cutEntry));
+        noted = std::pair{pixelBox(glyphs.intersection(view)), std::move(cutEntry)};
     }
     // Nothing of a stand-in's own (its name) goes where a text is.
     hide([&](cairo_t* c) { cairo_rectangle(c, lineBox.x() - 1, lineBox.y(), lineBox.width() + 2, lineBox.height()); },
@@ -761,6 +763,7 @@ void CairoDrawContext::Impl::drawLine(const TextLine& line, const AttributedStri
     }
     cairo_restore(cr);
     g_object_unref(pl);
+    if (noted) noteLine(text.string(), noted->first, std::move(noted->second));
 }
 
 namespace {
