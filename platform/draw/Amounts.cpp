@@ -1,5 +1,6 @@
 #include "platform/draw/Amounts.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/foundation/Strings.h"
@@ -9,6 +10,7 @@ namespace pf {
 namespace {
 
 bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool isAnyDigit(char32_t c) { return isDigit(c) || (c >= U'\uFF10' && c <= U'\uFF19'); }
 bool isBlankCharacter(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u00A0' || c == U'\u3000'; }
 bool isCurrencySign(char32_t c) { return c == U'\uFFE5' || c == U'\u00A5'; }
 bool isSign(char32_t c) { return c == U'+' || c == U'-' || c == U'\u2212'; }
@@ -20,30 +22,19 @@ size_t unitAt(const std::vector<char32_t>& c, size_t at) {
     return 0;
 }
 
-}  // namespace
-
-bool cutsAnAmount(std::string_view text, size_t dropped) {
-    // The code points, and the UTF-16 index each begins at.
-    std::vector<char32_t> c;
-    std::vector<size_t> unit;
-    size_t at16 = 0;
-    for (const auto& cp : codePoints(text)) {
-        c.push_back(cp.value);
-        unit.push_back(at16);
-        at16 += cp.value > 0xFFFF ? 2 : 1;
-    }
-    // The first character dropped, blanks aside.
-    size_t first = 0;
-    while (first < c.size() && unit[first] < dropped) ++first;
-    while (first < c.size() && isBlankCharacter(c[first])) ++first;
-    if (first >= c.size()) return false;
+// Which code points of `c` belong to an amount or to a unit that is the whole text.
+std::vector<bool> amountParts(const std::vector<char32_t>& c) {
+    std::vector<bool> part(c.size(), false);
     // The whole text, blanks aside.
     size_t begin = 0, end = c.size();
     while (begin < end && isBlankCharacter(c[begin])) ++begin;
     while (end > begin && isBlankCharacter(c[end - 1])) --end;
     // A unit on its own.
-    if (end - begin == 1 && (c[begin] == U'元' || isCurrencySign(c[begin]))) return true;
-    if (end - begin == 2 && unitAt(c, begin) == 2) return true;
+    if ((end - begin == 1 && (c[begin] == U'元' || isCurrencySign(c[begin]))) ||
+        (end - begin == 2 && unitAt(c, begin) == 2)) {
+        for (size_t k = begin; k < end; ++k) part[k] = true;
+        return part;
+    }
     // Each figure, and the amount around it.
     for (size_t i = begin; i < end;) {
         if (!isDigit(c[i])) {
@@ -73,8 +64,30 @@ bool cutsAnAmount(std::string_view text, size_t dropped) {
         const size_t unitLength = unitAt(c, k);
         if (unitLength > 0) to = k + unitLength;
         const bool whole = from == begin && figureEnd == end;
-        if ((currency || unitLength > 0 || whole) && first >= from && first < to) return true;
+        if (currency || unitLength > 0 || whole) {
+            for (size_t j = from; j < to; ++j) part[j] = true;
+        }
         i = figureEnd;
+    }
+    return part;
+}
+
+}  // namespace
+
+bool cutsAFigure(std::string_view text, size_t from, size_t to) {
+    // The code points, and the UTF-16 index each begins at.
+    std::vector<char32_t> c;
+    std::vector<size_t> unit;
+    size_t at16 = 0;
+    for (const auto& cp : codePoints(text)) {
+        c.push_back(cp.value);
+        unit.push_back(at16);
+        at16 += cp.value > 0xFFFF ? 2 : 1;
+    }
+    const std::vector<bool> part = amountParts(c);
+    for (size_t k = 0; k < c.size(); ++k) {
+        if (unit[k] < from || unit[k] >= to || isBlankCharacter(c[k])) continue;
+        if (isAnyDigit(c[k]) || part[k]) return true;
     }
     return false;
 }

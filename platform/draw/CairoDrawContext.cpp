@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextMetrics.h"
+#include "platform/ui/View.h"
 
 namespace pf {
 namespace {
@@ -22,6 +24,15 @@ constexpr char kEllipsis[] = "\xE2\x80\xA6";
 // A line whose glyphs are wider than the box is narrowed down to this factor; past it, the
 // line is cut with an ellipsis (truncating modes) or clipped.
 constexpr double kMinimumSqueeze = 0.8;
+// A character is cut by the side of what shows when it reaches past it by more than this (points).
+constexpr double kSideTolerance = 0.5;
+// A paint of this alpha or more hides what lies under it (a dim); one of kOpaque cuts what it lies
+// over in part.
+constexpr double kHiding = 0.3;
+constexpr double kOpaque = 0.999;
+// A view this thin or thinner (points) is a line (a separator): it strikes through a text and hides none
+// of it.
+constexpr double kLine = 1.01;
 
 // One font map for the process: setting up fontconfig is the slow part of the first picture.
 // It lives as long as the process (its caches belong to fontconfig and pango).
@@ -243,7 +254,7 @@ Color readableTone(const std::vector<Color>& colours, const std::vector<Color>& 
 }
 
 struct CairoDrawContext::Impl {
-    enum class Push { State, Group };
+    enum class Push { State, Group, Scrolling, InPlace };
     struct Entry {
         Push kind;
         double alpha;
@@ -273,7 +284,32 @@ struct CairoDrawContext::Impl {
     bool namesWritten = false;
     std::vector<std::string> namedStandIns;   // see Bitmap::namedStandIns
     std::vector<std::string> backedStandIns;  // see Bitmap::backedStandIns
-    std::vector<std::string> cutAmounts;      // see Bitmap::cutAmounts
+    // What hides the texts drawn before it: each paint of an alpha of kHiding or more, in pixels
+    // within the clip, in the order drawn.
+    struct Cover {
+        Rect box;
+        size_t order = 0;
+        bool opaque = false;  // a view's own background of alpha 1: it cuts a text it lies over in part
+        std::string owner;    // that view, as the check names it
+        std::vector<size_t> scrolls;  // the scrolling views it lies in (see scrolls below)
+    };
+    std::vector<Cover> covers;
+    // Each line of text that shows, for the checks made when the picture is taken.
+    struct ShownLine {
+        std::string text;  // the whole text
+        Rect ink;          // its glyphs, in pixels within the clip
+        size_t order = 0;
+        std::string cut;   // "\"<text>\" drawn as \"<what shows>\"" when it leaves out part of a figure
+        size_t scroll = 0;  // the innermost scrolling view it lies in, 0 for none
+    };
+    std::vector<ShownLine> shownLines;
+    size_t paints = 0;              // paints so far: the order of each cover and line
+    // The scrolling views open now, outermost first, each by a number of its own; a view that stays
+    // in place in one (pushInPlace) takes it out until its pop, and keeps it here.
+    std::vector<size_t> scrolls;
+    std::vector<size_t> leftScrolls;
+    size_t scrollViews = 0;
+    const View* background = nullptr;  // the view whose own background is being filled
     // Decoded images converted for cairo, by image, for the life of this picture.
     std::map<const Image*, cairo_surface_t*> images;
 
@@ -306,10 +342,41 @@ struct CairoDrawContext::Impl {
             cairo_set_line_width(cr, lineWidth);
             cairo_stroke(cr);
         } else {
+            double x0, y0, x1, y1;
+            cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
+            noteCover(Rect(x0, y0, x1 - x0, y1 - y0), c.a);
             cairo_fill(cr);
         }
         hide(path, c.a, lineWidth);
     }
+    // The clip, as a rectangle of the current user space (empty when nothing shows).
+    Rect clipExtents() const {
+        double x0, y0, x1, y1;
+        cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+        return Rect(x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0));
+    }
+    // Notes a paint over `r` (user space) that hides what lies under it: the part within the clip.
+    void noteCover(const Rect& r, double alpha) {
+        ++paints;
+        const double a = alpha * opacity();
+        if (a < kHiding) return;
+        Rect box = pixelBox(r).intersection(pixelBox(clipExtents()));
+        if (box.isEmpty()) return;
+        Cover cover{box, paints, false, {}, scrolls};
+        if (background && a >= kOpaque) {
+            cover.opaque = true;
+            cover.owner = background->typeName();
+            if (!background->accessibilityIdentifier.empty()) cover.owner += " " + background->accessibilityIdentifier;
+        }
+        covers.push_back(std::move(cover));
+    }
+    // Notes a line of text that shows, and what it leaves out of a figure.
+    void noteLine(const std::string& text, const Rect& ink, std::string cut) {
+        shownLines.push_back({text, ink, ++paints, std::move(cut), scrolls.empty() ? 0 : scrolls.back()});
+    }
+    // The texts drawn in part and the texts cut by a view over them (Bitmap::cutAmounts and
+    // coveredTexts), leaving out each text wholly under what was drawn after it.
+    void checkLines(Bitmap& out) const;
     template <class Path>
     void hide(const Path& path, double alpha, double lineWidth = 0) {
         path(coverCr);
@@ -399,20 +466,13 @@ struct CairoDrawContext::Impl {
         Color colour;
     };
     void keepReadable(const Rect& line, const Color& colour, const std::vector<Ink>& inks);
-    // Lists a text drawn with "…" in place of part of an amount, from its UTF-16 index `dropped` on.
-    void noteCutAmount(const std::string& whole, size_t dropped) {
-        std::string shown = substringTo(whole, dropped);
-        while (!shown.empty() && shown.back() == ' ') shown.pop_back();
-        std::string entry = "\"" + whole + "\" drawn as \"" + shown + kEllipsis + "\"";
-        if (std::find(cutAmounts.begin(), cutAmounts.end(), entry) == cutAmounts.end()) cutAmounts.push_back(entry);
-    }
     void writeNames();
     PangoLayout* lineLayout(const std::string& text, double size, double width) const;
     void writeOnStandIn(cairo_t* c, PangoLayout* pl, Point at, const Rect& spot, const Color& ink);
     // Pixels, colour or placeholder box.
     void paintImage(const Image& image, const Rect& rect, ContentMode mode);
     void drawLine(const TextLine& line, const AttributedString& text, const TextStyle& style, const Rect& rect,
-                  double top);
+                  double top, bool last);
 };
 
 CairoDrawContext::CairoDrawContext(int width, int height, double scale, const Color& background)
@@ -450,6 +510,13 @@ CairoDrawContext::~CairoDrawContext() = default;
 void CairoDrawContext::fillRect(const Rect& r, const Color& c) {
     if (c.a <= 0 || r.isEmpty()) return;
     impl_->paint([&](cairo_t* cr) { cairo_rectangle(cr, r.x(), r.y(), r.width(), r.height()); }, c);
+}
+
+void CairoDrawContext::fillBackground(const View& view, const Rect& r, double radius, const Color& c) {
+    impl_->background = &view;
+    if (radius > 0) fillRoundedRect(r, radius, c);
+    else fillRect(r, c);
+    impl_->background = nullptr;
 }
 
 void CairoDrawContext::strokeRect(const Rect& r, const Color& c, double lineWidth) {
@@ -517,11 +584,13 @@ void CairoDrawContext::drawText(const AttributedString& text, const Rect& rect, 
     double top = rect.y();
     if (style.verticalAlignment == TextVerticalAlignment::Center) top += (rect.height() - layout.size.height) / 2;
     pango_cairo_update_context(impl_->cr, impl_->pango);
-    for (const auto& line : layout.lines) impl_->drawLine(line, text, style, rect, top);
+    for (size_t n = 0; n < layout.lines.size(); ++n) {
+        impl_->drawLine(layout.lines[n], text, style, rect, top, n + 1 == layout.lines.size());
+    }
 }
 
 void CairoDrawContext::Impl::drawLine(const TextLine& line, const AttributedString& text, const TextStyle& style,
-                                      const Rect& rect, double top) {
+                                      const Rect& rect, double top, bool last) {
     if (line.text.empty()) return;
     AttributedString shown = text.substring(line.range);
     std::string chars = shown.string();
@@ -616,9 +685,53 @@ void CairoDrawContext::Impl::drawLine(const TextLine& line, const AttributedStri
     }
     Rect lineBox(x, y, width, height);
     keepReadable(lineBox, style.color, inks);
-    // A line that shows (not clipped away) with an amount cut short.
-    if (dropped && cairo_in_clip(cr, lineBox.midX(), lineBox.midY()) && cutsAnAmount(text.string(), *dropped)) {
-        noteCutAmount(text.string(), *dropped);
+    // What of the line shows: within the clip, and within the label when the line is clipped to it.
+    // It is noted once its pictures are drawn too: they are part of it, and hide nothing of it.
+    std::optional<std::pair<Rect, std::string>> noted;
+    Rect view = clipExtents();
+    if (clip) view = view.intersection(Rect(rect.x(), view.y(), rect.width(), view.height()));
+    if (lineBox.midY() >= view.minY() && lineBox.midY() <= view.maxY() && lineBox.maxX() > view.minX() &&
+        lineBox.minX() < view.maxX()) {
+        // The characters kept whole between the sides of what shows, up to the "…" (UTF-16, in the line).
+        const size_t shownUnits = dropped ? *dropped - line.range.location : line.range.length;
+        size_t keptBegin = 0, keptEnd = shownUnits, unitAt = 0;
+        bool seen = false;
+        for (const auto& cp : codePoints(chars)) {
+            if (unitAt >= shownUnits) break;
+            PangoRectangle pos;
+            pango_layout_index_to_pos(pl, int(cp.offset), &pos);
+            auto at = [&](int pangoX) { return x + double(pangoX - logical.x) / PANGO_SCALE * squeeze; };
+            const double left = at(std::min(pos.x, pos.x + pos.width)), right = at(std::max(pos.x, pos.x + pos.width));
+            const bool whole = left >= view.minX() - kSideTolerance && right <= view.maxX() + kSideTolerance;
+            if (!seen && whole) keptBegin = unitAt, seen = true;
+            if (seen && !whole) {
+                keptEnd = unitAt;
+                break;
+            }
+            unitAt += cp.value > 0xFFFF ? 2 : 1;
+        }
+        if (!seen) keptBegin = keptEnd = 0;
+        // Left out: what lies before the kept part, and what follows it up to the line's end or, on
+        // the last line drawn, the text's end.
+        const std::string whole = text.string();
+        const size_t from = line.range.location;
+        const size_t restEnd = last ? SIZE_MAX : from + line.range.length;
+        std::string cutEntry;
+        if (cutsAFigure(whole, from, from + keptBegin) || cutsAFigure(whole, from + keptEnd, restEnd)) {
+            std::string shownText = substring(whole, from + keptBegin, keptEnd - keptBegin);
+            if (dropped && keptEnd == shownUnits) {
+                while (!shownText.empty() && shownText.back() == ' ') shownText.pop_back();
+                shownText += kEllipsis;
+            }
+            cutEntry = "\"" + whole + "\" drawn as \"" + shownText + "\"";
+        }
+        // The glyphs as drawn, within what shows.
+        PangoRectangle inked;
+        pango_layout_get_extents(pl, &inked, nullptr);
+        Rect glyphs(x + double(inked.x - logical.x) / PANGO_SCALE * squeeze, y + double(inked.y) / PANGO_SCALE,
+                    double(inked.width) / PANGO_SCALE * squeeze, double(inked.height) / PANGO_SCALE);
+        if (glyphs.isEmpty()) glyphs = lineBox;
+        noted = std::pair{pixelBox(glyphs.intersection(view)), std::move(cutEntry)};
     }
     // Nothing of a stand-in's own (its name) goes where a text is.
     hide([&](cairo_t* c) { cairo_rectangle(c, lineBox.x() - 1, lineBox.y(), lineBox.width() + 2, lineBox.height()); },
@@ -650,6 +763,66 @@ void CairoDrawContext::Impl::drawLine(const TextLine& line, const AttributedStri
     }
     cairo_restore(cr);
     g_object_unref(pl);
+    if (noted) noteLine(text.string(), noted->first, std::move(noted->second));
+}
+
+namespace {
+
+// Whether the boxes together cover `box` whole: every cell of the grid their edges draw over it lies
+// in one of them.
+bool coveredWhole(const Rect& box, const std::vector<Rect>& boxes) {
+    std::vector<double> xs{box.minX(), box.maxX()}, ys{box.minY(), box.maxY()};
+    for (const auto& b : boxes) {
+        for (double v : {b.minX(), b.maxX()}) {
+            if (v > box.minX() && v < box.maxX()) xs.push_back(v);
+        }
+        for (double v : {b.minY(), b.maxY()}) {
+            if (v > box.minY() && v < box.maxY()) ys.push_back(v);
+        }
+    }
+    std::sort(xs.begin(), xs.end());
+    std::sort(ys.begin(), ys.end());
+    for (size_t i = 0; i + 1 < xs.size(); ++i) {
+        for (size_t j = 0; j + 1 < ys.size(); ++j) {
+            if (xs[i + 1] - xs[i] < 1e-6 || ys[j + 1] - ys[j] < 1e-6) continue;
+            const Point middle{(xs[i] + xs[i + 1]) / 2, (ys[j] + ys[j + 1]) / 2};
+            if (std::none_of(boxes.begin(), boxes.end(), [&](const Rect& b) { return b.contains(middle); })) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void addOnce(std::vector<std::string>& list, const std::string& entry) {
+    if (std::find(list.begin(), list.end(), entry) == list.end()) list.push_back(entry);
+}
+
+}  // namespace
+
+void CairoDrawContext::Impl::checkLines(Bitmap& out) const {
+    for (const auto& line : shownLines) {
+        std::vector<Rect> over;
+        for (const auto& c : covers) {
+            if (c.order > line.order && c.box.intersects(line.ink)) over.push_back(c.box);
+        }
+        if (!line.ink.isEmpty() && coveredWhole(line.ink, over)) continue;  // not seen
+        if (!line.cut.empty()) addOnce(out.cutAmounts, line.cut);
+        for (const auto& c : covers) {
+            if (c.order < line.order || !c.opaque || std::min(c.box.width(), c.box.height()) <= kLine * scale) continue;
+            // A view over the list the text scrolls in (a bar) shows where the list's rows go on, as
+            // the list's own edge does.
+            if (line.scroll && std::find(c.scrolls.begin(), c.scrolls.end(), line.scroll) == c.scrolls.end()) continue;
+            const Rect part = c.box.intersection(line.ink);
+            if (part.width() <= kSideTolerance * scale || part.height() <= kSideTolerance * scale) continue;
+            char where[96];
+            std::snprintf(where, sizeof where, " at %g,%g %gx%g", std::round(c.box.x() / scale * 10) / 10,
+                          std::round(c.box.y() / scale * 10) / 10, std::round(c.box.width() / scale * 10) / 10,
+                          std::round(c.box.height() / scale * 10) / 10);
+            addOnce(out.coveredTexts, "\"" + line.text + "\" under " + c.owner + where);
+            break;
+        }
+    }
 }
 
 void CairoDrawContext::Impl::placeholder(const Rect& r, const Image& image) {
@@ -786,6 +959,7 @@ void CairoDrawContext::Impl::paintImage(const Image& image, const Rect& rect, Co
         cairo_rectangle(cr, 0, 0, image.pixelWidth(), image.pixelHeight());
         cairo_fill(cr);
         cairo_restore(cr);
+        noteCover(target, 1);
         hide(targetPath, 1);
     } else if (image.isColor()) {
         paint(targetPath, image.color());
@@ -798,6 +972,7 @@ void CairoDrawContext::Impl::paintImage(const Image& image, const Rect& rect, Co
         paint(shape, tone);
         paint(shape, mix(tone, Color::black(), 0.14), 0.5);
     } else {
+        noteCover(target, 1);
         placeholder(target, image);
     }
     cairo_restore(coverCr);
@@ -944,6 +1119,19 @@ void CairoDrawContext::pushClip(const Rect& rect, double cornerRadius) {
     impl_->stack.push_back({Impl::Push::State, 1});
 }
 
+void CairoDrawContext::pushScrollingClip(const Rect& rect, double cornerRadius) {
+    pushClip(rect, cornerRadius);
+    impl_->stack.back().kind = Impl::Push::Scrolling;
+    impl_->scrolls.push_back(++impl_->scrollViews);
+}
+
+void CairoDrawContext::pushInPlace() {
+    pushTranslation(0, 0);
+    impl_->stack.back().kind = Impl::Push::InPlace;
+    impl_->leftScrolls.push_back(impl_->scrolls.empty() ? 0 : impl_->scrolls.back());
+    if (!impl_->scrolls.empty()) impl_->scrolls.pop_back();
+}
+
 void CairoDrawContext::pushTranslation(double dx, double dy) {
     for (cairo_t* c : {impl_->cr, impl_->coverCr}) {
         cairo_save(c);
@@ -979,6 +1167,11 @@ void CairoDrawContext::pop() {
     if (impl_->stack.empty()) return;
     Impl::Entry e = impl_->stack.back();
     impl_->stack.pop_back();
+    if (e.kind == Impl::Push::Scrolling) impl_->scrolls.pop_back();
+    if (e.kind == Impl::Push::InPlace) {
+        if (impl_->leftScrolls.back()) impl_->scrolls.push_back(impl_->leftScrolls.back());
+        impl_->leftScrolls.pop_back();
+    }
     if (e.kind == Impl::Push::Group) {
         cairo_pop_group_to_source(impl_->cr);
         cairo_paint_with_alpha(impl_->cr, e.alpha);
@@ -997,7 +1190,7 @@ Bitmap CairoDrawContext::bitmap() const {
     out.height = cairo_image_surface_get_height(s);
     out.namedStandIns = impl_->namedStandIns;
     out.backedStandIns = impl_->backedStandIns;
-    out.cutAmounts = impl_->cutAmounts;
+    impl_->checkLines(out);
     out.rgba.resize(size_t(out.width) * size_t(out.height) * 4);
     const unsigned char* data = cairo_image_surface_get_data(s);
     int stride = cairo_image_surface_get_stride(s);

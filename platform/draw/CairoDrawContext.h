@@ -13,6 +13,11 @@
 // 4.5:1 to the text (dark behind light texts, light behind dark ones); when an earlier text
 // already fixed its tone, the line gets a backing (the stand-in is listed in the picture's
 // backedStandIns). A line clipped away changes nothing.
+//
+// Each line of text that shows is kept with its glyphs' box and what it leaves out, and each fill
+// and picture with its box: when the picture is taken, the texts that leave out part of a figure and
+// the texts a view's opaque background drawn after them cuts in part are listed (Bitmap::cutAmounts,
+// Bitmap::coveredTexts), a text wholly under what was drawn after it aside.
 #include <memory>
 
 #include "platform/draw/Snapshot.h"
@@ -40,10 +45,13 @@ public:
     void strokeEllipse(const Rect& rect, const Color& color, double lineWidth) override;
     void drawLine(Point from, Point to, const Color& color, double lineWidth) override;
     void fillPolygon(const std::vector<Point>& points, const Color& color) override;
+    void fillBackground(const View& view, const Rect& rect, double radius, const Color& color) override;
     void drawText(const AttributedString& text, const Rect& rect, const TextStyle& style) override;
     using DrawContext::drawText;
     void drawImage(const Image& image, const Rect& rect, ContentMode mode) override;
     void pushClip(const Rect& rect, double cornerRadius = 0) override;
+    void pushScrollingClip(const Rect& rect, double cornerRadius = 0) override;
+    void pushInPlace() override;
     void pushTranslation(double dx, double dy) override;
     void pushTransform(const AffineTransform& transform) override;
     void pushAlpha(double alpha) override;

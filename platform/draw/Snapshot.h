@@ -24,10 +24,19 @@ struct Bitmap {
     // entry gives no tone, which the screen writes texts of several colours on (one name each, in
     // the order first backed).
     std::vector<std::string> backedStandIns;
-    // The texts drawn shortened with "…" where the "…" stands in for part of an amount or a unit
-    // (cutsAnAmount, Amounts.h), each as "\"<text>\" drawn as \"<what shows>…\"" (one each, in
-    // the order drawn); a line clipped away is not drawn.
+    // The texts drawn in part where the part left out holds part of a figure, an amount or a unit
+    // (cutsAFigure, Amounts.h): a line shortened with "…", cut off by the side of what it is drawn
+    // in, or followed by lines not drawn. Each as "\"<text>\" drawn as \"<what shows>\"" (one
+    // each, in the order drawn). A line clipped away (its middle outside what it is drawn in) and a
+    // text wholly under what was drawn later (below) are not checked.
     std::vector<std::string> cutAmounts;
+    // The texts a view drawn after them cuts in part: a view whose own background is opaque (alpha 1,
+    // under no translucent ancestor) lies over part of a line's glyphs, at least half a point each way
+    // and not only a line a point thin or thinner (a separator). Each as "\"<text>\" under <view> at
+    // x,y w×h" (the view's part over the screen, in points; one each, in the order drawn). A text
+    // wholly under what was drawn after it (a sheet, a dim, an alert, a picture) is not seen and not
+    // checked.
+    std::vector<std::string> coveredTexts;
 
     bool empty() const { return width <= 0 || height <= 0; }
     // The pixel at (x, y) as 0xRRGGBBAA; 0 outside the picture.

@@ -29,13 +29,13 @@ void ViewRenderer::drawTree(DrawContext& ctx, const View& view) {
     bool group = view.alpha < 0.999;
     if (group) ctx.pushAlpha(view.alpha);
 
-    if (view.backgroundColor.a > 0) {
-        if (radius > 0) ctx.fillRoundedRect(b, radius, view.backgroundColor);
-        else ctx.fillRect(b, view.backgroundColor);
-    }
+    if (view.backgroundColor.a > 0) ctx.fillBackground(view, b, radius, view.backgroundColor);
     // Scroll views always clip their content, as on the phone.
-    bool clip = view.clipsToBounds || layer.masksToBounds || dynamic_cast<const ScrollView*>(&view) != nullptr;
-    if (clip) ctx.pushClip(b, (view.clipsToBounds || layer.masksToBounds) ? radius : 0);
+    const bool scrolls = dynamic_cast<const ScrollView*>(&view) != nullptr;
+    bool clip = view.clipsToBounds || layer.masksToBounds || scrolls;
+    const double clipRadius = (view.clipsToBounds || layer.masksToBounds) ? radius : 0;
+    if (scrolls) ctx.pushScrollingClip(b, clipRadius);
+    else if (clip) ctx.pushClip(b, clipRadius);
     view.draw(ctx);
     for (const auto& sub : view.subviews()) {
         if (!sub || isSkipped(*sub)) continue;
@@ -43,7 +43,10 @@ void ViewRenderer::drawTree(DrawContext& ctx, const View& view) {
         // reach in).
         bool contained = sub->subviews().empty() || sub->clipsToBounds || sub->layer().masksToBounds;
         if (clip && contained && !sub->frame().intersects(b)) continue;
+        const bool inPlace = scrolls && static_cast<const ScrollView&>(view).keepsInPlace(*sub);
+        if (inPlace) ctx.pushInPlace();
         drawPlaced(ctx, *sub);
+        if (inPlace) ctx.pop();
     }
     if (clip) ctx.pop();
 

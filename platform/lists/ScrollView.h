@@ -78,6 +78,12 @@ public:
     EdgeInsets scrollIndicatorInsets;
     // Scrolls the least distance that shows `rect` (content coordinates).
     void scrollRectToVisible(const Rect& rect, bool animated);
+    // Whether a subview stays in place on the screen while the content scrolls under it (a plain
+    // list's section header or footer, which floats).
+    virtual bool keepsInPlace(const View& subview) const {
+        (void)subview;
+        return false;
+    }
 
     // The range of resting offsets: from (-left inset, -top inset) to the end of the content plus
     // the bottom/right insets (never below the start).

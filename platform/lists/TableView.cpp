@@ -598,6 +598,16 @@ void TableView::tile() {
     tiling_ = false;
 }
 
+bool TableView::keepsInPlace(const View& subview) const {
+    if (style_ != TableViewStyle::Plain) return false;
+    for (const SupplementaryMap* map : {&headers_, &footers_}) {
+        for (const auto& [section, view] : *map) {
+            if (view.get() == &subview) return true;
+        }
+    }
+    return false;
+}
+
 void TableView::tileSupplementary(bool header, const Rect& visible) {
     SupplementaryMap& map = header ? headers_ : footers_;
     auto dl = delegate();

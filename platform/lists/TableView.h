@@ -136,6 +136,8 @@ public:
     ~TableView() override;
 
     TableViewStyle style() const { return style_; }
+    // A plain table's section headers and footers float over the rows.
+    bool keepsInPlace(const View& subview) const override;
 
     // Both are held weakly; the delegate is also the scroll delegate.
     void setDataSource(const std::shared_ptr<TableViewDataSource>& dataSource);

@@ -45,6 +45,13 @@ public:
     virtual void drawLine(Point from, Point to, const Color& color, double lineWidth) = 0;
     // The polygon through `points` (closed, non-zero winding) filled.
     virtual void fillPolygon(const std::vector<Point>& points, const Color& color) = 0;
+    // A view's own background, under its content and subviews (rounded when `radius` > 0). A surface
+    // that checks what lies over the texts drawn before takes it as that view's.
+    virtual void fillBackground(const View& view, const Rect& rect, double radius, const Color& color) {
+        (void)view;
+        if (radius > 0) fillRoundedRect(rect, radius, color);
+        else fillRect(rect, color);
+    }
 
     // Text in a rectangle: wrapped to its width when more than one line is allowed, cut to the
     // lines that fit, truncated as the break mode says.
@@ -59,6 +66,14 @@ public:
 
     // State. Each push is undone by one pop, last in first out.
     virtual void pushClip(const Rect& rect, double cornerRadius = 0) = 0;
+    // The clip of a view whose content scrolls in it (a list): what is drawn until the matching pop
+    // moves in it. A surface that checks what lies over texts knows a view over the list from a view
+    // in it by this.
+    virtual void pushScrollingClip(const Rect& rect, double cornerRadius = 0) { pushClip(rect, cornerRadius); }
+    // What is drawn until the matching pop stays in place in the scrolling view it lies in, while
+    // that view's content scrolls under it (a list's floating section header), as a bar over the
+    // list does.
+    virtual void pushInPlace() { pushTranslation(0, 0); }
     virtual void pushTranslation(double dx, double dy) = 0;
     virtual void pushTransform(const AffineTransform& transform) = 0;
     // What is drawn until the matching pop is composited as one layer with this opacity.

@@ -793,11 +793,17 @@ bool DemoShell::shot(const std::string& path) {
                         "(with \"plain\": true):");
         for (const auto& name : picture.backedStandIns) out_ << "  \"" << pf::visibleText(name) << "\"\n";
     }
-    // No amount or unit is drawn cut: its label holds it whole.
+    // No figure, amount or unit is drawn in part: its label holds it whole.
     if (!picture.cutAmounts.empty()) {
-        fine = failWith("amounts in " + path + " drawn cut short with \"…\": give each label the width of what it "
-                        "holds:");
+        fine = failWith("texts in " + path + " drawn without part of a figure, an amount or a unit (cut short with "
+                        "\"…\", cut off at a side or on lines not drawn): give each label the room of what it holds:");
         for (const auto& text : picture.cutAmounts) out_ << "  " << pf::visibleText(text) << "\n";
+    }
+    // No text lies in part under a view drawn over it.
+    if (!picture.coveredTexts.empty()) {
+        fine = failWith("texts in " + path + " cut in part by an opaque view drawn over them: lay each text out "
+                        "of the view or wholly under it:");
+        for (const auto& text : picture.coveredTexts) out_ << "  " << pf::visibleText(text) << "\n";
     }
     // Every control a person taps is found by what it shows or by an id.
     if (const auto unfindable = driver_.unfindableControls(); !unfindable.empty()) {

@@ -96,8 +96,10 @@ void TravellerTableViewCell::layoutSubviews() {
     selectButton->setFrame({0, 0, 50, h});
     nameLabel->setFrame({50, nameY, 40, 20});
     certLabel->setFrame({50, certY, 40, 20});
-    nameLabel1->setFrame({90, nameY, w - 140, 20});
-    certLabel1->setFrame({90, certY, w - 140, 20});
+    // The values run to 35 from the right, up to the arrow the row's right end shows: an identity
+    // card's eighteen figures fit on the smallest screen.
+    nameLabel1->setFrame({90, nameY, w - 125, 20});
+    certLabel1->setFrame({90, certY, w - 125, 20});
     errorView->setFrame({50, 49, w - 100, 16});
     arrowButton->setFrame({w - 45, 0, 45, h});
     line_->setFrame({0, h - 0.5, w, 0.5});

@@ -1,5 +1,7 @@
 #include "friends/myInviteFriendTableViewCell.h"
 
+#include <algorithm>
+
 #include "core/DisplayHelpers.h"
 #include "friends/FriendPoints.h"
 #include "friends/FriendRowViews.h"
@@ -7,6 +9,7 @@
 #include "platform/foundation/Strings.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TextMetrics.h"
 #include "platform/vendor/ImageLoader.h"
 
 void myInviteFriendTableViewCell::registerIn(pf::TableView& tableView) {
@@ -45,7 +48,12 @@ void myInviteFriendTableViewCell::layoutSubviews() {
     score_->setFont(pf::Font::boldSystem(12 + step));
     const pf::Rect b = contentView()->bounds();
     photoImage_->setFrame({10, (b.height() - 38) / 2, 38, 38});
-    const double right = b.width() * 0.58;
+    // The days and the points take the width of the longer of the two, up to 58 % of the row; the
+    // name has the rest.
+    const pf::TextMetrics& metrics = pf::TextMetrics::current();
+    const double right = std::min(b.width() * 0.58, std::max(metrics.widthOf(finishTime_->text(), finishTime_->font()),
+                                                             metrics.widthOf(score_->text(), score_->font())) +
+                                                        2);
     name_->setFrame({56, 0, b.width() - right - 66, b.height()});
     finishTime_->setFrame({b.width() - right - 10, b.height() / 2 - 16, right, 16});
     score_->setFrame({b.width() - right - 10, b.height() / 2, right, 16});

@@ -60,7 +60,9 @@ public:
         const auto bounds = contentView()->bounds();
         const double titleHeight = LotteryDetailTexts::font(15).size * 1.2;
         title_label->setFrame({70, 10, bounds.width() - 90, titleHeight});
-        body_label->setFrame({70, 15 + titleHeight, bounds.width() - 150, bounds.height() - titleHeight - 25});
+        // The rule runs to 15 from the right: the row is as high as the rule wrapped 150 narrower in a
+        // smaller font, which the rule in its own font fills only at this width.
+        body_label->setFrame({70, 15 + titleHeight, bounds.width() - 85, bounds.height() - titleHeight - 25});
         line_view->setFrame({0, bounds.height() - 1, bounds.width(), 1});
     }
     std::string typeName() const override { return "LotteryTopListCell"; }

@@ -107,17 +107,19 @@ void TicketTitleView::layoutSubviews() {
     const double stateLine = OrderViewKit::lineHeight(18);
     const double numberLine = OrderViewKit::lineHeight(13);
     const double payLine = OrderViewKit::lineHeight(14);
-    ticketState->setFrame({15, 8, width / 2, stateLine});
-    ticketNumber->setFrame({15, 8 + stateLine + 4, width - 30, numberLine});
-    payDate->setFrame({15, 8 + stateLine + 4 + numberLine + 10, width - 30, payLine});
-    const double lowerTop = viewHeight + 1;
-    const double lowerHeight = std::max(bounds().height() - lowerTop, 0.0);
-    TotalMoneyShuoming->sizeToFit();
-    const pf::Size caption = TotalMoneyShuoming->frame().size;
-    TotalMoneyShuoming->setFrame({15, lowerTop + (lowerHeight - caption.height) / 2, caption.width, caption.height});
+    // The caption, the amount and the detail button end the status line on the right: the band below
+    // the upper area is too low for them.
+    if (showXiangqing) showXiangqing->setFrame({width - 75, 8, 60, stateLine});
     ticketMoney->sizeToFit();
     const pf::Size money = ticketMoney->frame().size;
-    ticketMoney->setFrame({TotalMoneyShuoming->frame().maxX() + 5, lowerTop + (lowerHeight - money.height) / 2,
-                           money.width, money.height});
-    if (showXiangqing) showXiangqing->setFrame({width - 75, lowerTop, 60, lowerHeight});
+    const double moneyX = width - 75 - money.width;
+    ticketMoney->setFrame({moneyX, 8 + (stateLine - money.height) / 2, money.width, money.height});
+    TotalMoneyShuoming->sizeToFit();
+    const pf::Size caption = TotalMoneyShuoming->frame().size;
+    const double captionX = moneyX - 5 - caption.width;
+    TotalMoneyShuoming->setFrame({captionX, 8 + (stateLine - caption.height) / 2, caption.width, caption.height});
+    const double stateEnd = TotalMoneyShuoming->hidden ? width - 15 : captionX - 10;
+    ticketState->setFrame({15, 8, std::max(0.0, stateEnd - 15), stateLine});
+    ticketNumber->setFrame({15, 8 + stateLine + 4, width - 30, numberLine});
+    payDate->setFrame({15, 8 + stateLine + 4 + numberLine + 10, width - 30, payLine});
 }

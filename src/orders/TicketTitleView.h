@@ -1,8 +1,8 @@
 #pragma once
 // TicketTitleView: the header of a flight order's detail and of its refund progress: the status
-// (red, "退票申请中" in place of "退票中"), "订单号:%@" (nothing after the colon when the number is
-// missing), "支付时间:%@" when the order has a payment time, and below them the caption, the
-// amount and the detail button "明细".
+// (red, "退票申请中" in place of "退票中") with, at the right end of its line, the caption, the
+// amount and the detail button "明细"; below it "订单号:%@" (nothing after the colon when the number
+// is missing) and "支付时间:%@" when the order has a payment time.
 //
 // On the order detail (comeform other than 1) the caption is "总额明细:" with the order's
 // `totalAmount`, and the button lays the fare detail (MoneyDetailMessage) over the window; on

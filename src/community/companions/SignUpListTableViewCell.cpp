@@ -1,5 +1,7 @@
 #include "community/companions/SignUpListTableViewCell.h"
 
+#include <algorithm>
+
 #include "community/companions/ZQBookingListModel.h"
 #include "core/DisplayHelpers.h"
 #include "platform/foundation/Strings.h"
@@ -179,7 +181,10 @@ void SignUpListTableViewCell::layoutSubviews() {
                                       w - side - 150);
     name_label_->setFrame({side + 20, 10, nameWidth, signUpLine(15)});
     ageButton_->setFrame({name_label_->frame().maxX() + 6, 10, 44, signUpLine(15)});
-    time_label_->setFrame({w - 130, 10, 120, signUpLine(14)});
+    // The time ends 10 from the right, at least 120 wide, as wide as it is on a large screen's font.
+    const double timeWidth =
+        std::max(120.0, pf::TextMetrics::current().widthOf(time_label_->text(), time_label_->font()) + 1);
+    time_label_->setFrame({w - 10 - timeWidth, 10, timeWidth, signUpLine(14)});
     describe_label_->setFrame({side + 20, 10 + signUpLine(15) + 11, w - side - 30, signUpLine(14)});
     // The contact block, on white.
     const double center = signUpCenterHeight();

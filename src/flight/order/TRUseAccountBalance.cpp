@@ -1,11 +1,14 @@
 #include "flight/order/TRUseAccountBalance.h"
 
+#include <algorithm>
+
 #include "core/DisplayHelpers.h"
 #include "platform/foundation/Strings.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/AttributedString.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/TextMetrics.h"
 
 std::shared_ptr<TRUseAccountBalance> TRUseAccountBalance::create() {
     auto cell = std::make_shared<TRUseAccountBalance>();
@@ -28,6 +31,8 @@ TRUseAccountBalance::TRUseAccountBalance() : pf::TableViewCell(pf::TableViewCell
     discountLabel_ = std::make_shared<pf::Label>();
     discountLabel_->setFont(pf::Font::system(11 + DisplayHelpers::screenFontStep()));
     discountLabel_->setTextColor(pf::Color::rgb255(76, 76, 76));
+    // "可抵人民币" on the first line, the amount and "元" on the second where one line has no room.
+    discountLabel_->numberOfLines = 2;
     contentView()->addSubview(titleLabel_);
     contentView()->addSubview(moneyTextField_);
     contentView()->addSubview(discountLabel_);
@@ -60,6 +65,9 @@ void TRUseAccountBalance::layoutSubviews() {
     const double w = b.width();
     const double h = b.height();
     titleLabel_->setFrame({15, 0, 60, h});
-    moneyTextField_->setFrame({78, (h - 30) / 2, w * 0.55, 30});
-    discountLabel_->setFrame({78 + w * 0.55 + 6, 0, std::max(0.0, w - (78 + w * 0.55 + 6) - 10), h});
+    // The label keeps room for "可抵人民币" whole; the field takes what is left, up to 55 % of the row.
+    const double words = pf::TextMetrics::current().widthOf("可抵人民币", discountLabel_->font()) + 4;
+    const double field = std::clamp(w - 78 - 6 - words - 10, 0.0, w * 0.55);
+    moneyTextField_->setFrame({78, (h - 30) / 2, field, 30});
+    discountLabel_->setFrame({78 + field + 6, 0, std::max(0.0, w - (78 + field + 6) - 10), h});
 }

@@ -2,7 +2,8 @@
 // TRUseAccountBalance: the points amount row of the flight order form: the field
 // `MoneyTextField` (placeholder and delegate set by the form; border 0.5 in (242, 242, 242),
 // corners 5) and `discountLabel`, which follows every edit with "可抵人民币%ld元" (the field's
-// whole number ÷ 500, the number in red). The change button gives the field the keyboard; the
+// whole number ÷ 500, the number in red; the amount on a second line where one has no room: the
+// field gives the label room for "可抵人民币"). The change button gives the field the keyboard; the
 // finish button hands the field to the delegate when it answers.
 #include <memory>
 #include <string>

@@ -27,6 +27,8 @@
 #include "platform/foundation/Reset.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/lists/ScrollView.h"
+#include "platform/lists/TableView.h"
+#include "platform/lists/TableViewCell.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DrawContext.h"
 #include "platform/ui/Image.h"
@@ -238,46 +240,50 @@ TEST_F(DrawTest, LongSingleLineLabelIsCutInsideItsFrame) {
     for (auto [x, y] : ink) ASSERT_LT(x, 140) << "text runs past the label's right edge";
 }
 
-// Where a "…" may stand: a figure with its currency sign or unit, a label's own figure or unit, is
-// cut when the "…" stands in for any part of it; a name or sentence cut before its figure is not.
-TEST(CutAmounts, TheEllipsisStandsInForPartOfAnAmountOrAUnit) {
+// What a text may leave out: no digit wherever the cut falls, no currency sign or unit of an amount,
+// no unit that is the whole text; a name or a word may go.
+TEST(CutFigures, NoDigitAndNoPartOfAnAmountOrAUnitIsLeftOut) {
+    constexpr size_t kEnd = SIZE_MAX;
     const struct {
         const char* text;
-        size_t dropped;  // UTF-16 index of the first character the "…" stands for
+        size_t from, to;  // the UTF-16 units left out
         bool cut;
     } cases[] = {
-        {"￥10580", 3, true},           // "￥10…"
-        {"￥10580", 1, true},           // "￥…"
-        {"￥10580", 0, true},           // "…"
-        {"￥10580", 6, false},          // whole
-        {"总价 ￥ 1801", 1, false},     // "总…": the figure dropped with the word before it
-        {"总价 ￥ 1801", 2, true},      // "总价…": the blank aside, the "…" begins at the sign
-        {"总价 ￥ 1801", 5, true},      // "总价 ￥ …"
-        {"150000积分", 6, true},        // the unit after the figure
-        {"150000积分", 7, true},
-        {"2元约值1000积分", 1, true},   // "2…"
-        {"2元约值1000积分", 2, false},  // "2元…": what follows begins with a word
-        {"积分", 0, true},              // a unit of its own
-        {"元", 0, true},
-        {"积分明细", 0, false},         // a word, not a unit
-        {"150000", 3, true},            // the label's own figure
-        {"-20", 1, true},
-        {"订单号:DEMO0001", 10, false}, // a number that is no amount
-        {"1,080.55元", 4, true},
-        {"满300减30", 1, false},        // figures without sign or unit in a sentence
-        {"-￥20", 1, true},
-        {"¥ 458", 2, true},
-        {"朝阳区建国门外大街1号", 9, false},
+        {"￥10580", 3, kEnd, true},           // "￥10…"
+        {"￥10580", 1, kEnd, true},           // "￥…"
+        {"￥10580", 0, kEnd, true},           // "…"
+        {"￥10580", 6, kEnd, false},          // whole
+        {"可抵人民币300元", 4, kEnd, true},    // "可抵人民…": cut before its figure
+        {"可抵人民币300元", 8, kEnd, true},    // "可抵人民币300…": the unit
+        {"可抵人民币300元", 9, kEnd, false},
+        {"136****4321", 8, kEnd, true},       // a masked number
+        {"订单号:DEMO0001", 10, kEnd, true},  // a number that is no amount
+        {"总价 ￥ 1801", 2, kEnd, true},      // "总价…"
+        {"2元约值1000积分", 2, kEnd, true},   // "2元…"
+        {"150000积分", 7, kEnd, true},        // half the unit after the figure
+        {"积分", 0, kEnd, true},              // a unit of its own
+        {"元", 0, kEnd, true},
+        {"积分明细", 0, kEnd, false},         // a word, not a unit
+        {"北京国贸大酒店", 3, kEnd, false},    // a name
+        {"满300减30 限时", 7, kEnd, false},   // the blank aside, only a word goes
+        {"１２月", 1, kEnd, true},            // a full-width digit
+        {"-￥20 起", 0, 1, true},             // the sign cut off at the left
+        {"大床房 ￥438", 0, 2, false},        // "大床" cut off at the left
+        {"第一行 1\n第二行", 4, 5, true},     // a digit on the part of a line clipped off
+        {"第一行 1\n第二行", 6, kEnd, false}, // a line without figures not drawn
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(pf::cutsAnAmount(c.text, c.dropped), c.cut) << c.text << " cut at " << c.dropped;
+        EXPECT_EQ(pf::cutsAFigure(c.text, c.from, c.to), c.cut) << c.text << " without " << c.from << "-" << c.to;
     }
+    EXPECT_TRUE(pf::cutsAFigure("136****4321", 8));  // drawn up to an index: the rest left out
+    EXPECT_FALSE(pf::cutsAFigure("136****4321", 11));
 }
 
-// The picture lists each text drawn with "…" in place of part of an amount, as it shows; a label that
-// holds its amount, a name cut before its figure and a line clipped away are not listed.
-TEST_F(DrawTest, APictureListsTheAmountsDrawnCut) {
-    auto r = root(320, 200);
+// The picture lists each text that leaves out part of a figure, as it shows: shortened with "…",
+// cut off by its own side or an ancestor's, or with lines not drawn. A label that holds its text, a
+// name cut short and a line clipped away are not listed.
+TEST_F(DrawTest, APictureListsTheTextsDrawnWithoutPartOfAFigure) {
+    auto r = root(320, 300);
     const auto label = [&](const char* text, const Rect& frame, pf::View* parent = nullptr) {
         auto l = add(parent ? parent->self() : r, std::make_shared<pf::Label>(), frame);
         l->setFont(pf::Font::system(15));
@@ -285,16 +291,109 @@ TEST_F(DrawTest, APictureListsTheAmountsDrawnCut) {
         return l;
     };
     label("￥10580", Rect(10, 10, 42, 20));  // 15 × (1 + 5 × 0.55) = 56 points wide: "￥1…" fits
-    label("￥1240", Rect(10, 40, 100, 20));          // fits
-    label("北京国贸大酒店 ￥438", Rect(10, 70, 60, 20));  // the name cut
+    label("￥1240", Rect(10, 40, 100, 20));         // fits
+    label("北京国贸大酒店 ￥438", Rect(10, 70, 60, 20));  // cut before its figure
+    label("北京国贸大酒店", Rect(10, 100, 60, 20));       // a name cut: no figure left out
     auto list = add(r, std::make_shared<pf::View>(), Rect(10, 120, 300, 40));
     list->clipsToBounds = true;
     // A row scrolled nearly out of its list: its figure lies above the list.
     auto row = add(list, std::make_shared<pf::View>(), Rect(0, -40, 300, 50));
     label("￥99999", Rect(0, 0, 30, 20), row.get());
-    label("积分", Rect(10, 170, 20, 20));            // the unit in half its width
+    label("积分", Rect(10, 170, 20, 20));  // the unit in half its width
+    // Clipped at its own side, and at the side of a box that clips: 136****43 fit in 70 points.
+    label("136****4321", Rect(100, 170, 70, 20))->setLineBreakMode(pf::LineBreakMode::Clip);
+    auto box = add(r, std::make_shared<pf::View>(), Rect(100, 200, 70, 20));
+    box->clipsToBounds = true;
+    label("138****5678", Rect(0, 0, 200, 20), box.get());
+    // Two lines of three: the third, with its figure, is not drawn.
+    auto lines = label("第一行\n第二行\n合计 300", Rect(10, 230, 100, 40));
+    lines->numberOfLines = 2;
+    lines->setLineBreakMode(pf::LineBreakMode::WordWrap);
     const Bitmap b = pf::drawView(*r, 2);
-    EXPECT_EQ(b.cutAmounts, (std::vector<std::string>{"\"￥10580\" drawn as \"￥1…\"", "\"积分\" drawn as \"…\""}));
+    EXPECT_EQ(b.cutAmounts, (std::vector<std::string>{
+                                "\"￥10580\" drawn as \"￥1…\"",
+                                "\"北京国贸大酒店 ￥438\" drawn as \"北京国…\"",
+                                "\"积分\" drawn as \"…\"",
+                                "\"136****4321\" drawn as \"136****43\"",
+                                "\"138****5678\" drawn as \"138****56\"",
+                                "\"第一行\n第二行\n合计 300\" drawn as \"第二行\"",
+                            }));
+}
+
+// An opaque view drawn over part of a text's glyphs cuts it; a text wholly under what is drawn after
+// it is not seen, and none of its figures is checked. A translucent view, a line, a view over the
+// label's empty part, the text's own card, a bar over the list the text scrolls in and the list's
+// floating section header cut nothing.
+TEST_F(DrawTest, APictureListsTheTextsAnOpaqueViewCutsInPart) {
+    auto r = root(320, 580);
+    const auto label = [&](const char* text, const Rect& frame, const std::shared_ptr<pf::View>& parent) {
+        auto l = add(parent, std::make_shared<pf::Label>(), frame);
+        l->setFont(pf::Font::system(15));
+        l->setText(text);
+        return l;
+    };
+    // Cut: the lower half of the glyphs under a grey panel laid after it.
+    label("总额明细: 1670", Rect(10, 10, 200, 20), r);
+    add(r, view(), Rect(0, 20, 320, 30), Color::rgb255(230, 230, 230))->accessibilityIdentifier = "panel";
+    // Two notices over each other: the later one's white face cuts the first.
+    label("红包已领取", Rect(10, 60, 150, 20), r);
+    add(r, std::make_shared<pf::Label>(), Rect(60, 65, 150, 20), Color::white())->setText("活动已结束");
+    // Not cut: under a translucent view, an opaque view in a faded parent, a hidden one, a separator
+    // line, a view over the label's empty right part, and the card the text lies on.
+    label("仅剩 3 间", Rect(10, 100, 200, 20), r);
+    add(r, view(), Rect(0, 110, 320, 20), Color::rgb255(0, 0, 0, 0.5));
+    label("仅剩 4 间", Rect(10, 130, 200, 20), r);
+    auto faded = add(r, view(), Rect(0, 140, 320, 20));
+    faded->alpha = 0.9;
+    add(faded, view(), Rect(0, 0, 320, 20), Color::white());
+    label("仅剩 5 间", Rect(10, 160, 200, 20), r);
+    add(r, view(), Rect(0, 165, 320, 20), Color::white())->hidden = true;
+    add(r, view(), Rect(0, 169.5, 320, 1), Color::rgb255(210, 210, 210));
+    label("仅剩 6 间", Rect(10, 190, 200, 20), r);
+    add(r, view(), Rect(120, 185, 200, 30), Color::white());
+    auto card = add(r, view(), Rect(0, 220, 320, 30), Color::white());
+    label("仅剩 7 间", Rect(10, 5, 200, 20), card);
+    // Wholly under a dim, and under two sheets side by side: not seen, its figure left out unchecked.
+    auto dimmed = add(r, view(), Rect(0, 260, 320, 60));
+    label("￥10580", Rect(10, 5, 42, 20), dimmed);
+    add(dimmed, view(), Rect(0, 0, 320, 60), Color::rgb255(0, 0, 0, 0.4));
+    label("合计 ￥10580", Rect(10, 350, 60, 20), r);
+    add(r, view(), Rect(0, 340, 40, 40), Color::white());
+    add(r, view(), Rect(40, 340, 280, 40), Color::white());
+    // A list: a bar laid over it shows where its rows go on, as its edge does; a panel that scrolls
+    // with a row and lies over it cuts it.
+    auto list = add(r, std::make_shared<pf::ScrollView>(), Rect(0, 390, 320, 80));
+    label("仅剩 8 间", Rect(10, 0, 200, 20), list);
+    label("机票 1670", Rect(10, 40, 200, 20), list);
+    add(list, view(), Rect(0, 50, 320, 30), Color::white());
+    add(r, view(), Rect(0, 400, 320, 30), Color::white());
+    // A plain list whose section header floats over its first row, scrolled up under it.
+    struct Rows : pf::TableViewDataSource, pf::TableViewDelegate {
+        long numberOfRowsInSection(pf::TableView&, long) override { return 3; }
+        std::shared_ptr<pf::TableViewCell> cellForRowAtIndexPath(pf::TableView&, const pf::IndexPath&) override {
+            auto cell = std::make_shared<pf::TableViewCell>(pf::TableViewCellStyle::Default, "row");
+            cell->textLabel()->setText("起飞前24小时外");
+            return cell;
+        }
+        double heightForHeaderInSection(pf::TableView&, long) override { return 30; }
+        std::shared_ptr<pf::View> viewForHeaderInSection(pf::TableView&, long) override {
+            auto header = std::make_shared<pf::View>();
+            header->backgroundColor = Color::white();
+            return header;
+        }
+    };
+    auto rows = std::make_shared<Rows>();
+    auto table = add(r, std::make_shared<pf::TableView>(), Rect(0, 480, 320, 100));
+    table->setDataSource(rows);
+    table->setDelegate(rows);
+    table->reloadData();
+    table->setContentOffset({0, 20});
+    table->layoutIfNeeded();
+    const Bitmap b = pf::drawView(*r, 2);
+    EXPECT_EQ(b.coveredTexts, (std::vector<std::string>{"\"总额明细: 1670\" under View panel at 0,20 320x30",
+                                                        "\"红包已领取\" under Label at 60,65 150x20",
+                                                        "\"机票 1670\" under View at 0,440 320x30"}));
+    EXPECT_TRUE(b.cutAmounts.empty()) << b.cutAmounts.front();
 }
 
 TEST_F(DrawTest, TextFieldShowsTheGreyPlaceholderWhenEmptyAndDotsForSecureText) {
