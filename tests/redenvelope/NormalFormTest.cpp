@@ -14,6 +14,7 @@
 #include "support/RouteStandIn.h"
 #include "redenvelope/NormalRedEnvelopeViewController.h"
 #include "redenvelope/RiskyRedEnvelopeViewController.h"
+#include "support/Notices.h"
 #include "support/PayKeypad.h"
 #include "tests/redenvelope/RedEnvelopeFixture.h"
 
@@ -134,6 +135,17 @@ TEST_F(NormalForm, TheInputFilterKeepsTheLimits) {
         }
         settle();
     }
+}
+
+// Keys that pass two limits in one run ("1001" typed into the count: the total at 100 envelopes,
+// then the count itself at 101) leave one notice showing, the latest, as on the lucky form.
+TEST_F(NormalForm, ARunOfKeysPastTwoLimitsShowsOneNotice) {
+    scriptForm();
+    openNormal();
+    ASSERT_TRUE(type(Form::kScoreId, "99999"));
+    ASSERT_TRUE(type(Form::kCountId, "1001"));
+    EXPECT_EQ(text(Form::kCountId), "10");
+    EXPECT_EQ(harness::noticesShown(d), std::vector<std::string>{"红包个数不能超过100个"}) << d.describe();
 }
 
 TEST_F(NormalForm, TheTotalIsExactAndKeptUnderTheTotalLimit) {
