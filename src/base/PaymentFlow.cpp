@@ -22,21 +22,6 @@
 #include "platform/vendor/WeChatClient.h"
 #include "widgets/ProgressOverlayPCM.h"
 
-namespace {
-
-// A wallet balance in whole yuan, as its integer value reads: a plain decimal with any number of
-// decimals, after one minus sign at most (Amounts::integerPart), whatever follows the point
-// dropped toward zero ("1080.555" reads 1080, "-0.5" 0, "-1.5" -1); anything else is no balance
-// and reads as 0.
-long walletBalance(const std::string& text) {
-    const bool minus = !text.empty() && text.front() == '-';
-    const auto whole = Amounts::integerPart(minus ? text.substr(1) : text);
-    if (!whole) return 0;
-    return minus ? -*whole : *whole;
-}
-
-}  // namespace
-
 const std::vector<PaymentFlow::Kind>& PaymentFlow::kinds() {
     static const std::vector<Kind> all = {{Way::Alipay, "支付宝支付", "zhifubaopayblue"},
                                           {Way::WeChat, "微信支付", "wechatpay"},
@@ -64,7 +49,7 @@ void PaymentFlow::loadBalance(std::function<void()> then) {
         if (!self) return;
         if (reply.accepted()) {
             auto money = reply.record<PCMAccountMoneyModel>();
-            self->balance_ = walletBalance(money ? money->bamances : std::string());
+            self->balance_ = Amounts::signedIntegerValue(money ? money->bamances : std::string());
         }
         if (then) then();
     }));
@@ -246,7 +231,7 @@ void PaymentFlow::walletPayWithBalance(long balance) {
     auto page = screen();
     if (!page) return;
     if (config_.negativeBalanceReadsSaved && balance < 0) {
-        balance = std::max(0L, walletBalance(GlobalUtils::getTotalAmount()));
+        balance = std::max(0L, Amounts::signedIntegerValue(GlobalUtils::getTotalAmount()));
     }
     if (balance < config_.walletAmount) {
         ProgressOverlayPCM::showError(kLowBalance);

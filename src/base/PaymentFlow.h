@@ -81,8 +81,8 @@ public:
         // The debit's `consumeOrder` (after the keypad or password-free).
         std::function<std::string(bool viaKeypad)> consumeOrder;
         // The wallet balance must reach this. The balance (`bamances`, and the saved cash balance)
-        // counts its integer value when it is a plain decimal after one minus sign at most
-        // (Amounts::integerPart): whatever follows the point is dropped toward zero, however many
+        // counts its integer value with its sign (Amounts::signedIntegerValue: a plain decimal
+        // after one minus sign at most): whatever follows the point is dropped toward zero, however many
         // decimals there are ("1080.555" counts 1080); a balance that is no amount ("1e39", "9 9",
         // `true`) counts 0 (a debit of 0 is refused anyway).
         long walletAmount = 0;

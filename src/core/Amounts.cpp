@@ -93,6 +93,11 @@ std::string shown(const std::string& text) {
 
 long integerValue(const std::string& text) { return integerPart(text).value_or(0); }
 
+long signedIntegerValue(const std::string& text) {
+    if (text.empty() || text.front() != '-') return integerValue(text);
+    return -integerValue(text.substr(1));
+}
+
 double shownNumber(const std::string& text) {
     const auto whole = integerPart(text);
     if (!whole) return 0;

@@ -66,6 +66,11 @@ std::string shown(const std::string& text);
 // "1250.555" 1250, "0.60" 0); 0, as a missing amount counts, when the text is no plain decimal
 // within the ceiling (integerPart).
 long integerValue(const std::string& text);
+// The same integer value with its sign, where a figure below zero means something of its own (a
+// wallet balance below zero, for which the saved cash balance counts): integerValue of the text
+// after one minus sign at most, negated ("-1.5" -1, "-0.5" 0, "1080.555" 1080); 0 when the text is
+// no plain decimal after it ("--1", "-", "").
+long signedIntegerValue(const std::string& text);
 // A shown sum as a number: the value of a plain decimal within the ceiling, every decimal it has
 // kept ("1240.9" 1240.9, "12.345" 12.345), or 0 (as a missing one shows) when it is none.
 double shownNumber(const std::string& text);

@@ -177,6 +177,12 @@ TEST(Amounts, ShownSumsAndSentAmountsReadOnlyPlainDecimals) {
         const auto form = pf::Value::makeDict({{"order.fare", c.text}, {"order.name", "-1"}});
         EXPECT_EQ(Amounts::anyBelowZero(form, {"fare"}), c.belowZero);
     }
+    // The integer value with its sign, as a wallet balance below zero is told apart.
+    const std::pair<std::string, long> signedCases[] = {
+        {"-1.5", -1},  {"-0.5", 0}, {"-10", -10}, {"1080.555", 1080}, {"10.555", 10}, {"", 0},
+        {"--1", 0},    {"-", 0},    {"-+1", 0},   {"- 1", 0},         {"-1e3", 0},    {"-" + ceiling, -kCeiling},
+    };
+    for (const auto& [text, value] : signedCases) EXPECT_EQ(Amounts::signedIntegerValue(text), value) << text;
     EXPECT_EQ(Amounts::readSigned("-0.01"), -10'000);
     EXPECT_EQ(Amounts::readSigned("12.5"), 12'500'000);
 }
