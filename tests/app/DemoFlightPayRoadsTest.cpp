@@ -2,8 +2,11 @@
 // cut, then with all the points as well, and its payment page reached on every road into it: from
 // the order form that made it, from 我的订单, from the flight orders and from the order detail. On
 // each the fee lines add up to what is paid and none is "零头": the form names its own voucher,
-// points and staff cut; 我的订单 and the detail read the order's coupons as the one amount it keeps
-// for them (`couponAmount`: the voucher and the staff cut), the flight orders each of its coupons.
+// points and staff cut. The demo keeps the order's price lines as its `totalAmount`, the voucher
+// alone as its `couponAmount`, and both coupons in its `couponList` (the voucher, type "0", and the
+// staff rule, type "1", its `fullsubtract` the cut taken): the flight orders and the order detail
+// name each coupon from that list; 我的订单 reads only `couponAmount` and names the staff cut, which
+// it cannot itemise, "其他优惠".
 #include <gtest/gtest.h>
 
 #include <string>
