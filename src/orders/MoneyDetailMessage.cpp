@@ -48,8 +48,8 @@ void MoneyDetailMessage::setDataSource(std::shared_ptr<PCMFlightOrderModel> orde
     }
 
     FeeLines lines;
-    if (whole(o.adultNum) > 0) lines.add("成人票价：", "￥" + Amounts::shown(adultFare) + "*" + o.adultNum);
-    if (whole(o.childrenNum) > 0) lines.add("儿童票价：", "￥" + Amounts::shown(childFare) + "*" + o.childrenNum);
+    if (whole(o.adultNum) > 0) lines.add("成人票价：", "￥" + adultFare + "*" + o.adultNum);
+    if (whole(o.childrenNum) > 0) lines.add("儿童票价：", "￥" + childFare + "*" + o.childrenNum);
     lines.add("民航发展基金：", "￥50*" + std::to_string(whole(o.totalPerson) - whole(o.childrenNum)));
     const bool firstInsured = !o.flightPassengers.empty() && o.flightPassengers.front() &&
                               o.flightPassengers.front()->isInsure == "1";
@@ -62,7 +62,7 @@ void MoneyDetailMessage::setDataSource(std::shared_ptr<PCMFlightOrderModel> orde
     // order's staff cut, then what they cannot itemise.
     if (const auto paid = Amounts::integerPart(o.waitPayAmount)) {
         const size_t own = lines.titles.size();
-        lines = heldToWhatIsPaid(std::move(lines), {.paid = *paid, .staffCut = o.staffCut(), .chargesStay = true});
+        lines = heldToWhatIsPaid(std::move(lines), {.paid = *paid, .orderTotal = "", .staffCut = o.staffCut(), .chargesStay = true});
         for (size_t i = own; i < lines.titles.size(); ++i) lines.titles[i] += "：";
     }
     pf::Rect line = heading;

@@ -46,14 +46,13 @@ enum DetailSection : long { kHeader, kPeople, kReimbursement, kBookAgain, kHotel
 const pf::Color kBandGrey = OrderViewKit::rgb(230, 230, 230);
 const pf::Color kAmountRed = OrderViewKit::rgb(253, 55, 96);
 
-// "￥<amount>": the sign at 15 + s, the figure at 26 + s.
+// "￥<amount>": the sign at 15 + s, the figure at 26 + s (ranges in UTF-16 units).
 pf::AttributedString amountText(const std::string& amount) {
-    const std::string text = "￥" + amount;
-    pf::AttributedString out(text);
-    const size_t sign = std::string("￥").size();
+    pf::AttributedString out("￥" + amount);
+    const size_t sign = pf::utf16Length("￥");
     out.addFont(OrderViewKit::font(15), pf::Range{0, sign});
-    out.addFont(OrderViewKit::font(26), pf::Range{sign, text.size() - sign});
-    out.addForegroundColor(kAmountRed, pf::Range{0, text.size()});
+    out.addFont(OrderViewKit::font(26), pf::Range{sign, out.length() - sign});
+    out.addForegroundColor(kAmountRed, pf::Range{0, out.length()});
     return out;
 }
 
@@ -105,7 +104,7 @@ FeeLines PCMOrderDetailViewCon::priceDetailLines(
     // order's staff cut, then what they cannot itemise.
     const auto due = Amounts::integerPart(order.waitPayAmount);
     if (!due) return lines;
-    return heldToWhatIsPaid(std::move(lines), {.paid = *due, .staffCut = order.staffCut(), .chargesStay = true});
+    return heldToWhatIsPaid(std::move(lines), {.paid = *due, .orderTotal = "", .staffCut = order.staffCut(), .chargesStay = true});
 }
 
 std::string PCMOrderDetailViewCon::bookAgainDay(const std::string& arrivalDate, double now) {

@@ -97,7 +97,7 @@ void addStaffLines(Routes::FlightOrderPay& p, const PCMFlightOrderModel& order) 
         } else if (coupon->coupontype == "3") {
             sum += double(Amounts::integerValue(coupon->couponamount));
         } else {
-            addLine(p, "代金券", "-￥" + Amounts::shown(coupon->couponamount));
+            addLine(p, "代金券", "-￥" + coupon->couponamount);
         }
     }
     if (sum > 0) addLine(p, "员工特权", pf::format("-￥%.0f", sum));

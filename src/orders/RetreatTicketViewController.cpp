@@ -110,8 +110,8 @@ void RetreatTicketViewController::requestData() {
             for (const auto& passenger : info->passengers()) {
                 if (!passenger) continue;
                 if (!passenger->isChild()) {
-                    self->h1_ = Amounts::shown(passenger->h1);
-                    self->h2_ = Amounts::shown(passenger->h2);
+                    self->h1_ = passenger->h1;
+                    self->h2_ = passenger->h2;
                 }
                 self->passengers_.push_back(passenger);
                 // Only a refundable passenger can be chosen, and only the chosen are sent.
@@ -126,12 +126,12 @@ void RetreatTicketViewController::requestData() {
                                  : nullptr;
             self->feeBefore_ = "￥" + self->h1_ + "/人";
             self->feeWithin_ = "￥" + self->h2_ + "/人";
-            // The sums as the service wrote them; one that is no amount shows as a missing one.
-            self->totalAmout_ = Amounts::shown(info->totalAmout);
-            self->refundTicketFare_ = Amounts::shown(info->refundTicketFare);
-            self->refundTotalPoint_ = Amounts::shown(info->refundTotalPoint);
-            self->couponAmount_ = Amounts::shown(info->couponAmount);
-            self->refundTotalFare_ = Amounts::shown(info->refundTotalFare);
+            // The sums as the service wrote them.
+            self->totalAmout_ = info->totalAmout;
+            self->refundTicketFare_ = info->refundTicketFare;
+            self->refundTotalPoint_ = info->refundTotalPoint;
+            self->couponAmount_ = info->couponAmount;
+            self->refundTotalFare_ = info->refundTotalFare;
             self->payType_ = info->payType;
             self->bottom_->sureBtn->setEnabled(!self->refundable_.empty());
         }

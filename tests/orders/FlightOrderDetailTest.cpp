@@ -11,7 +11,9 @@
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/DateFormatter.h"
 #include "platform/lists/TableView.h"
+#include "platform/ui/AttributedString.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "platform/vendor/Analytics.h"
 #include "widgets/NewFlightPriceDetail.h"
 
@@ -154,6 +156,28 @@ TEST_F(FlightOrderDetail, TheBarShowsBelowStatusTwoAndPaysAgain) {
     EXPECT_FALSE(d.sees("去支付"));
     ASSERT_NE(table(), nullptr);
     EXPECT_DOUBLE_EQ(table()->frame().height(), OrderViewKit::screenHeight() - 64);
+}
+
+// The amount beside 去支付: its first character, the sign, at 15 + step, every later one at 26 +
+// step (the step of a 667-point-high screen is 1), read unit by unit from the label on screen.
+TEST_F(FlightOrderDetail, TheBarDrawsTheSignSmallAndEveryFigureLarge) {
+    for (const char* due : {"742", "442", "2460"}) {
+        auto order = flightOrderValue("F1", "1");
+        order.set("waitPayAmount", due);
+        open(order);
+        const std::string shown = std::string("￥") + due;
+        auto label = std::dynamic_pointer_cast<pf::Label>(d.find(shown));
+        ASSERT_NE(label, nullptr) << shown << " " << d.lastError();
+        const pf::AttributedString& text = label->attributedText();
+        ASSERT_EQ(text.length(), 1 + std::string(due).size()) << shown;
+        EXPECT_EQ(text.attributesAt(0).font, pf::Font::system(16)) << shown;
+        for (size_t unit = 1; unit < text.length(); ++unit) {
+            EXPECT_EQ(text.attributesAt(unit).font, pf::Font::system(27)) << shown << " unit " << unit;
+        }
+        for (size_t unit = 0; unit < text.length(); ++unit) {
+            EXPECT_EQ(text.attributesAt(unit).foregroundColor, pf::Color::rgb255(253, 55, 96)) << shown << " unit " << unit;
+        }
+    }
 }
 
 TEST_F(FlightOrderDetail, TheRefundButtonOpensTheApplicationWithTheOrder) {

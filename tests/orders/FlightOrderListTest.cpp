@@ -360,14 +360,14 @@ TEST_F(PayAgain, VoucherPointsAndStaffLinesFollowTheScreenThatStarted) {
              {"coupontype":"3","couponamount":"4.8"},{"coupontype":"9","couponamount":"12"}])",
          {"代金券", "员工特权"}, {"-￥12", "-￥40"}, -1, false},
         {"all", "0", "0", R"([{"coupontype":"9","couponamount":"12"}])", {"代金券"}, {"-￥12"}, -1, false},
-        // A voucher shows as the service wrote it, every decimal kept, the zeros before it dropped.
+        // A voucher shows as the service wrote it, every decimal and every zero before it kept.
         {"all", "0", "0", R"([{"coupontype":"9","couponamount":"20.505"},{"coupontype":"9","couponamount":"0012.5"}])",
-         {"代金券", "代金券"}, {"-￥20.505", "-￥12.5"}, -1, false},
-        // Staff cuts that are no amount add nothing; a voucher that is none shows as a missing one.
+         {"代金券", "代金券"}, {"-￥20.505", "-￥0012.5"}, -1, false},
+        // Staff cuts that are no amount add nothing; a voucher that is none shows as it came.
         {"all", "0", "0",
          R"([{"coupontype":"1","fullsubtract":"30 9"},{"coupontype":"2","couponamount":"5abc"},
              {"coupontype":"3","couponamount":"1e39"},{"coupontype":"9","couponamount":"12 0"}])",
-         {"代金券"}, {"-￥"}, -1, false},
+         {"代金券"}, {"-￥12 0"}, -1, false},
         {"detail", "20", "500", "[]", {"代金券", "积分抵现"}, {"-￥20", "-￥1"}, 0, true},
         {"detail", "0.9", "499", R"([{"coupontype":"1","fullsubtract":"30"},{"coupontype":"1","fullsubtract":"45"}])",
          {}, {}, 45, true},

@@ -116,14 +116,13 @@ TEST_F(OrderDetailBlocks, FareDetailListsFaresFundInsuranceAndDeductions) {
     ASSERT_TRUE(d.tap("支付金额:"));
     d.pump(1.1);
 
-    // The fares as the service wrote them, every decimal kept and the zeros before them dropped; a
-    // fare that is no amount shows as a missing one.
+    // The fares as the service wrote them, whatever they hold.
     const struct {
         const char *adult, *child, *adultLine, *childLine;
     } fares[] = {
         {"510.555", "250.505", "￥510.555*2", "￥250.505*1"},
-        {"00510.5", "0250", "￥510.5*2", "￥250*1"},
-        {"510.5a", "-250", "￥*2", "￥*1"},
+        {"00510.5", "0250", "￥00510.5*2", "￥0250*1"},
+        {"510.5a", "-250", "￥510.5a*2", "￥-250*1"},
     };
     for (const auto& f : fares) {
         SCOPED_TRACE(f.adult);

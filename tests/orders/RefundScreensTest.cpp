@@ -99,32 +99,30 @@ TEST_F(RefundApplication, LoadsAtEveryAppearanceAndWaitsForARefundablePassenger)
     EXPECT_FALSE(d.sees("退款至支付时使用的支付账户"));
 }
 
-// Sums and fees that are no amount show as missing ones: "￥" alone, never the text sent.
-TEST_F(RefundApplication, SumsThatAreNoAmountShowAsMissingOnes) {
+// Sums and fees that are no amount show as the service wrote them too: nothing is re-read.
+TEST_F(RefundApplication, SumsThatAreNoAmountShowAsWritten) {
     std::string info = pf::replaceAll(refundInfo(), R"("refundTotalFare":"1350")", R"("refundTotalFare":"1e39")");
     info = pf::replaceAll(info, R"("h1":"60","h2":"120")", R"("h1":"9 9","h2":"-120")");
     open(info);
-    EXPECT_EQ(d.findAll("￥/人").size(), 2u) << d.describe();
-    EXPECT_FALSE(d.seesContaining("1e39"));
-    EXPECT_FALSE(d.seesContaining("9 9"));
-    EXPECT_FALSE(d.seesContaining("-120"));
+    EXPECT_TRUE(d.sees("￥9 9/人")) << d.describe();
+    EXPECT_TRUE(d.sees("￥-120/人"));
+    EXPECT_TRUE(d.sees("￥1e39"));
     EXPECT_TRUE(submitEnabled()) << "the passengers are as they were";
 }
 
-// The fees and sums show as the service wrote them, every decimal kept and the zeros before them
-// dropped.
+// The fees and sums show as the service wrote them, every decimal and every zero before them kept.
 TEST_F(RefundApplication, SumsShowEveryDecimalTheServiceWrote) {
     const struct {
         const char *field, *sent, *shown;
         bool inBreakdown;  // else on the fee row
     } sums[] = {
         {R"("h1":"60")", R"("h1":"60.555")", "￥60.555/人", false},
-        {R"("h2":"120")", R"("h2":"0120.125")", "￥120.125/人", false},
+        {R"("h2":"120")", R"("h2":"0120.125")", "￥0120.125/人", false},
         {R"("totalAmout":"1500")", R"("totalAmout":"1500.555")", "￥1500.555", true},
         {R"("refundTicketFare":"150")", R"("refundTicketFare":"150.505")", "-￥150.505", true},
-        {R"("refundTotalPoint":"0")", R"("refundTotalPoint":"005.125")", "-￥5.125", true},
+        {R"("refundTotalPoint":"0")", R"("refundTotalPoint":"005.125")", "-￥005.125", true},
         {R"("couponAmount":"0.0")", R"("couponAmount":"20.505")", "-20.505", true},
-        {R"("refundTotalFare":"1350")", R"("refundTotalFare":"001350.050")", "￥1350.050", true},
+        {R"("refundTotalFare":"1350")", R"("refundTotalFare":"001350.050")", "￥001350.050", true},
     };
     std::string info = refundInfo();
     for (const auto& s : sums) info = pf::replaceAll(info, s.field, s.sent);
@@ -134,7 +132,7 @@ TEST_F(RefundApplication, SumsShowEveryDecimalTheServiceWrote) {
             EXPECT_TRUE(d.sees(s.shown)) << s.shown << "\n" << d.describe();
         }
     }
-    EXPECT_TRUE(d.sees("￥1350.050"));  // the refund total at the bottom
+    EXPECT_TRUE(d.sees("￥001350.050"));  // the refund total at the bottom
     ASSERT_TRUE(d.tap("refundTotal"));
     d.pump(0.1);
     d.dragList(0, -400, "退票费明细");

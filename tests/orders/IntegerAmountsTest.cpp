@@ -1,0 +1,424 @@
+// The order centre's amounts, fed through the screens that read them: every amount counted,
+// compared, deducted or paid by its integer value ("10.555" is 10, "-10" and "" are 0, or no
+// payment where the amount is paid), and every amount shown as the service wrote it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "OrderCentreFixture.h"
+#include "base/Routes.h"
+#include "orders/RetreatTicketViewController.h"
+#include "orders/TicketTitleView.h"
+#include "platform/controllers/ShownAlert.h"
+#include "platform/lists/TableView.h"
+#include "platform/lists/TableViewCell.h"
+#include "platform/ui/Label.h"
+#include "widgets/PCMOrderTableViewCell1.h"
+
+namespace {
+
+using harness::json;
+
+class IntegerAmounts : public OrderCentreTest {
+protected:
+    void SetUp() override {
+        OrderCentreTest::SetUp();
+        service.notFound({kHotelsPath});
+    }
+
+public:  // the readers of the tables' rows
+    bool sees(const std::string& text) { return d.sees(text); }
+    void backToTheOpener() {
+        while (pf::ShownAlert::front()) press(pf::ShownAlert::front()->buttonTitles().front());
+        nav->popToRootViewController(false);
+        d.pump(1.1);
+    }
+
+    // The line of a list of price lines whose title is `title`, "<title> <amount>"; "no line".
+    std::string priceLine(const std::string& title) {
+        for (auto view = d.find(title); view; view = view->superview()) {
+            if (auto row = std::dynamic_pointer_cast<pf::TableViewCell>(view)) {
+                return title + " " + row->detailTextLabel()->text();
+            }
+        }
+        return "no line";
+    }
+
+    // The flight order detail of `order`, as read at every appearance.
+    void openDetail(const pf::Value& order) {
+        service.reply(kDetailPath, harness::replyWithData("1000", order));
+        Router::push(*opener, Routes::kFlightOrderDetail, {.orderNum = order["orderNum"].asString()});
+        d.pump(1);
+    }
+
+    // The fare detail of the header of an issued order: its line titled `title`, "<title> <amount>".
+    std::string fareDetailLine(pf::Value order, const std::string& title) {
+        order.set("orderStatus", "3");
+        openDetail(order);
+        if (!d.tap(TicketTitleView::kDetailTitle)) return "no fare detail: " + d.lastError();
+        d.pump(0.1);
+        std::string line = "no line";
+        auto heading = d.find("票价明细");
+        if (heading && heading->superview()) {
+            const auto& views = heading->superview()->subviews();
+            for (size_t i = 0; i + 1 < views.size(); ++i) {
+                if (views[i]->displayText() == title) line = title + " " + views[i + 1]->displayText();
+            }
+        }
+        d.tap("支付金额:");
+        d.pump(1.1);
+        backToTheOpener();
+        return line;
+    }
+
+    // The price breakdown beside the bar of an order awaiting payment: its line titled `title`.
+    std::string breakdownLine(pf::Value order, const std::string& title) {
+        order.set("orderStatus", "1");
+        openDetail(order);
+        if (!d.tap(TicketTitleView::kDetailTitle)) return "no breakdown: " + d.lastError();
+        d.pump(0.6);
+        const std::string line = priceLine(title);
+        backToTheOpener();
+        return line;
+    }
+
+    // The amount the bar beside 去支付 shows.
+    std::string barAmount(pf::Value order) {
+        order.set("orderStatus", "1");
+        openDetail(order);
+        auto label = std::dynamic_pointer_cast<pf::Label>(d.find("orderAmount"));
+        const std::string shown = label ? label->text() : "no bar";
+        backToTheOpener();
+        return shown;
+    }
+
+    // The flight payment page opened by paying `order` again from `start` ("waitPay", "all" or
+    // "detail"; the order is read again as it is): its parameters, or none and the failure text.
+    std::optional<pf::Value> payAgain(const std::string& start, const pf::Value& order, std::string& refusal) {
+        service.reply(kListPath, harness::replyWithData("1000", listOf({flightItem(order)})));
+        service.reply(kDetailPath, harness::replyWithData("1000", order));
+        if (start == "all") {
+            Router::push(*opener, Routes::kFlightOrderList);
+        } else if (start == "detail") {
+            Router::push(*opener, Routes::kFlightOrderDetail, {.orderNum = order["orderNum"].asString()});
+        } else {
+            Router::push(*opener, Routes::kOrderListWaitPay, {.orderStatus = "1"});
+        }
+        d.pump(1);
+        std::optional<pf::Value> page;
+        if (d.tap("去支付")) {
+            d.pump(1);
+            if (topRoute() == Routes::kFlightOrderPay.name) page = topParams();
+            if (auto shown = pf::ShownAlert::front()) refusal = shown->alertMessage();
+        } else {
+            refusal = "no button: " + d.lastError();
+        }
+        backToTheOpener();
+        return page;
+    }
+    // The page's lines after its four fare lines, "<title> <amount>" joined by "; " ("no line"),
+    // then whether the page says the order used a voucher or points.
+    std::string deductionLines(const std::string& start, const pf::Value& order) {
+        std::string refusal;
+        const auto page = payAgain(start, order, refusal);
+        if (!page) return refusal.empty() ? "no page" : refusal;
+        std::string lines;
+        for (size_t i = 4; i < (*page)["headTitleArray"].size(); ++i) {
+            lines += (lines.empty() ? "" : "; ") + (*page)["headTitleArray"][i].asString() + " " +
+                     (*page)["headContentArray"][i].asString();
+        }
+        return (lines.empty() ? "no line" : lines) + ((*page)["useCoupon"].toBool() ? ", used" : ", none used");
+    }
+    // One parameter of the page, as its decimal text, or the failure text.
+    std::string pageParameter(const std::string& start, const pf::Value& order, const std::string& name) {
+        std::string refusal;
+        const auto page = payAgain(start, order, refusal);
+        if (!page) return refusal.empty() ? "no page" : refusal;
+        return std::to_string((*page)[name].toInt());
+    }
+    // The page's line titled "民航发展基金".
+    std::string fundLine(const pf::Value& order) {
+        std::string refusal;
+        const auto page = payAgain("waitPay", order, refusal).value_or(pf::Value());
+        for (size_t i = 0; i < page["headTitleArray"].size(); ++i) {
+            if (page["headTitleArray"][i].asString() == "民航发展基金") return page["headContentArray"][i].asString();
+        }
+        return refusal.empty() ? "no line" : refusal;
+    }
+
+    // The hotel payment screen opened by paying the hotel order again from the orders awaiting
+    // payment: one of its parameters, or the failure text.
+    std::string hotelPayment(const std::string& field, const std::string& value, const std::string& name) {
+        auto item = hotelItem("TH101", "1");
+        item.dict()["hotelbean"].set(field, value);
+        service.reply(kListPath, harness::replyWithData("1000", listOf({item})));
+        Router::push(*opener, Routes::kOrderListWaitPay, {.orderStatus = "1"});
+        d.pump(1);
+        std::string shown = "no button";
+        if (d.within("waitPayTable").tap(PCMOrderTableViewCell1::kPayTitle)) {
+            d.pump(1);
+            if (topRoute() == Routes::kHotelPay.name) shown = std::to_string(topParams()[name].toInt());
+            if (auto refused = pf::ShownAlert::front()) shown = refused->alertMessage();
+        }
+        backToTheOpener();
+        return shown;
+    }
+
+    // The refund application of an order whose two refundable passengers (both chosen) carry
+    // `passenger` fields and whose reply carries `sums`: the texts `read` takes with the breakdown
+    // unfolded.
+    std::string refundApplication(const std::map<std::string, std::string>& passenger,
+                                  const std::map<std::string, std::string>& sums,
+                                  const std::function<std::string()>& read, bool unfolded = true) {
+        auto info = json(R"({"channelType":"51BOOK","payType":"wxpay","passengerMap":{"passengers":[
+            {"passengerName":"张一","certNo":"A1","passagerType":"ADULT","pStatus":"","isInsure":"1",
+             "insureAmount":"30","h1":"50","h2":"100"},
+            {"passengerName":"张二","certNo":"A2","passagerType":"ADULT","pStatus":"","isInsure":"1",
+             "insureAmount":"30","h1":"50","h2":"100"}]},
+            "fseList":[{"orderNum":"F9","disparture":"PEK","arrival":"SHA"}],"totalAmout":"1500",
+            "refundTicketFare":"150","refundTotalPoint":"5","couponAmount":"20","refundTotalFare":"1325"})");
+        auto passengers = info["passengerMap"]["passengers"];
+        for (auto& entry : passengers.arr()) {
+            for (const auto& [key, value] : passenger) entry.set(key, value);
+        }
+        info.dict()["passengerMap"].set("passengers", passengers);
+        for (const auto& [key, value] : sums) info.set(key, value);
+        service.reply("flightEngine/createUnBookInfo", harness::replyWithData("1000", info));
+        auto screen = std::make_shared<RetreatTicketViewController>();
+        screen->setOrderNum("F9");
+        push(screen, 1);
+        std::string shown = "no breakdown";
+        if (!unfolded) {
+            shown = read();
+        } else if (d.tap("refundTotal")) {
+            d.pump(0.1);
+            d.dragList(0, -400, "退票费明细");
+            d.pump(0.5);
+            shown = read();
+        }
+        backToTheOpener();
+        return shown;
+    }
+
+    // An order awaiting payment whose every passenger's fare carries `field`.
+    static pf::Value withFares(const std::string& field, const std::string& value) {
+        auto order = flightOrderValue("F1");
+        auto passengers = order["flightPassengers"];
+        for (auto& passenger : passengers.arr()) passenger.dict()["flightCabin"].set(field, value);
+        order.set("flightPassengers", passengers);
+        return order;
+    }
+    static pf::Value with(const std::string& field, const pf::Value& value) {
+        auto order = flightOrderValue("F1");
+        order.set(field, value);
+        return order;
+    }
+};
+
+TEST_F(IntegerAmounts, OrderReaders) {
+    harness::standIn(Routes::kFlightRefundApply);
+    using Reader = std::function<std::string(IntegerAmounts&, const std::string&)>;
+    const std::map<std::string, Reader> readers = {
+        {"fare detail: voucher",
+         [](IntegerAmounts& t, const std::string& v) { return t.fareDetailLine(with("couponAmount", v), "代金券："); }},
+        {"fare detail: points cut",
+         [](IntegerAmounts& t, const std::string& v) { return t.fareDetailLine(with("pointsDeduction", v), "积分抵现："); }},
+        {"fare detail: amount paid",
+         [](IntegerAmounts& t, const std::string& v) { return t.fareDetailLine(with("waitPayAmount", v), "支付金额:"); }},
+        {"breakdown: voucher",
+         [](IntegerAmounts& t, const std::string& v) { return t.breakdownLine(with("couponAmount", v), "代金券"); }},
+        {"breakdown: points cut",
+         [](IntegerAmounts& t, const std::string& v) { return t.breakdownLine(with("pointsDeduction", v), "积分抵现"); }},
+        {"bar: amount due", [](IntegerAmounts& t, const std::string& v) { return t.barAmount(with("waitPayAmount", v)); }},
+        {"refund: insurance",
+         [](IntegerAmounts& t, const std::string& v) {
+             return t.refundApplication({{"insureAmount", v}}, {}, [&t] { return t.priceLine("保险费用"); });
+         }},
+        {"pay again: amount due",
+         [](IntegerAmounts& t, const std::string& v) {
+             return t.pageParameter("waitPay", with("waitPayAmount", v), "totalPrices");
+         }},
+        {"pay again from the detail: amount due",
+         [](IntegerAmounts& t, const std::string& v) {
+             return t.pageParameter("detail", with("waitPayAmount", v), "totalPrices");
+         }},
+        {"pay again: fund (fuel surcharge)",
+         [](IntegerAmounts& t, const std::string& v) { return t.fundLine(withFares("fuelTax", v)); }},
+        {"pay again: fund (airport fee)",
+         [](IntegerAmounts& t, const std::string& v) { return t.fundLine(withFares("airportTax", v)); }},
+        {"pay again: voucher",
+         [](IntegerAmounts& t, const std::string& v) { return t.deductionLines("waitPay", with("couponAmount", v)); }},
+        {"pay again: points",
+         [](IntegerAmounts& t, const std::string& v) { return t.deductionLines("waitPay", with("points", v)); }},
+        {"pay again from the flight orders: staff cut",
+         [](IntegerAmounts& t, const std::string& v) {
+             return t.deductionLines("all", with("couponList", json(R"([{"coupontype":"1","fullsubtract":")" + v + R"("}])")));
+         }},
+        {"pay again from the flight orders: staff coupon",
+         [](IntegerAmounts& t, const std::string& v) {
+             return t.deductionLines("all", with("couponList", json(R"([{"coupontype":"3","couponamount":")" + v + R"("}])")));
+         }},
+        {"pay again from the detail: staff cut",
+         [](IntegerAmounts& t, const std::string& v) {
+             return t.pageParameter("detail", with("couponList", json(R"([{"coupontype":"1","fullsubtract":")" + v + R"("}])")),
+                                    "emplayerMemberCutMoney");
+         }},
+        {"pay again: hotel total",
+         [](IntegerAmounts& t, const std::string& v) { return t.hotelPayment("totalAmount", v, "total"); }},
+        {"pay again: hotel points cut",
+         [](IntegerAmounts& t, const std::string& v) { return t.hotelPayment("pointsDeduction", v, "travellCardPrice"); }},
+        {"pay again: hotel coupon cut",
+         [](IntegerAmounts& t, const std::string& v) { return t.hotelPayment("couponAmount", v, "redPacketPrice"); }},
+    };
+    const std::string refused = Routes::kPayProblem;
+    struct Row {
+        const char *reader, *value;
+        std::string shown;
+    };
+    const Row rows[] = {
+        {"fare detail: voucher", "10.555", "代金券： -￥10.555"},
+        {"fare detail: voucher", "-10", "no line"},
+        {"fare detail: voucher", "", "no line"},
+        {"fare detail: points cut", "10.555", "积分抵现： -￥10"},
+        {"fare detail: points cut", "-10", "no line"},
+        {"fare detail: points cut", "", "no line"},
+        {"fare detail: amount paid", "10.555", "支付金额: ￥10"},
+        {"fare detail: amount paid", "-10", "支付金额: ￥"},
+        {"fare detail: amount paid", "", "支付金额: ￥"},
+        {"breakdown: voucher", "10.555", "代金券 -￥10.555"},
+        {"breakdown: voucher", "-10", "no line"},
+        {"breakdown: voucher", "", "no line"},
+        {"breakdown: points cut", "10.555", "积分抵现 -￥10"},
+        {"breakdown: points cut", "-10", "no line"},
+        {"breakdown: points cut", "", "no line"},
+        {"bar: amount due", "10.555", "￥10"},
+        {"bar: amount due", "-10", "￥-10"},  // nothing pays it: shown as it came
+        {"bar: amount due", "", "￥"},
+        {"refund: insurance", "10.555", "保险费用 ￥20"},  // two passengers chosen
+        {"refund: insurance", "-10", "保险费用 ￥0"},
+        {"refund: insurance", "", "保险费用 ￥0"},
+        {"pay again: amount due", "10.555", "10"},
+        {"pay again: amount due", "-10", refused},
+        {"pay again: amount due", "", refused},
+        {"pay again from the detail: amount due", "10.555", "10"},
+        {"pay again from the detail: amount due", "-10", refused},
+        {"pay again from the detail: amount due", "", refused},
+        // Every passenger's fuel surcharge, the airport fee the fixture's (50 for an adult, 0 for a child).
+        {"pay again: fund (fuel surcharge)", "10.555", "￥60 * 2(成人)，￥10 * 1(儿童)"},
+        {"pay again: fund (fuel surcharge)", "-10", "￥50 * 2"},
+        {"pay again: fund (fuel surcharge)", "", "￥50 * 2"},
+        {"pay again: fund (airport fee)", "10.555", "￥10 * 2(成人)，￥10 * 1(儿童)"},
+        {"pay again: fund (airport fee)", "-10", "￥0 * 2"},
+        {"pay again: fund (airport fee)", "", "￥0 * 2"},
+        {"pay again: voucher", "10.555", "代金券 -￥10.555, used"},
+        {"pay again: voucher", "-10", "no line, none used"},
+        {"pay again: voucher", "", "no line, none used"},
+        {"pay again: points", "10.555", "no line, used"},  // below 500: no yuan, but points used
+        {"pay again: points", "-10", "no line, none used"},
+        {"pay again: points", "", "no line, none used"},
+        {"pay again from the flight orders: staff cut", "10.555", "员工特权 -￥10, none used"},
+        {"pay again from the flight orders: staff cut", "-10", "no line, none used"},
+        {"pay again from the flight orders: staff cut", "", "no line, none used"},
+        {"pay again from the flight orders: staff coupon", "10.555", "员工特权 -￥10, none used"},
+        {"pay again from the flight orders: staff coupon", "-10", "no line, none used"},
+        {"pay again from the flight orders: staff coupon", "", "no line, none used"},
+        {"pay again from the detail: staff cut", "10.555", "10"},
+        {"pay again from the detail: staff cut", "-10", "0"},
+        {"pay again from the detail: staff cut", "", "0"},
+        {"pay again: hotel total", "10.555", "10"},
+        {"pay again: hotel total", "-10", refused},
+        {"pay again: hotel total", "", refused},
+        {"pay again: hotel points cut", "10.555", "10"},
+        {"pay again: hotel points cut", "-10", refused},  // a cut that is no amount refuses the payment
+        {"pay again: hotel points cut", "", "0"},
+        {"pay again: hotel coupon cut", "10.555", "10"},
+        {"pay again: hotel coupon cut", "-10", refused},
+        {"pay again: hotel coupon cut", "", "0"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.reader) + " of \"" + row.value + "\"");
+        ASSERT_EQ(readers.count(row.reader), 1u);
+        EXPECT_EQ(readers.at(row.reader)(*this, row.value), row.shown);
+    }
+}
+
+// What the Parts show "%@" of shows as the service wrote it: not re-read, not cut, a sign kept.
+TEST_F(IntegerAmounts, OrderAmountsShowAsWritten) {
+    using Reader = std::function<std::string(IntegerAmounts&, const std::string&)>;
+    auto refundSum = [](const std::string& field, const std::string& title) -> Reader {
+        return [field, title](IntegerAmounts& t, const std::string& v) {
+            return t.refundApplication({}, {{field, v}}, [&t, title] { return t.priceLine(title); });
+        };
+    };
+    const std::map<std::string, Reader> readers = {
+        {"fare detail: adult fare",
+         [](IntegerAmounts& t, const std::string& v) { return t.fareDetailLine(withFares("tktPrice", v), "成人票价："); }},
+        {"fare detail: child fare",
+         [](IntegerAmounts& t, const std::string& v) { return t.fareDetailLine(withFares("tktPrice", v), "儿童票价："); }},
+        {"header: total",
+         [](IntegerAmounts& t, const std::string& v) {
+             auto order = with("totalAmount", v);
+             order.set("orderStatus", "3");
+             t.openDetail(order);
+             const bool seen = t.sees(v);
+             t.backToTheOpener();
+             return std::string(seen ? "shown" : "not shown");
+         }},
+        {"refund: fee before departure",
+         [](IntegerAmounts& t, const std::string& v) {
+             return t.refundApplication({{"h1", v}}, {}, [&t, v] { return t.sees("￥" + v + "/人") ? "￥" + v + "/人" : "not shown"; }, false);
+         }},
+        {"refund: fare total", refundSum("totalAmout", "票价总额")},
+        {"refund: refund fee", refundSum("refundTicketFare", "退票费")},
+        {"refund: points", refundSum("refundTotalPoint", "积分金额")},
+        {"refund: voucher", refundSum("couponAmount", "代金券")},
+        {"refund: refund total", refundSum("refundTotalFare", "退款总计")},
+        {"refund: refund total in the bar and the header",
+         [](IntegerAmounts& t, const std::string& v) {
+             return t.refundApplication({}, {{"refundTotalFare", v}}, [&t, v] {
+                 return std::string(t.sees("￥" + v) ? "bar" : "") + (t.sees("退款总计:￥" + v) ? " header" : "");
+             });
+         }},
+        {"pay again from the flight orders: voucher coupon",
+         [](IntegerAmounts& t, const std::string& v) {
+             return t.deductionLines("all", with("couponList", json(R"([{"coupontype":"9","couponamount":")" + v + R"("}])")));
+         }},
+    };
+    struct Row {
+        const char *reader, *value, *shown;
+    };
+    const Row rows[] = {
+        {"fare detail: adult fare", "88.555", "成人票价： ￥88.555*2"},
+        {"fare detail: adult fare", "-88.5", "成人票价： ￥-88.5*2"},
+        {"fare detail: adult fare", "0088", "成人票价： ￥0088*2"},
+        {"fare detail: child fare", "-88.5", "儿童票价： ￥-88.5*1"},
+        {"header: total", "88.555", "shown"},
+        {"header: total", "-88.5", "shown"},
+        {"refund: fee before departure", "88.555", "￥88.555/人"},
+        {"refund: fee before departure", "-88.5", "￥-88.5/人"},
+        {"refund: fare total", "88.555", "票价总额 ￥88.555"},
+        {"refund: fare total", "-88.5", "票价总额 ￥-88.5"},
+        {"refund: refund fee", "-88.5", "退票费 -￥-88.5"},
+        {"refund: refund fee", "0088", "退票费 -￥0088"},
+        {"refund: points", "-88.5", "积分金额 -￥-88.5"},
+        {"refund: points", "00", "积分金额 -￥00"},  // only the text "0" has no line
+        {"refund: voucher", "-88.5", "代金券 --88.5"},
+        {"refund: refund total", "88.555", "退款总计 ￥88.555"},
+        {"refund: refund total", "-88.5", "退款总计 ￥-88.5"},
+        {"refund: refund total in the bar and the header", "-88.5", "bar header"},
+        {"pay again from the flight orders: voucher coupon", "88.555", "代金券 -￥88.555, none used"},
+        {"pay again from the flight orders: voucher coupon", "-88.5", "代金券 -￥-88.5, none used"},
+        {"pay again from the flight orders: voucher coupon", "0088", "代金券 -￥0088, none used"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.reader) + " of \"" + row.value + "\"");
+        ASSERT_EQ(readers.count(row.reader), 1u);
+        EXPECT_EQ(readers.at(row.reader)(*this, row.value), row.shown);
+    }
+}
+
+}  // namespace
