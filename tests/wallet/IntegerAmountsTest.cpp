@@ -26,7 +26,6 @@ const char* nameOf(Reader reader) {
 class IntegerAmounts : public FeedbackTest {
 protected:
     std::string observe(Reader reader, const std::string& sent) {
-        std::shared_ptr<pf::Label> shown;
         switch (reader) {
         case Reader::Points:
         case Reader::PointsWorth:
@@ -56,7 +55,7 @@ protected:
             openCentre();
             tapAndWait("我的反馈");
             tapAndWait("奖励的问题", 0.5);
-            shown = label("已奖励积分");
+            auto shown = label("已奖励积分");
             return shown && !shown->hidden ? shown->attributedText().string() : "(no note)";
         }
         }
