@@ -45,8 +45,8 @@ class PCMAccountModel : public ZqvBaseModel {
               (Text, birthdayMonth),
               (Text, birthdayDay),
               (Text, isNew),
-              (OptReal, totalScore),   // total points
-              (OptReal, totalAmount),  // cash balance
+              (AmountText, totalScore),   // total points, as sent
+              (AmountText, totalAmount),  // cash balance, as sent
               (OptInt, contEzyCoupon), // number of vouchers
               (OptInt, count),
               (Text, headImgPath),

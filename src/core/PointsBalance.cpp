@@ -15,11 +15,9 @@ long topUpForShortfall(long shortfall) {
 }
 
 std::string shown(const pf::Value& value) {
-    // Only a text or a number is a balance; one that is no amount within the ceiling (a sign, an
-    // exponent, "NaN", a blank inside) shows as an absent one does; its decimals are kept as written.
+    // Only a text or a number is a balance (a flag is no "1"); it shows as the service wrote it.
     if (!value.isString() && !value.isInt() && !value.isDouble()) return "0";
-    std::string text = DisplayHelpers::zeroIfNullText(value);
-    return Amounts::integerPart(text) ? text : "0";
+    return DisplayHelpers::zeroIfNullText(value);
 }
 
 std::string shownKept() { return shown(pf::Value(GlobalUtils::getTotalScore())); }

@@ -16,11 +16,11 @@ namespace PointsBalance {
 // rounded up to a multiple of 500, and at least 500.
 long topUpForShortfall(long shortfall);
 
-// The display form of a balance text: "0" for a missing, empty or null value; otherwise the first
-// of "(null)", "<null>", "null" found in it replaced everywhere by "0"; else the text unchanged
-// (a number reads as its decimal text). What is then no plain decimal whose integer value is
-// within the ceiling (Amounts::integerPart: "-5000", "1e39", "NaN", "9 9"), or was neither a text
-// nor a number, is "0"; "1250.555" stays as written and counts 1250 (Amounts::integerValue).
+// The display form of a balance text, the balance as the service wrote it: "0" for a missing,
+// empty or null value, or one that is neither a text nor a number; otherwise the first of
+// "(null)", "<null>", "null" found in it replaced everywhere by "0"; else the text unchanged (a
+// number reads as its decimal text): "1250.555" and "-5000" show as written. What it counts is its
+// integer value (Amounts::integerValue: "1250.555" 1250; "-5000", "1e39" 0).
 std::string shown(const pf::Value& value);
 // The display form of the kept balance.
 std::string shownKept();

@@ -200,7 +200,7 @@ void PCMPersonnelViewController::getTotalScoreamount() {
     flightContentLabel_->setAttributedText(flight);
     hotelContentLabel_->setText(kHotelText);
 
-    // Points that are no amount show as missing ones do (PointsBalance::shown).
+    // The points granted as the service wrote them (PointsBalance::shown: a missing one shows 0).
     const std::string points =
         PointsBalance::shown(personnelModel_ ? pf::Value(std::string(personnelModel_->scoreamount)) : pf::Value());
     pf::AttributedString total("折算共 " + points + " 积分已发放至您的账户");
@@ -281,8 +281,9 @@ void PCMPersonnelViewController::queryAirlineTicketCoupon() {
 
 void PCMPersonnelViewController::couponsAnswered(const InternationalCouponsModel& coupons,
                                                  const std::shared_ptr<ProgressOverlay>& hud) {
-    // The points a coupon costs: a whole amount above 0 (Amounts::debit), or none at all.
-    perScore_ = Amounts::debit(coupons.airticketamount).value_or(0);
+    // The points a coupon costs: the integer value of `airticketamount` ("30000.555" costs 30000;
+    // one that is no plain decimal costs 0, which offers nothing).
+    perScore_ = Amounts::integerValue(coupons.airticketamount);
     couponCount_ = long(coupons.count);
     std::vector<std::string> exchanged;
     for (const auto& coupon : coupons.listCouponEn) {

@@ -9,8 +9,9 @@
 // with three buttons:
 // - "国际机票单程兑换券" (tag 100): with a year of service or more, asks for the international
 //   coupons ("staffWelfare/QueryInternational" behind "正在加载..."): coupons already exchanged
-//   open "兑换成功" with them; none left says "你没有国际机票兑换券"; a cost that is no whole amount
-//   of points above 0 (Amounts::debit) says "未查询到信息", as an answer that is not accepted does;
+//   open "兑换成功" with them; none left says "你没有国际机票兑换券"; the points a coupon costs count
+//   by their integer value (Amounts::integerValue: "30000.555" costs 30000), and a cost of 0 (points
+//   that are no plain decimal among them) says "未查询到信息", as an answer that is not accepted does;
 //   otherwise the points feature's exchange sheet (Contracts::kExchangeCoupons) with the coupons
 //   left, the points one costs and the page's balance. Under a year: the alert "提示" / "很抱歉，由于您的入职时间小于1年，暂时无法
 //   兑换国际机票兑换券" / "确定", and nothing is asked for.
@@ -18,10 +19,10 @@
 // - "澜帆酒店预订" (tag 102): the group's hotels at staff rates, checking in now for one night.
 //
 // The welfare ("staffWelfare/QueryWelfareTemplate") is asked for once, behind the loading view; a
-// refused or failed answer shows the benefits of no years and 0 points (points that are no amount
-// show as 0 too, PointsBalance::shown). Each appearance asks for
-// the points balance ("score/queryScore"), which the exchange weighs against the cost; a refused
-// or failed query keeps the balance the page had (none: the kept `usertotalscore`).
+// refused or failed answer shows the benefits of no years and 0 points (the points granted show as
+// the service wrote them, a missing one as 0: PointsBalance::shown). Each appearance asks for the
+// points balance ("score/queryScore"), which the exchange weighs by its integer value against the
+// cost; a refused or failed query keeps the balance the page had (none: the kept `usertotalscore`).
 #include <memory>
 #include <optional>
 #include <string>

@@ -9,7 +9,6 @@
 #include "base/screens/PersonalScreens.h"
 #include "base/screens/PointsScreens.h"
 #include "base/screens/WalletScreens.h"
-#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/PCMNWE+MemberInfo.h"
@@ -178,10 +177,9 @@ void PCMViewController::takeUserInfo(const ServiceReply& reply) {
     auto& defaults = pf::UserDefaults::standard();
     if (!DisplayHelpers::isEmptyValue(member) && member.isDict()) {
         pf::Value fields = member;
-        // The summary's own figures go into the record kept for the screen; a cash balance that is
-        // no amount (Amounts::readValue, two decimals at most) goes as a missing one.
-        for (const char* key : {"count", "contEzyCoupon"}) fields.set(key, data[key]);
-        if (Amounts::readValue(data["totalAmount"], 2)) fields.set("totalAmount", data["totalAmount"]);
+        // The summary's own figures go into the record kept for the screen, the cash as the
+        // service wrote it.
+        for (const char* key : {"count", "totalAmount", "contEzyCoupon"}) fields.set(key, data[key]);
         auto record = PCMAccountModel::fromDictionary(fields);
         rank_ = record->mrgrade;
         defaults.setString(GlobalUtils::kTotalAmountKey, data["totalAmount"].toString());
@@ -345,7 +343,9 @@ void PCMViewController::fillSummaryCell(pf::TableViewCell& cell) {
     content->addSubview(line(pf::Rect(W / 3, 10, 0.5, 40), PersonalLook::red()));
     content->addSubview(line(pf::Rect(2 * W / 3, 10, 0.5, 40), PersonalLook::red()));
     content->addSubview(line(pf::Rect(0, 74.5, W, 0.5), pf::Color::rgb255(222, 222, 222)));
-    const pf::Value cash = accountModel_ && accountModel_->totalAmount ? pf::Value(*accountModel_->totalAmount) : pf::Value();
+    // The cash as the service wrote it ("88.555", "-88.5"); none (or what was neither a text nor a
+    // number) shows "0".
+    const pf::Value cash = accountModel_ && !accountModel_->totalAmount.empty() ? pf::Value(accountModel_->totalAmount) : pf::Value();
     const pf::Value coupons =
         accountModel_ && accountModel_->contEzyCoupon ? pf::Value(*accountModel_->contEzyCoupon) : pf::Value();
     const struct {

@@ -21,9 +21,10 @@
 // disabled), the header rebuilt. An accepted summary keeps the record (level, staff flag, orders
 // count, cash, vouchers), stores `usertotalamount`, `userName`, `rank`, `regisNumber`,
 // `createTime` and the account record, and `avatarUrl` from `headImgPath` when none is kept. A
-// refusal or failure shows nothing. A points or cash balance that is no amount (Amounts::read, two
-// decimals at most, within the ceiling) shows as a missing one does, "0". Loading the view shows the registration card once for a
-// member whose `loginNumber` is "1".
+// refusal or failure shows nothing. The points and cash tiles show the balances as the service
+// wrote them ("88.555", "-88.5"; "(null)" read as "0"); a missing one, or one that is neither a
+// text nor a number, shows "0". Loading the view shows the registration card once for a member
+// whose `loginNumber` is "1".
 #include <functional>
 #include <memory>
 #include <string>

@@ -81,7 +81,7 @@ void keypadFinished(BaseViewController& screen, long count, const Contracts::Pay
 
 }  // namespace
 
-long balanceValue(const std::string& text) { return Amounts::whole(text).value_or(0); }
+long balanceValue(const std::string& text) { return Amounts::integerValue(text); }
 
 void run(BaseViewController& screen, long count, long cost, const std::optional<std::string>& balance,
          std::function<void(const Exchanged&)> exchanged) {
@@ -89,7 +89,8 @@ void run(BaseViewController& screen, long count, long cost, const std::optional<
     if (cost <= 0 || !Amounts::payable(cost)) return;
     pf::Analytics::shared().event("submit_flight_international_coupons");
     const long points = balanceValue(balance ? *balance : GlobalUtils::getTotalScore());
-    if (points < cost) return askTopUp(screen, cost - points);
+    // Only a balance above the cost exchanges: one equal to it is short.
+    if (points <= cost) return askTopUp(screen, cost - points);
     std::weak_ptr<BaseViewController> weak = sharedSelf(&screen);
     if (!GlobalUtils::hasSetZhiFuPwd()) {
         Router::perform(Contracts::kSetPasswordWarn, {}, sharedSelf(&screen), [weak](const NoParams&) {

@@ -2,12 +2,13 @@
 // CouponExchange: the exchange of points for staff flight coupons, the same wherever it runs (the
 // success screen's exchange again, the welfare page's sheet through Contracts::kExchangeCoupons).
 //
-// run(): a cost that is no amount above 0 within the ceiling (a cost the service gave that
-// Amounts::debit refuses reads 0) is refused: nothing is asked or posted. Otherwise it reports
-// "submit_flight_international_coupons", then
-//   1. a balance below the cost (the screen's balance, else the kept `usertotalscore`) asks
-//      "您的账户积分不足" with "取消" and "立即充值", which opens the top-up for the shortfall
-//      (rounded up to a multiple of 500, at least 500); a balance equal to the cost is enough;
+// run(): a cost that is no amount above 0 within the ceiling (a cost the service gave counts its
+// integer value, Amounts::integerValue: one that is no plain decimal reads 0) is refused: nothing
+// is asked or posted. Otherwise it reports "submit_flight_international_coupons", then
+//   1. a balance (the screen's, else the kept `usertotalscore`, by its integer value) not above
+//      the cost asks "您的账户积分不足" with "取消" and "立即充值", which opens the top-up for the
+//      shortfall (rounded up to a multiple of 500, at least 500): a balance equal to the cost is
+//      short;
 //   2. without a payment password, the set-password prompt, whose "去设置" opens "设置支付密码";
 //   3. password-free payments post at once; otherwise the keypad ("请输入积分支付密码") asks:
 //      the right password posts, a wrong one shows "密码输入错误" (the keypad stays), "找回密码"
@@ -49,8 +50,8 @@ void run(BaseViewController& screen, long count, long cost, const std::optional<
 void offer(BaseViewController& screen, unsigned long couponCount, long perScore,
            const std::optional<std::string>& balance, std::function<void()> done);
 
-// The balance as a number (a text that is no whole amount within the ceiling, Amounts::whole,
-// counts as 0).
+// The balance as a number: its integer value (Amounts::integerValue: "1250.555" 1250; a text that
+// is no plain decimal within the ceiling counts as 0).
 long balanceValue(const std::string& text);
 
 }  // namespace CouponExchange

@@ -100,6 +100,7 @@ void ExchangeAlertView::setup() {
     countLabel_ = sheetLabel(pf::Rect(stripWidth - 110, 12, 100, 20), "x1", kInk, pf::TextAlignment::Right);
     strip->addSubview(countLabel_);
     scoreLabel_ = sheetLabel(pf::Rect(stripWidth - 110, 38, 100, 20), "", pf::Color::hex(0x0483bd), pf::TextAlignment::Right);
+    scoreLabel_->accessibilityIdentifier = kCostId;
     strip->addSubview(scoreLabel_);
 
     const double buttonsY = strip->frame().maxY() + 10;

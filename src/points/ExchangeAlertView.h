@@ -26,6 +26,7 @@ public:
     static constexpr const char* kExchangeTitle = "立即兑换";
     static constexpr const char* kCancelTitle = "取消兑换";
     static constexpr const char* kHelpId = "exchangeHelp";
+    static constexpr const char* kCostId = "exchangeCost";  // the cost of the count chosen
 
     // initWithCouponCount:perScore:help:exchangeHandle:
     static std::shared_ptr<ExchangeAlertView> create(unsigned long couponCount, long perScore, std::function<void()> help,

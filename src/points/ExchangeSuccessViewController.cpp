@@ -21,9 +21,9 @@ namespace {
 
 const pf::Color kBarRed = pf::Color::rgb255(240, 60, 70);
 
-// "-30000" for "30000": the points paid, as the member's balance moved; points that are no whole
-// amount (Amounts::whole) show as missing ones do, "0".
-std::string paid(const std::string& score) { return std::to_string(-Amounts::whole(score).value_or(0)); }
+// "-30000" for "30000": the points paid, as the member's balance moved, counted by their integer
+// value ("30000.555" paid 30000); points that are no plain decimal show as missing ones do, "0".
+std::string paid(const std::string& score) { return std::to_string(-Amounts::integerValue(score)); }
 
 // One coupon's row: the caption, the number and the points.
 std::shared_ptr<pf::View> couponRow(double y, std::shared_ptr<pf::Label>& code, std::shared_ptr<pf::Label>& score) {
@@ -61,6 +61,7 @@ void ExchangeSuccessViewController::viewDidLoad() {
     pf::Analytics::shared().event("international_coupons_list");
     setTitle(kTitle);
     auto first = couponRow(15, exchangeCode_firstLabel_, score_firstLabel_);
+    score_firstLabel_->accessibilityIdentifier = kFirstPointsId;
     view()->addSubview(first);
     secondView_ = couponRow(105, exchangeCode_secondLabel_, score_secondLabel_);
     secondView_->accessibilityIdentifier = kSecondRowId;
@@ -108,8 +109,9 @@ void ExchangeSuccessViewController::setData() {
 void ExchangeSuccessViewController::openRules() { Router::push(*this, Routes::kExchangeCouponHelp, {}); }
 
 void ExchangeSuccessViewController::exchangeAgainAction() {
-    // A cost that is no whole amount above 0 is none: the exchange refuses it (CouponExchange::run).
-    const long perScore = Amounts::debit(coupons_.score_first).value_or(0);
+    // The cost is the first coupon's points by their integer value; one of 0 (points that are no
+    // plain decimal among them) is none: the exchange refuses it (CouponExchange::run).
+    const long perScore = Amounts::integerValue(coupons_.score_first);
     std::weak_ptr<ExchangeSuccessViewController> weak = sharedSelf(this);
     auto help = [weak] {
         if (auto s = weak.lock()) s->openRules();

@@ -4,8 +4,9 @@
 // a second coupon. "再次兑换" (only while the member may still exchange one) opens the sheet for
 // one coupon at the first coupon's points and runs the exchange (CouponExchange); once the
 // service gives the coupon ("兑换成功" for 1 s) it fills the second row with the first row's
-// points and the button goes. The bar's "使用规则" opens the rules. Points that are no whole
-// amount (Amounts::whole) show as "0", and cost nothing to exchange: the exchange refuses them.
+// points and the button goes. The bar's "使用规则" opens the rules. The points count by their
+// integer value (Amounts::integerValue: "30000.555" reads "-30000" and costs 30000); points that
+// are no plain decimal show as "0", and cost nothing to exchange: the exchange refuses them.
 //
 // Each appearance asks for the points balance ("score/queryScore") and keeps its display form
 // for the exchange; a refused or failed query keeps the balance it had (none: the kept
@@ -27,6 +28,7 @@ public:
     static constexpr const char* kTitle = "兑换成功";
     static constexpr const char* kAgainTitle = "再次兑换";
     static constexpr const char* kSecondRowId = "exchangeSecondRow";
+    static constexpr const char* kFirstPointsId = "exchangeFirstPoints";  // the first coupon's points
 
     explicit ExchangeSuccessViewController(Routes::ExchangeSuccess coupons = {});
 

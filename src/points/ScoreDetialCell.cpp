@@ -1,5 +1,6 @@
 #include "points/ScoreDetialCell.h"
 
+#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "platform/controllers/Screen.h"
 #include "platform/foundation/DateFormatter.h"
@@ -64,7 +65,8 @@ void ScoreDetialCell::setRecordModel(const std::shared_ptr<ScoreRecordModel>& re
     timeLabel_->setText(when ? pf::DateFormatter("MM月dd日").stringFromDate(*when) : std::string());
     dateLabel_->setText(when ? pf::DateFormatter("HH:mm:ss").stringFromDate(*when) : std::string());
     bookNumLabel_->setText(record->order_number);
-    const std::string score = pf::format("%s%lld", signFor(record->use_type), static_cast<long long>(record->score_amount));
+    // The points moved by their integer value ("120.5" shows 120; no plain decimal shows 0).
+    const std::string score = pf::format("%s%ld", signFor(record->use_type), Amounts::integerValue(record->score_amount));
     scoreLabel_->setFont(recordFont(14, true));
     scoreLabel_->setText(score);
     scoreWidth_ = pf::TextMetrics::current().measure(score, scoreLabel_->font(), 200).width + 10;

@@ -1,11 +1,10 @@
 #include "points/ScoreRechargePayViewController.h"
 
-#include <cstdlib>
-
 #include "base/PaymentFlow.h"
 #include "base/RootRoutes.h"
 #include "base/Router.h"
 #include "core/AppSettings.h"
+#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/OpenUrlHandling.h"
@@ -31,7 +30,8 @@ const pf::Color kGrey = pf::Color::rgb255(112, 112, 112);
 const pf::Color kRed = pf::Color::rgb255(240, 60, 70);
 
 double payWidth() { return pf::Screen::main().bounds().size.width; }
-long moneyValue(const std::string& money) { return std::strtol(money.c_str(), nullptr, 10); }
+// The yuan of the order by their integer value (0 when the text is no plain decimal).
+long moneyValue(const std::string& money) { return Amounts::integerValue(money); }
 
 
 // The 0.5-point line under a row.

@@ -1,8 +1,8 @@
 #include "points/ScoreRechargeViewController.h"
 
 #include <algorithm>
-#include <cstdlib>
 
+#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/SharedSelf.h"
@@ -291,7 +291,7 @@ bool ScoreRechargeViewController::shouldChangeCharactersInRange(pf::TextField& f
     // Points are bought for no amount whose points pass the ceiling (the amount read as the
     // top-up reads it).
     return &field != moneyTextField_.get() || !pointsTab() ||
-           std::strtol(edited.c_str(), nullptr, 10) <= kMostPoints / kPointsPerYuan;
+           Amounts::integerValue(edited) <= kMostPoints / kPointsPerYuan;
 }
 
 bool ScoreRechargeViewController::shouldReturn(pf::TextField& field) {
@@ -348,7 +348,8 @@ void ScoreRechargeViewController::recharge() {
     rechargeTableView_->endEditing(true);
     long amount = 0;
     if (scoreRechargeType_ == 1 || !pointsTab()) {
-        amount = moneyTextField_ ? std::strtol(moneyTextField_->text().c_str(), nullptr, 10) : 0;
+        // The amount is the integer value of the text ("12.5" tops up 12; "-5" or none reads 0).
+        amount = moneyTextField_ ? Amounts::integerValue(moneyTextField_->text()) : 0;
         if (amount <= 0) {
             showAlertViewWithTitle("提示", "充值金额必须大于0", {}, "确定", nullptr);
             if (moneyTextField_) moneyTextField_->setText("1");

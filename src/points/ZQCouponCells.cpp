@@ -1,5 +1,6 @@
 #include "points/ZQCouponCells.h"
 
+#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "platform/controllers/Screen.h"
 #include "platform/foundation/Strings.h"
@@ -112,7 +113,8 @@ void ZQCouponCell::setCouponModel(const std::shared_ptr<ZQCouponModel>& coupon) 
     const auto kind = batch->ezyCoupon ? batch->ezyCoupon : std::make_shared<ZQEzyCouponModel>();
     const bool usable = coupon->isuse == "2";
     const pf::Color tone = usable ? kCouponRed : kCouponGrey;
-    const long face = static_cast<long>(kind->discount);
+    // The face value and minimum show by their integer value ("50.5" shows 50; no plain decimal 0).
+    const long face = Amounts::integerValue(kind->discount);
 
     pf::AttributedString price(pf::format("￥%ld", face));
     price.addForegroundColor(tone, {0, price.length()});
@@ -121,7 +123,7 @@ void ZQCouponCell::setCouponModel(const std::shared_ptr<ZQCouponModel>& coupon) 
     couponPriceLabel_->setAttributedText(price);
 
     if (kind->useType == "1") {
-        couponDetailLabel_->setText(pf::format("满%ld减%ld", static_cast<long>(kind->moneyHightline), face));
+        couponDetailLabel_->setText(pf::format("满%ld减%ld", Amounts::integerValue(kind->moneyHightline), face));
     } else if (kind->useType == "2") {
         couponDetailLabel_->setText("付款时可用");
     } else {

@@ -2,12 +2,13 @@
 // The member's vouchers as "coupon/list.json" lists them (`data.root`): the binding
 // (ZQCouponModel), the batch it came from (ZQRuleCanalEntityModel) and the kind of voucher
 // (ZQEzyCouponModel).
+#include "core/Amounts.h"
 #include "core/ZqvBaseModel.h"
 
 class ZQEzyCouponModel : public ZqvBaseModel {
     QV_FIELDS(ZQEzyCouponModel,
-              (Real, discount),        // the face value in yuan
-              (Real, moneyHightline),  // the order a threshold voucher needs, in yuan
+              (AmountText, discount),        // the face value in yuan, as sent
+              (AmountText, moneyHightline),  // the order a threshold voucher needs, in yuan, as sent
               (Text, useType),         // "1" a threshold voucher, "2" usable at payment
               (Text, couponType),      // "1" flight, "2" hotel
               (Text, ticketMainTitle),

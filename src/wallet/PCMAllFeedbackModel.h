@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Amounts.h"
 #include "core/ZqvBaseModel.h"
 
 class PCMAllFeedbackModel : public ZqvBaseModel {
@@ -34,7 +35,7 @@ class PCMAllFeedbackModel : public ZqvBaseModel {
               (Text, usedCount),
               (Text, unUsedCount),
               (Text, processingStatus),
-              (Text, scoreAmount),
+              (AmountText, scoreAmount),  // the points rewarded, as sent
               (Text, praiseState),
               (Text, satisfiedState),
               (Text, processingResults))

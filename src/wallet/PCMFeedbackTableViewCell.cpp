@@ -1,7 +1,6 @@
 #include "wallet/PCMFeedbackTableViewCell.h"
 
-#include <cstdlib>
-
+#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Button.h"
@@ -80,8 +79,9 @@ void PCMFeedbackTableViewCell::settingData() {
     replyLabel_->setText(kReplyTitle);
     remarkLabel_->setText(item ? item->remark : std::string());
     const std::string reward = item ? item->scoreAmount : std::string();
-    // A reward that is no number, or nothing, reads as 0: no note.
-    scoreLabel_->hidden = std::atol(reward.c_str()) == 0;
+    // The reward shows as the service wrote it when its integer value is not 0; one that is no
+    // plain decimal ("-20", "很多"), or none, reads as 0: no note.
+    scoreLabel_->hidden = Amounts::integerValue(reward) == 0;
     if (!scoreLabel_->hidden) {
         pf::AttributedString note(kRewardPrefix + ("+" + reward));
         const size_t from = pf::utf16Length(kRewardPrefix);

@@ -50,11 +50,11 @@ pf::AttributedString amountText(const std::string& amount, const char* unit) {
     return text;
 }
 
-// What a number of points is worth: "相当于<yuan>元现金", 500 points a yuan, of the whole points of
-// the amount, whatever its decimals (Amounts::integerPart: "1250.555" 1250); nothing above 0 is
-// worth "0".
+// What a number of points is worth: "相当于<yuan>元现金", 500 points a yuan, of the integer value of
+// the points, whatever their decimals (Amounts::integerValue: "1250.555" 1250; "-5" 0); nothing
+// above 0 is worth "0".
 std::string cashValue(const std::string& points) {
-    const long whole = Amounts::integerPart(points).value_or(0);
+    const long whole = Amounts::integerValue(points);
     if (whole <= 0) return "相当于0元现金";
     return pf::format("相当于%.2f元现金", double(whole) / 500.0);
 }
@@ -257,11 +257,10 @@ std::shared_ptr<pf::TableViewCell> WalletViewController::cellForRowAtIndexPath(p
 
 void WalletViewController::fillSummary(CashOprationCell& cell) const {
     const int k = walletStep();
-    // The cash balance shows as the service wrote it, whatever it reads as ("1080.555", which every
-    // payment counts as 1080; "-1.5"; "00012"), "0" when there is none. The points show as a sum
-    // (every decimal kept, no zeros before it); points that are no amount (a sign, a blank, an
-    // exponent, "NaN", past the ceiling) show as absent ones do, "0".
-    const std::string points = Amounts::shown(totalScore_);
+    // Both balances show as the service wrote them, whatever they read as ("1080.555", which every
+    // payment counts as 1080; "-1.5"; "00012"), "0" when there is none; the points are worth their
+    // integer value.
+    const std::string& points = totalScore_;
     cell.wallet_state()->setAttributedText(amountText(totalMoney_.empty() ? "0" : totalMoney_, kCashUnit));
     cell.myMoney()->setFont(pf::Font::system(13 + k));
     cell.myMoney()->setText("现金账户");

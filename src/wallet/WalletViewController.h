@@ -20,10 +20,10 @@
 // markers read as 0); a cash reply of "1000" shows `bamances` ("0" without one). The cash balance
 // shows as the service wrote it, whatever it reads as ("1080.555元", which a payment counts as
 // 1080; "-1.5元"; "00012元"); a value that is neither a text nor a number is none, "0元". The points
-// show with every decimal and without zeros before them (they are worth their whole points,
-// "1250.555" as 1250); points that are no amount (Amounts::shown: no plain decimal, or past the
-// ceiling; a value that is neither a text nor a number reads as a missing one) show as "0" too,
-// and are worth "相当于0元现金". A failure changes nothing. A pull on the table asks both again.
+// show as the service wrote them too ("1250.555积分", "-5积分"; null markers read as 0, a value that
+// is neither a text nor a number as a missing one) and are worth their integer value
+// (Amounts::integerValue: "1250.555" as 1250; what is no plain decimal is worth
+// "相当于0元现金"). A failure changes nothing. A pull on the table asks both again.
 //
 // Actions, each reporting its analytics event first; all but the first two need a member and
 // open their screen after a login made from the login sheet:

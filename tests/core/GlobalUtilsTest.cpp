@@ -128,11 +128,11 @@ TEST_F(GlobalUtilsTest, SaveAccountInformationStoresTheAccountRecordOnly) {
         EXPECT_TRUE(GlobalUtils::isUserLogin());
         EXPECT_EQ(UserSingleton::sharedInstance()->member()->memberId, "M1");
     }
-    // The record is normalised: numbers as the record keeps them, unknown keys gone.
+    // The record is normalised: values as the record keeps them (a balance as sent), unknown keys gone.
     GlobalUtils::saveAccountInformation(Value::makeDict({{"memberId", 42}, {"bogus", "x"}, {"totalScore", "12.5"}}));
     Value stored = GlobalUtils::readAccountInformation();
     EXPECT_EQ(stored["memberId"], Value("42"));
-    EXPECT_EQ(stored["totalScore"], Value(12.5));
+    EXPECT_EQ(stored["totalScore"], Value("12.5"));
     EXPECT_FALSE(stored.has("bogus"));
 }
 

@@ -37,8 +37,8 @@ TEST_F(CoreRecordsTest, PCMAccountModelFromALoginReplyKeepsProfileFieldsOnly) {
     EXPECT_EQ(member->email, "");
     EXPECT_EQ(member->sex, "9");  // codes out of range are kept as sent
     EXPECT_EQ(member->isSingle, "7");
-    EXPECT_EQ(member->totalScore, 1200.0);
-    EXPECT_EQ(member->totalAmount, 35.5);
+    EXPECT_EQ(member->totalScore, "1200");     // the balances as sent: a number by its decimal text,
+    EXPECT_EQ(member->totalAmount, "35.50");   // a text as it is
     EXPECT_EQ(member->count, 12);
     ASSERT_NE(member->accountScore, nullptr);
     EXPECT_EQ(member->accountScore->usable_score, "1200");
@@ -56,6 +56,11 @@ TEST_F(CoreRecordsTest, PCMAccountModelFromALoginReplyKeepsProfileFieldsOnly) {
     ASSERT_NE(rebuilt, nullptr);
     EXPECT_EQ(rebuilt->toDictionary(), stored);
     EXPECT_EQ(rebuilt->moneyScore->memberId, "100234");
+    // A member saved while the balances were kept as numbers reads them as their decimal text.
+    auto saved = PCMAccountModel::fromDictionary(Value::makeDict({{"totalScore", 1200}, {"totalAmount", 88.555}}));
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->totalScore, "1200");
+    EXPECT_EQ(saved->totalAmount, "88.555");
 }
 
 TEST_F(CoreRecordsTest, PCMAccountModelFromADictionaryWithoutFieldsIsEmpty) {

@@ -93,11 +93,12 @@ TEST(PointsBalance, DisplayForm) {
         {pf::Value(1500), "1500"},          {pf::Value("1500"), "1500"},   {pf::Value(), "0"},
         {pf::Value::null(), "0"},           {pf::Value(""), "0"},          {pf::Value("<null>"), "0"},
         {pf::Value("null"), "0"},           {pf::Value("(null)"), "0"},    {pf::Value("12(null)"), "120"},
-        {pf::Value("(null)null"), "0"},     {pf::Value::makeArray(), "0"},
-        // What is then no amount within the ceiling, or no text or number, shows as none.
-        {pf::Value("-5000"), "0"},          {pf::Value("1e39"), "0"},      {pf::Value(1e39), "0"},
-        {pf::Value("NaN"), "0"},            {pf::Value("9 9"), "0"},       {pf::Value(true), "0"},
-        {pf::Value("100000001"), "0"},      {pf::Value("100000000"), "100000000"},
+        {pf::Value("(null)null"), "0null"},     {pf::Value::makeArray(), "0"},
+        // A text or a number shows as the service wrote it, whatever it reads as; what is neither
+        // shows as none.
+        {pf::Value("-5000"), "-5000"},      {pf::Value("1e39"), "1e39"},   {pf::Value(1e39), "1e+39"},
+        {pf::Value("NaN"), "NaN"},          {pf::Value("9 9"), "9 9"},     {pf::Value(true), "0"},
+        {pf::Value("100000001"), "100000001"}, {pf::Value("00012"), "00012"}, {pf::Value::makeDict(), "0"},
         {pf::Value("12.5"), "12.5"},        {pf::Value("12.505"), "12.505"}, {pf::Value("1250.555"), "1250.555"},
     };
     for (const auto& c : cases) EXPECT_EQ(PointsBalance::shown(c.value), c.shown) << c.value.toJson();

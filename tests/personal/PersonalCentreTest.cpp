@@ -8,7 +8,6 @@
 #include "platform/ui/Label.h"
 #include "support/ViewTree.h"
 #include "widgets/EaseLoadingView.h"
-#include "support/HostileInput.h"
 #include "widgets/ViewLoading.h"
 
 namespace personal_test {
@@ -172,14 +171,15 @@ TEST_F(PersonalCentre, SummaryIsKeptAndAStoredAvatarStays) {
     EXPECT_EQ(defaults().stringForKey("avatarUrl"), "http://h/kept.png");
 }
 
-// A cash balance that is no amount (two decimals at most, within the ceiling) shows as a missing
-// one does, "0".
-TEST_F(PersonalCentre, ACashBalanceThatIsNoAmountShowsAsNone) {
-    std::vector<std::pair<std::string, std::string>> cases = {
-        {"88.5", "88.5"}, {R"("100000000")", "100000000"}, {R"("1240.9")", "1240.9"}};
-    for (const auto& hostile : harness::hostileAmounts()) {
-        cases.emplace_back(hostile, hostile == R"("0.60")" ? "0.6" : "0");  // fen alone are a sum, read as a number
-    }
+// The cash tile shows the balance as the service wrote it, whatever it reads as; a missing one, or
+// one that is neither a text nor a number, shows "0".
+TEST_F(PersonalCentre, TheCashTileShowsTheBalanceAsWritten) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"88.5", "88.5"},           {R"("88.555")", "88.555"}, {R"("-88.5")", "-88.5"},    {R"("00012")", "00012"},
+        {R"("0.60")", "0.60"},      {R"("1e39")", "1e39"},     {"1e39", "1e+39"},         {R"("NaN")", "NaN"},
+        {R"("100000001")", "100000001"}, {R"x("(null)")x", "0"}, {R"("")", "0"},            {"null", "0"},
+        {"true", "0"},              {"[936]", "0"},            {"{}", "0"},
+    };
     for (const auto& [cash, shown] : cases) {
         SCOPED_TRACE(cash);
         logIn("M1");

@@ -145,13 +145,14 @@ TEST_F(WelfarePage, WithoutTheWelfareThePageShowsNoYearsAndNoPoints) {
          "2026年度员工福利", "折算共 0 积分已发放至您的账户"},
         {"a period without a dash", harness::okReply(R"({"workingage":"0","yearportion":"2018"})"),
          "2018年度员工福利", "折算共 0 积分已发放至您的账户"},
-        // Points that are no amount show as missing ones.
+        // The points show as the service wrote them, whatever they read as; what is neither a text
+        // nor a number shows as a missing one.
         {"points past the ceiling", harness::okReply(R"({"workingage":"0","yearportion":"2018","scoreamount":1e39})"),
-         "2018年度员工福利", "折算共 0 积分已发放至您的账户"},
+         "2018年度员工福利", "折算共 1e+39 积分已发放至您的账户"},
         {"points of a flag", harness::okReply(R"({"workingage":"0","yearportion":"2018","scoreamount":true})"),
          "2018年度员工福利", "折算共 0 积分已发放至您的账户"},
         {"points and letters", harness::okReply(R"({"workingage":"0","yearportion":"2018","scoreamount":"20abc"})"),
-         "2018年度员工福利", "折算共 0 积分已发放至您的账户"},
+         "2018年度员工福利", "折算共 20abc 积分已发放至您的账户"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -256,8 +257,9 @@ TEST_F(WelfarePage, TheCouponQueryOpensTheExchangedCouponsOrSaysWhyNot) {
     struct Case {
         std::string name;
         std::optional<Value> answer;  // none: the request fails
-        std::string opened;           // the exchanged-coupon screen, or ""
+        std::string opened;           // the exchanged-coupon screen, "sheet", or ""
         const char* notice;           // the overlay's text for 1 s, or nullptr
+        const char* cost = nullptr;   // the cost the sheet shows
     };
     std::vector<Case> cases = {
         {"one exchanged, one left", coupons("1", {"GJ1"}),
@@ -275,15 +277,18 @@ TEST_F(WelfarePage, TheCouponQueryOpensTheExchangedCouponsOrSaysWhyNot) {
         {"refused", harness::refusedReply("查询失败"), "", PCMPersonnelViewController::kNotFoundText},
         {"failed", std::nullopt, "", PCMPersonnelViewController::kFailureText},
         {"one point a coupon", harness::okReply(R"({"count":1,"airticketamount":"1","listCouponEn":[]})"), "sheet",
-         nullptr},
+         nullptr, "-1"},
+        // A cost counts its whole points, whatever follows the point.
+        {"a cost to the fen", harness::okReply(R"({"count":1,"airticketamount":"1240.9","listCouponEn":[]})"), "sheet",
+         nullptr, "-1240"},
+        {"a cost of three decimals", harness::okReply(R"({"count":1,"airticketamount":30000.555,"listCouponEn":[]})"),
+         "sheet", nullptr, "-30000"},
         {"past the ceiling", harness::okReply(R"({"count":1,"airticketamount":"100000001","listCouponEn":[]})"), "",
          PCMPersonnelViewController::kNotFoundText},
     };
-    // A coupon whose cost is no whole amount of points above 0 is not offered (a cost to the fen
-    // among them): the answer reads as none, and nothing can be exchanged.
-    std::vector<std::string> costs = harness::hostileAmounts();
-    costs.push_back(R"("1240.9")");
-    for (const auto& hostile : costs) {
+    // A coupon whose cost has no integer value of points above 0 is not offered: the answer reads
+    // as none, and nothing can be exchanged.
+    for (const auto& hostile : harness::hostileAmounts()) {
         cases.push_back({"costing " + hostile,
                          harness::okReply(R"({"count":1,"listCouponEn":[],"airticketamount":)" + hostile + "}"), "",
                          PCMPersonnelViewController::kNotFoundText});
@@ -300,7 +305,9 @@ TEST_F(WelfarePage, TheCouponQueryOpensTheExchangedCouponsOrSaysWhyNot) {
         d.pump(0.6);
         EXPECT_EQ(sheetUp(), c.opened == "sheet");
         if (c.opened == "sheet") {
-            EXPECT_TRUE(d.sees("-1")) << "one point a coupon";
+            auto cost = d.findAs<pf::Label>(ExchangeAlertView::kCostId);
+            ASSERT_TRUE(cost);
+            EXPECT_EQ(cost->text(), c.cost);
         } else if (!c.opened.empty()) {
             EXPECT_EQ(topName(), c.opened);
             d.pump(0.5);
@@ -324,10 +331,11 @@ TEST_F(WelfarePage, TheExchangeWeighsThePagesBalanceAgainstTheCost) {
     struct Case {
         const char* balance;  // nullptr: the answer has none
         int count;
-        long topUp;  // the shortfall the top-up is asked for; 0: the exchange is posted
+        std::optional<long> topUp;  // the shortfall the top-up is asked for; none: the exchange is posted
     } cases[] = {
-        {"3000", 1, 0},   {"3001", 1, 0},    {"2999", 1, 1}, {"2500", 1, 500},  {"2499", 1, 501},
-        {"2000", 1, 1000}, {"6000", 2, 0},   {"100", 2, 5900}, {nullptr, 1, 3000},
+        {"3001", 1, std::nullopt}, {"3000", 1, 0},    {"3000.999", 1, 0}, {"2999", 1, 1},    {"2500", 1, 500},
+        {"2499", 1, 501},          {"2000", 1, 1000}, {"6001", 2, std::nullopt},  {"6000", 2, 0}, {"100", 2, 5900},
+        {nullptr, 1, 3000},
     };
     harness::standIn(Routes::kScoreRechargeForShortfall);  // the top-up rounds the shortfall up to 500s itself
     setPassword("123456", "1");
@@ -349,7 +357,7 @@ TEST_F(WelfarePage, TheExchangeWeighsThePagesBalanceAgainstTheCost) {
             ASSERT_NO_FATAL_FAILURE(tapAndWait("2张", 0.5));
         }
         ASSERT_NO_FATAL_FAILURE(tapAndWait(ExchangeAlertView::kExchangeTitle));
-        if (c.topUp == 0) {
+        if (!c.topUp) {
             ASSERT_EQ(service.requestCount(kExchange), before + 1);
             EXPECT_EQ(callerFields(*service.lastRequest(kExchange)),
                       json(R"({"memberId":"M1","count":")" + std::to_string(c.count) + R"("})"));
@@ -358,7 +366,7 @@ TEST_F(WelfarePage, TheExchangeWeighsThePagesBalanceAgainstTheCost) {
             EXPECT_EQ(service.requestCount(kExchange), before);
             ASSERT_TRUE(d.sees(CouponExchange::kShortText)) << d.describe();
             ASSERT_NO_FATAL_FAILURE(tapAndWait("立即充值"));
-            EXPECT_EQ(topName(), R"(points/rechargeForShortfall {"isBack":false,"needScore":0,"rechargeType":0,"shortfall":)" + std::to_string(c.topUp) + "}");
+            EXPECT_EQ(topName(), R"(points/rechargeForShortfall {"isBack":false,"needScore":0,"rechargeType":0,"shortfall":)" + std::to_string(*c.topUp) + "}");
         }
         nav->popToRootViewController(false);
         d.pump(2);

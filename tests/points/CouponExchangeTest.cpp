@@ -28,7 +28,7 @@ class CouponExchangeTest : public PointsTest {
 protected:
     void SetUp() override {
         PointsTest::SetUp();
-        balance("30000");
+        balance("90000");
         setPassword("123456", "0");
         service.reply(kExchangePath, exchangedReply({"C2"}));
     }
@@ -98,7 +98,7 @@ TEST_F(CouponExchangeTest, TheSheetShowsTheCountChosenAndItsCost) {
     // Two coupons at 30000 each, without a password to ask: the exchange of two is posted.
     setPassword("123456", "1");
     ASSERT_NO_FATAL_FAILURE(offer(2, 30000));
-    defaults().setString("usertotalscore", "60000");
+    defaults().setString("usertotalscore", "60001");
     ASSERT_NO_FATAL_FAILURE(tapAndWait("2张"));
     EXPECT_TRUE(d.sees("x2"));
     EXPECT_TRUE(d.sees("-60000"));
@@ -116,12 +116,13 @@ TEST_F(CouponExchangeTest, TheSheetShowsTheCountChosenAndItsCost) {
     EXPECT_EQ(rules->textColor(), pf::Color::rgb255(240, 60, 70)) << "the rules button's title is red";
 }
 
-TEST_F(CouponExchangeTest, TheBalanceMustReachTheCostElseTheTopUpForTheShortfall) {
+TEST_F(CouponExchangeTest, TheBalanceMustPassTheCostElseTheTopUpForTheShortfall) {
     harness::standIn(Routes::kScoreRechargeForShortfall);  // the top-up rounds the shortfall up to 500s itself
     struct Case {
         const char* balance;
-        long topUp;  // the shortfall the top-up is asked for; 0: it exchanges
-    } cases[] = {{"30000", 0}, {"30001", 0}, {"29999", 1}, {"29800", 200}, {"10000", 20000}, {"9999", 20001}};
+        std::optional<long> topUp;  // the shortfall the top-up is asked for; none: it exchanges
+    } cases[] = {{"30001", std::nullopt}, {"30000", 0},   {"30000.555", 0},   {"29999", 1},
+                 {"29800", 200},          {"10000", 20000}, {"9999", 20001}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.balance);
         nav->popToRootViewController(false);
@@ -130,7 +131,7 @@ TEST_F(CouponExchangeTest, TheBalanceMustReachTheCostElseTheTopUpForTheShortfall
         const size_t before = service.requestCount(kExchangePath);
         ASSERT_NO_FATAL_FAILURE(openSuccess());
         ASSERT_NO_FATAL_FAILURE(exchangeAgain());
-        if (c.topUp == 0) {
+        if (!c.topUp) {
             EXPECT_EQ(service.requestCount(kExchangePath), before + 1);
             EXPECT_FALSE(d.sees(CouponExchange::kShortText));
             d.pump(1);
@@ -140,7 +141,7 @@ TEST_F(CouponExchangeTest, TheBalanceMustReachTheCostElseTheTopUpForTheShortfall
         ASSERT_TRUE(d.sees(CouponExchange::kShortText));
         EXPECT_TRUE(d.sees("取消"));
         ASSERT_NO_FATAL_FAILURE(tapAndWait("立即充值"));
-        EXPECT_EQ(top()->typeName(), R"(points/rechargeForShortfall {"isBack":false,"needScore":0,"rechargeType":0,"shortfall":)" + std::to_string(c.topUp) + "}");
+        EXPECT_EQ(top()->typeName(), R"(points/rechargeForShortfall {"isBack":false,"needScore":0,"rechargeType":0,"shortfall":)" + std::to_string(*c.topUp) + "}");
     }
 }
 
@@ -151,10 +152,11 @@ TEST_F(CouponExchangeTest, TheSheetWeighsTheScreensBalanceAgainstTheCountsCost) 
         const char* balance;  // the screen's
         const char* kept;
         int count;
-        long shortfall;  // 0: it exchanges
+        std::optional<long> shortfall;  // none: it exchanges
     } cases[] = {
-        {"60000", "0", 2, 0},       {"60001", "0", 2, 0},       {"59999", "90000", 2, 1},
-        {"30000", "0", 1, 0},       {"29999", "90000", 1, 1},   {"30000", "90000", 2, 30000},
+        {"60001", "0", 2, std::nullopt}, {"60000", "90000", 2, 0},     {"59999", "90000", 2, 1},
+        {"30001", "0", 1, std::nullopt}, {"30000", "90000", 1, 0},     {"29999", "90000", 1, 1},
+        {"30000", "90000", 2, 30000},
     };
     harness::standIn(Routes::kScoreRechargeForShortfall);
     setPassword("123456", "1");
@@ -170,7 +172,7 @@ TEST_F(CouponExchangeTest, TheSheetWeighsTheScreensBalanceAgainstTheCountsCost) 
             ASSERT_NO_FATAL_FAILURE(tapAndWait("2张"));
         }
         ASSERT_NO_FATAL_FAILURE(tapAndWait(ExchangeAlertView::kExchangeTitle));
-        if (c.shortfall == 0) {
+        if (!c.shortfall) {
             ASSERT_EQ(service.requestCount(kExchangePath), before + 1);
             EXPECT_EQ(exchangeFields(), json(R"({"memberId":"M1","count":")" + std::to_string(c.count) + R"("})"));
             EXPECT_FALSE(d.sees(CouponExchange::kShortText));
@@ -180,7 +182,7 @@ TEST_F(CouponExchangeTest, TheSheetWeighsTheScreensBalanceAgainstTheCountsCost) 
         ASSERT_TRUE(d.sees(CouponExchange::kShortText)) << d.describe();
         ASSERT_NO_FATAL_FAILURE(tapAndWait("立即充值"));
         EXPECT_EQ(top()->typeName(), R"(points/rechargeForShortfall {"isBack":false,"needScore":0,"rechargeType":0,"shortfall":)" +
-                                         std::to_string(c.shortfall) + "}");
+                                         std::to_string(*c.shortfall) + "}");
     }
 }
 
@@ -202,13 +204,11 @@ TEST_F(CouponExchangeTest, APaidTopUpReturnsToTheExchange) {
     EXPECT_TRUE(panes.empty()) << "not the wallet pane";
 }
 
-// A cost that is no whole amount of points above 0 within the ceiling (a cost to the fen among
-// them) shows as a missing one and exchanges nothing: no prompt, no keypad, nothing posted.
+// A cost whose integer value is no amount of points above 0 within the ceiling shows as a missing
+// one and exchanges nothing: no prompt, no keypad, nothing posted.
 TEST_F(CouponExchangeTest, ACostThatIsNoAmountExchangesNothing) {
     setPassword("123456", "1");  // password-free: an exchange would post at once
-    std::vector<std::string> costs = harness::hostileAmounts();
-    costs.push_back(R"("1240.9")");
-    for (const auto& hostile : costs) {
+    for (const auto& hostile : harness::hostileAmounts()) {
         SCOPED_TRACE(hostile);
         nav->popToRootViewController(false);
         d.pump(1);
@@ -230,8 +230,12 @@ TEST_F(CouponExchangeTest, ACostThatIsNoAmountExchangesNothing) {
         EXPECT_EQ(service.requestCount(kExchangePath), 0u);
         EXPECT_EQ(welfareHeard, 0);
     }
-    // At the ceiling it is a cost like any other.
+    // At the ceiling it is a cost like any other, which no balance passes: the top-up is offered.
     ASSERT_NO_FATAL_FAILURE(offer(1, Amounts::kCeiling, std::to_string(Amounts::kCeiling)));
+    ASSERT_NO_FATAL_FAILURE(tapAndWait(ExchangeAlertView::kExchangeTitle));
+    EXPECT_TRUE(d.sees(CouponExchange::kShortText));
+    ASSERT_NO_FATAL_FAILURE(tapAndWait("取消"));
+    ASSERT_NO_FATAL_FAILURE(offer(1, Amounts::kCeiling - 1, std::to_string(Amounts::kCeiling)));
     ASSERT_NO_FATAL_FAILURE(tapAndWait(ExchangeAlertView::kExchangeTitle));
     EXPECT_EQ(service.requestCount(kExchangePath), 1u);
 }

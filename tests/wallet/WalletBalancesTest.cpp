@@ -3,7 +3,6 @@
 
 #include "core/GlobalUtils+Member.h"
 #include "platform/lists/ScrollView.h"
-#include "support/HostileInput.h"
 #include "widgets/RivoRadialProgressActivityIndicator.h"
 
 namespace wallet_test {
@@ -23,11 +22,11 @@ TEST_F(WalletTest, AnAppearanceAsksBothBalancesAndShowsTheAcceptedPointsOnly) {
          "相当于0.02元现金", "12.7"},
         {"three decimals show as sent and count their whole points",
          harness::okReply(R"({"usable_score":"1250.555"})"), "1250.555积分", "相当于2.50元现金", "1250.555"},
-        {"zeros before them", harness::okReply(R"({"usable_score":"001250.555"})"), "1250.555积分",
+        {"zeros before them", harness::okReply(R"({"usable_score":"001250.555"})"), "001250.555积分",
          "相当于2.50元现金", "001250.555"},
         {"one point, worth less than a fen", harness::okReply(R"({"usable_score":"1"})"), "1积分", "相当于0.00元现金", "1"},
         {"nothing", harness::okReply(R"({"usable_score":"0"})"), "0积分", "相当于0元现金", "0"},
-        {"below nothing", harness::okReply(R"({"usable_score":"-5"})"), "0积分", "相当于0元现金", "-5"},
+        {"below nothing", harness::okReply(R"({"usable_score":"-5"})"), "-5积分", "相当于0元现金", "-5"},
         {"the null marker", harness::okReply(R"({"usable_score":"<null>"})"), "0积分", "相当于0元现金", "<null>"},
         {"refused", harness::refusedReply("系统繁忙", "9001"), "300积分", "相当于0.60元现金", "300"},
         {"the empty reply of a login that ended", harness::reply("8000"), "300积分", "相当于0.60元现金", "300"},
@@ -58,19 +57,19 @@ TEST_F(WalletTest, AnAppearanceAsksBothBalancesAndShowsTheAcceptedPointsOnly) {
     }
 }
 
-// Points that are no amount (a sign, an exponent, "NaN", a blank inside, past the ceiling, or no
-// text or number at all) show as absent ones do: "0", worth nothing.
-TEST_F(WalletTest, PointsThatAreNoAmountShowAsNone) {
+// The points show as the service wrote them, whatever they read as (a sign, an exponent, "NaN", a
+// blank inside, past the ceiling), and are worth their integer value: nothing unless it is a plain
+// decimal; what is no text or number shows as absent points do, "0".
+TEST_F(WalletTest, PointsShowAsWrittenAndAreWorthTheirIntegerValue) {
     AppSettings::shared().setPointsBase(service.url("/points/rest/"));
-    std::vector<std::string> sums = harness::hostileAmounts();
-    sums.push_back(R"("1240.9")");
-    for (const auto& sent : sums) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"("1240.9")", "1240.9"}, {R"("0.60")", "0.60"},   {R"("-936")", "-936"},       {R"("1e39")", "1e39"},
+        {"1e39", "1e+39"},         {R"("NaN")", "NaN"},     {R"("9 36")", "9 36"},       {R"("+12")", "+12"},
+        {R"("100000001")", "100000001"}, {R"("")", "0"},    {"null", "0"},               {"true", "0"},
+        {"[936]", "0"},            {"{}", "0"},
+    };
+    for (const auto& [sent, shown] : cases) {
         SCOPED_TRACE(sent);
-        // A plain decimal is a sum, shown as sent; less than a whole point is worth nothing.
-        const std::string shown = sent == R"("1240.9")" ? "1240.9"
-                                  : sent == R"("0.60")"  ? "0.60"
-                                  : sent == R"("0.001")" ? "0.001"
-                                                         : "0";
         logIn("M7");
         harness::storeTotalScore("300");
         defaults().setString("firstLoad", "NO");

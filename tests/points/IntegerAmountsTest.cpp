@@ -1,0 +1,193 @@
+// Every amount the points screens count by its integer value, fed the same three texts: one of
+// more decimals (its whole points count), one below zero and an empty one (both count 0).
+#include "PointsFixture.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "points/CouponExchange.h"
+#include "points/ExchangeAlertView.h"
+#include "points/ExchangeSuccessViewController.h"
+
+namespace pointstest {
+
+namespace {
+
+constexpr const char* kTicketPath = "staffWelfare/GenerateCouponTicket";
+
+enum class Reader {
+    ExchangedPoints,  // the points a coupon was exchanged for, as the success screen shows them
+    ExchangeCost,     // the same points as the cost of exchanging again: the sheet's cost, what it does
+    ExchangeBalance,  // the balance the exchange weighs against a cost of 9
+    TopUpAmount,      // the yuan typed into the top-up, as its points order sends them
+    TopUpWorth,       // the yuan of a points top-up, as its payment screen shows their worth
+    RecordPoints,     // a points movement's points, as its row shows them
+    VoucherValue,     // a voucher's face value, as its price
+    VoucherMinimum,   // a threshold voucher's minimum, as its condition (face value 5)
+};
+
+const char* nameOf(Reader reader) {
+    switch (reader) {
+    case Reader::ExchangedPoints: return "exchanged points";
+    case Reader::ExchangeCost: return "exchange cost";
+    case Reader::ExchangeBalance: return "exchange balance";
+    case Reader::TopUpAmount: return "top-up amount";
+    case Reader::TopUpWorth: return "top-up worth";
+    case Reader::RecordPoints: return "record points";
+    case Reader::VoucherValue: return "voucher value";
+    case Reader::VoucherMinimum: return "voucher minimum";
+    }
+    return "?";
+}
+
+// What a label or a button shows.
+std::string shownBy(const std::shared_ptr<pf::View>& view) {
+    if (auto label = std::dynamic_pointer_cast<pf::Label>(view)) return label->text();
+    if (auto button = std::dynamic_pointer_cast<pf::Button>(view)) return button->currentTitle();
+    return "(nothing)";
+}
+
+class IntegerAmounts : public PointsTest {
+protected:
+    void SetUp() override {
+        PointsTest::SetUp();
+        setPassword("123456", "1");  // password-free: an exchange posts at once
+        service.reply(kTicketPath, harness::replyWithData("1000", json(R"({"listCouponEn":[{"couponNo":"C2"}]})")));
+    }
+
+    void balance(const std::string& points) {
+        service.reply("score/queryScore", harness::replyWithData("1000", Value::makeDict({{"usable_score", points}})));
+    }
+    void openExchanged(const std::string& points) {
+        ASSERT_TRUE(Router::push(*opener, Routes::kExchangeSuccess,
+                                 {.exchangeCode_first = "C1", .score_first = points, .hasNoExchangedCoupon = true}, false));
+        d.pump(1);
+        ASSERT_TRUE(topAs<ExchangeSuccessViewController>());
+    }
+    // Exchanges one coupon again: "posted", "short" (the prompt, closed) or "nothing"; `cost` the
+    // cost the sheet showed.
+    std::string exchangeAgain(std::string* cost = nullptr) {
+        if (!d.tap(ExchangeSuccessViewController::kAgainTitle)) return d.lastError();
+        d.pump(1);
+        if (cost) *cost = shownBy(d.find(ExchangeAlertView::kCostId));
+        const size_t before = service.requestCount(kTicketPath);
+        if (!d.tap(ExchangeAlertView::kExchangeTitle)) return d.lastError();
+        d.pump(1);
+        if (service.requestCount(kTicketPath) > before) return "posted";
+        if (!d.sees(CouponExchange::kShortText)) return "nothing";
+        d.tap("取消");
+        d.pump(1);
+        return "short";
+    }
+
+    std::string observe(Reader reader, const std::string& sent) {
+        switch (reader) {
+        case Reader::ExchangedPoints:
+            balance("30000");
+            openExchanged(sent);
+            return shownBy(d.find(ExchangeSuccessViewController::kFirstPointsId));
+        case Reader::ExchangeCost: {
+            balance("11");
+            openExchanged(sent);
+            std::string cost;
+            const std::string outcome = exchangeAgain(&cost);
+            return cost + " " + outcome;
+        }
+        case Reader::ExchangeBalance:
+            balance(sent);
+            openExchanged("9");
+            return exchangeAgain();
+        case Reader::TopUpAmount: {
+            service.reply("wallet/integralTopUp", harness::okReply(R"("N1")"));
+            openTopUp();
+            openCashMethod();
+            if (!d.clear(ScoreRechargeCell::kAmountId) || (!sent.empty() && !d.type(sent))) return d.lastError();
+            const size_t before = service.requestCount("wallet/integralTopUp");
+            d.tap(ScoreRechargeViewController::kRechargeTitle);
+            d.pump(1);
+            if (service.requestCount("wallet/integralTopUp") > before) {
+                return "payScore " + harness::callerFields(*service.lastRequest("wallet/integralTopUp"))["payScore"].toString();
+            }
+            const std::string message = alertMessage();
+            d.pressAlertButton("确定");
+            d.pump(1);
+            return message;
+        }
+        case Reader::TopUpWorth:
+            push(std::make_shared<ScoreRechargePayViewController>(
+                ScoreRechargePayViewController::Order{.orderNum = "N1", .prodType = "10", .money = sent}));
+            return shownBy(d.findContaining("价值"));
+        case Reader::RecordPoints: {
+            Value movement = json(R"({"order_number":"O1","product_name":"签到","use_type":"0",
+                                      "expense_time":"2016-05-02 10:00:00"})");
+            movement.set("score_amount", sent);
+            Value root = Value::makeArray();
+            root.push(movement);
+            service.reply("score/querymemList", harness::replyWithData("1000", Value::makeDict({{"root", root}})));
+            Router::push(*opener, Routes::kScoreRecord, {}, false);
+            d.pump(1);
+            return shownBy(d.findContaining("+"));
+        }
+        case Reader::VoucherValue:
+        case Reader::VoucherMinimum: {
+            Value kind = json(R"({"useType":"1","couponType":"1","ticketMainTitle":"机票代金券"})");
+            kind.set("discount", reader == Reader::VoucherValue ? sent : "5");
+            kind.set("moneyHightline", reader == Reader::VoucherMinimum ? sent : "300");
+            Value voucher = json(R"({"stringCode":"A1","isuse":"2","ezyCouponRuleCanalEntity":
+                                     {"id":7,"endeffectTime":"2026-06-30 23:59:59"}})");
+            Value batch = voucher["ezyCouponRuleCanalEntity"];
+            batch.set("ezyCoupon", kind);
+            voucher.set("ezyCouponRuleCanalEntity", batch);
+            Value root = Value::makeArray();
+            root.push(voucher);
+            service.reply("coupon/list.json", harness::replyWithData("1000", Value::makeDict({{"root", root}})));
+            Router::push(*opener, Routes::kCoupons, {}, false);
+            d.pump(1);
+            return shownBy(d.findContaining(reader == Reader::VoucherValue ? "￥" : "满"));
+        }
+        }
+        return "(no reader)";
+    }
+};
+
+}  // namespace
+
+TEST_F(IntegerAmounts, PointsReaders) {
+    struct Case {
+        Reader reader;
+        const char* sent;
+        const char* seen;
+    } cases[] = {
+        {Reader::ExchangedPoints, "10.555", "-10"},
+        {Reader::ExchangedPoints, "-10", "0"},
+        {Reader::ExchangedPoints, "", "0"},
+        {Reader::ExchangeCost, "10.555", "-10 posted"},
+        {Reader::ExchangeCost, "-10", "0 nothing"},
+        {Reader::ExchangeCost, "", "0 nothing"},
+        {Reader::ExchangeBalance, "10.555", "posted"},
+        {Reader::ExchangeBalance, "-10", "short"},
+        {Reader::ExchangeBalance, "", "short"},
+        {Reader::TopUpAmount, "10.555", "payScore 5000"},
+        {Reader::TopUpAmount, "-10", "充值金额必须大于0"},
+        {Reader::TopUpAmount, "", "充值金额必须大于0"},
+        {Reader::TopUpWorth, "10.555", "价值5000积分"},
+        {Reader::TopUpWorth, "-10", "价值0积分"},
+        {Reader::TopUpWorth, "", "价值0积分"},
+        {Reader::RecordPoints, "10.555", "+10"},
+        {Reader::RecordPoints, "-10", "+0"},
+        {Reader::RecordPoints, "", "+0"},
+        {Reader::VoucherValue, "10.555", "￥10"},
+        {Reader::VoucherValue, "-10", "￥0"},
+        {Reader::VoucherValue, "", "￥0"},
+        {Reader::VoucherMinimum, "10.555", "满10减5"},
+        {Reader::VoucherMinimum, "-10", "满0减5"},
+        {Reader::VoucherMinimum, "", "满0减5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(nameOf(c.reader)) + " fed \"" + c.sent + "\"");
+        EXPECT_EQ(observe(c.reader, c.sent), c.seen) << d.describe();
+        nav->popToRootViewController(false);
+        d.pump(1);
+    }
+}
+
+}  // namespace pointstest
