@@ -1,7 +1,7 @@
 // The amounts of a reply: every text and number of a reply body through the amount reader (as a
 // debit, a shown sum and a text sent on), and the order-list item, flight order and draw made of
 // it through the roads that pay or spend them (a hotel order paid again, the amount a flight order
-// waits for, a draw's counts and its cost of a count).
+// waits for, a draw's points and its cost of a count).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -145,26 +145,26 @@ void payAgain(const pf::Value& dictionary) {
             std::abort();
         }
     }
-    // A draw's participation costs a whole amount above 0 or nothing; no count costs past the
-    // ceiling's next point, and a count within it costs count × once.
+    // A draw's participation costs the integer value of its points (0: it is not joined); no count
+    // costs past the ceiling's next point, and a count within it costs count × once.
     if (auto draw = LotteryDetailsModel::fromDictionary(dictionary)) {
         const int64_t once = LotteryDetailTexts::pointsOfOne(draw->onceIntegral);
-        if (once < 0 || once > kCeiling) std::abort();
-        // Its counts are whole numbers from 0 to the ceiling or none, and the points still to
-        // gather are the total's own text, "0", or total − gathered of two counts.
-        for (const std::string* text : {&static_cast<const std::string&>(draw->integral),
-                                        &static_cast<const std::string&>(draw->gatherIntegral),
-                                        &static_cast<const std::string&>(draw->gameSurplusPersonCout)}) {
-            const auto count = LotteryDetailTexts::countOf(*text);
-            if (count && (*count < 0 || *count > kCeiling || (!text->empty() && !plainDecimal(*text)))) std::abort();
+        if (once < 0 || once > kCeiling || once != Amounts::integerValue(draw->onceIntegral)) std::abort();
+        // The participations still open are a whole number from 0 to the ceiling or none, and the
+        // points still to gather are "0", the total's own text, or total − gathered by their integer
+        // values.
+        const std::string& openText = draw->gameSurplusPersonCout;
+        const auto openCount = LotteryDetailTexts::countOf(openText);
+        if (openCount && (*openCount < 0 || *openCount > kCeiling || (!openText.empty() && !plainDecimal(openText)))) {
+            std::abort();
         }
         const std::string left = LotteryDetailTexts::pointsStillToGather(draw->integral, draw->gatherIntegral);
-        if (left != "0" && left != draw->integral) {
-            const auto total = LotteryDetailTexts::countOf(draw->integral);
-            const auto gathered = LotteryDetailTexts::countOf(draw->gatherIntegral);
-            if (!total || !gathered || left != LotteryDetailTexts::decimal(*total - *gathered)) std::abort();
+        if (left != "0" && left != draw->integral &&
+            left != LotteryDetailTexts::decimal(Amounts::integerValue(draw->integral) -
+                                                Amounts::integerValue(draw->gatherIntegral))) {
+            std::abort();
         }
-        const int64_t open = LotteryDetailTexts::countOf(draw->gameSurplusPersonCout).value_or(0);
+        const int64_t open = openCount.value_or(0);
         for (const int64_t count : {int64_t(0), int64_t(1), int64_t(-1), open, std::numeric_limits<int64_t>::max(),
                                     std::numeric_limits<int64_t>::min()}) {
             const int64_t cost = LotteryDetailTexts::joinCost(count, once);

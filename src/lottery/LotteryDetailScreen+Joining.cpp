@@ -69,16 +69,13 @@ std::string LotteryDetailScreen::countType() const { return kind_ == Kind::TimeA
 
 int64_t LotteryDetailScreen::remainingByPoints() const {
     if (!currentmodel_) return 0;
-    const auto total = LotteryDetailTexts::countOf(currentmodel_->integral);
-    const auto gathered = LotteryDetailTexts::countOf(currentmodel_->gatherIntegral);
-    if (!total || !gathered) return 0;
-    return quotient(*total - *gathered, once());
+    return quotient(Amounts::integerValue(currentmodel_->integral) - Amounts::integerValue(currentmodel_->gatherIntegral),
+                    once());
 }
 
 bool LotteryDetailScreen::countsRead() const {
     if (!currentmodel_ || currentmodel_->type != countType()) return true;
-    return LotteryDetailTexts::countOf(currentmodel_->integral) && LotteryDetailTexts::countOf(currentmodel_->gatherIntegral) &&
-           LotteryDetailTexts::countOf(currentmodel_->gameSurplusPersonCout);
+    return LotteryDetailTexts::countOf(currentmodel_->gameSurplusPersonCout).has_value();
 }
 
 int64_t LotteryDetailScreen::balanceInParticipations() const { return quotient(balance(), once()); }
@@ -172,9 +169,9 @@ void LotteryDetailScreen::useScore() {
         askLogin();
         return;
     }
-    // A participation that costs no whole amount above 0 ("0", "1e39", a fraction, no text), or a
-    // draw whose counts that bound the join are no whole numbers, is not joined at any count:
-    // nothing is asked and nothing spent.
+    // A participation whose cost reads 0 ("0", "0.60", "-10", "1e39", no text), or a draw whose
+    // participations still open are no whole number, is not joined at any count: nothing is asked
+    // and nothing spent.
     if (once() <= 0 || !countsRead()) {
         isUseScore_ = true;
         return;

@@ -7,6 +7,7 @@
 #include "base/screens/CommonInfoScreens.h"
 #include "base/screens/FriendsScreens.h"
 #include "base/screens/PointsScreens.h"
+#include "core/Amounts.h"
 #include "core/AppSettings.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
@@ -536,8 +537,8 @@ std::shared_ptr<pf::TableViewCell> LotteryDetailScreen::countRow(pf::TableView& 
         cell->joinPeople->setText(record->personNum + "人参与");
         cell->joinPeople->hidden = true;
         cell->all_number_label->setText("总需" + record->gameTotalPersonCout + "人次");
-        cell->setProcess(LotteryDetailTexts::progress(double(integerValue(record->gatherIntegral)),
-                                                      double(integerValue(record->integral))));
+        cell->setProcess(LotteryDetailTexts::progress(double(Amounts::integerValue(record->gatherIntegral)),
+                                                      double(Amounts::integerValue(record->integral))));
         const std::string residue = "剩余" + record->gameSurplusPersonCout + "人次";
         pf::AttributedString styled(residue);
         if (styled.length() > 4) {

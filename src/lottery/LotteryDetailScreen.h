@@ -165,9 +165,9 @@ protected:
     // The count field: its value, and writing it (as the screen does: the minus picture "minus").
     int64_t count() const;
     void setCount(int64_t count);
-    // The balance and the points of one participation as amounts (Amounts): the whole points of
-    // the balance, 0 when it is no amount in range; and 0 for a participation that costs no whole
-    // amount above 0 (LotteryDetailTexts::pointsOfOne; such a draw is not joined).
+    // The balance and the points of one participation by their integer values
+    // (Amounts::integerValue: "200.555" is 200, "10.555" costs 10), 0 when that is no plain decimal
+    // in range; a participation that costs 0 is not joined (LotteryDetailTexts::pointsOfOne).
     int64_t balance() const;
     int64_t once() const;
     // What the count costs (LotteryDetailTexts::joinCost).
@@ -224,12 +224,11 @@ private:
 
     // Joining.
     std::string countType() const;
-    // (total − gathered) ÷ once, of the draw's counts (LotteryDetailTexts::countOf); 0 when one of
-    // them is no count.
+    // (total − gathered) ÷ once, the draw's points total and gathered by their integer values
+    // (Amounts::integerValue).
     int64_t remainingByPoints() const;
-    // Whether the counts that bound a join of a draw of the screen's count type (its points total,
-    // gathered and participations still open) are whole numbers in range; a draw of another type
-    // has none.
+    // Whether the participations a draw of the screen's count type still has open are a whole
+    // number in range (LotteryDetailTexts::countOf); a draw of another type has no such bound.
     bool countsRead() const;
     int64_t balanceInParticipations() const;
     void checkTextFieldValues();

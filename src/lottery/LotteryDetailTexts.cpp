@@ -32,7 +32,7 @@ int64_t integerValue(const std::string& text) {
 
 int64_t quotient(int64_t a, int64_t b) { return b == 0 ? 0 : a / b; }
 
-int64_t pointsOfOne(const std::string& onceIntegral) { return Amounts::debit(onceIntegral).value_or(0); }
+int64_t pointsOfOne(const std::string& onceIntegral) { return Amounts::integerValue(onceIntegral); }
 
 std::optional<int64_t> countOf(const std::string& text) {
     const auto count = Amounts::wholeOrZero(text);
@@ -66,11 +66,9 @@ double progress(double gathered, double total) {
 }
 
 std::string pointsStillToGather(const std::string& integral, const std::string& gatherIntegral) {
-    const auto total = countOf(integral);
-    if (integral.empty() || !total) return "0";
-    const auto gathered = countOf(gatherIntegral);
-    if (gatherIntegral.empty() || !gathered) return integral;
-    return decimal(*total - *gathered);
+    if (integral.empty()) return "0";
+    if (gatherIntegral.empty()) return integral;
+    return decimal(Amounts::integerValue(integral) - Amounts::integerValue(gatherIntegral));
 }
 
 std::string winnerLine(const std::string& name, const std::string& mobile) {

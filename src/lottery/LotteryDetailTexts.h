@@ -19,15 +19,16 @@ pf::Font font(double size);
 pf::Font boldFont(double size);
 
 // The integer at the start of a text after leading blanks, with an optional sign; 0 when the text
-// does not start with a number.
+// does not start with a number. For what is no amount (the count typed, a status, a place); an
+// amount of points is read by Amounts::integerValue.
 int64_t integerValue(const std::string& text);
 // a ÷ b rounded toward zero; 0 when b is 0.
 int64_t quotient(int64_t a, int64_t b);
-// The points of one participation of a draw's `onceIntegral`: a whole amount above 0
-// (Amounts::debit); 0 when it is none ("0", "1e39", a fraction, no text), and such a draw is not
-// joined.
+// The points of one participation of a draw's `onceIntegral`: its integer value
+// (Amounts::integerValue: "10.555" costs 10); 0 when that is 0 ("0", "0.60", "-10", "1e39", no
+// text), and such a draw is not joined.
 int64_t pointsOfOne(const std::string& onceIntegral);
-// A count of a draw that bounds its joins (`integral`, `gatherIntegral`, `gameSurplusPersonCout`): a
+// The participations a draw still has open (`gameSurplusPersonCout`, a count and no amount): a
 // whole number from 0 to Amounts::kCeiling, an absent one 0 (Amounts::wholeOrZero); nothing when
 // it is none ("-1", "1e39", "9 36", a fraction), and such a draw is not joined.
 std::optional<int64_t> countOf(const std::string& text);
@@ -44,8 +45,8 @@ std::string numbersSummary(const pf::Value& lotteryNo);
 
 // The progress bar's fraction: gathered ÷ total, between 0 and 1, and 0 without a total.
 double progress(double gathered, double total);
-// The points row: "0" without a total, the total without a gathered figure, else total − gathered;
-// a total or a gathered figure that is no count (countOf) shows as a missing one.
+// The points row: "0" without a total, the total as written without a gathered figure, else
+// total − gathered, each by its integer value (Amounts::integerValue: "1000.555" − "950.555" is 50).
 std::string pointsStillToGather(const std::string& integral, const std::string& gatherIntegral);
 // "获奖用户:" and the winner's name, or, without one, the masked mobile (" " without a mobile).
 std::string winnerLine(const std::string& name, const std::string& mobile);

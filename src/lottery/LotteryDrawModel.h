@@ -1,7 +1,9 @@
 #pragma once
 // LotteryDrawModel: a draw as the lottery lists send it: a row of the hall, a line of the winners
 // ticker, a row of a member's lottery records and a place of a draw's honour roll. Every field is
-// text but the prize (`product`); dates are "yyyy-MM-dd HH:mm:ss".
+// text but the prize (`product`); the points keep what was sent (AmountText: a flag or a list is no
+// figure); dates are "yyyy-MM-dd HH:mm:ss".
+#include "core/Amounts.h"
 #include "core/ZqvBaseModel.h"
 #include "lottery/ProductModel.h"
 
@@ -17,8 +19,8 @@ class LotteryDrawModel : public ZqvBaseModel {
               (Text, gameSurplusPersonCout),
               (Text, participationNumber),
               (Text, myParticipationNumber),
-              (Text, integral),
-              (Text, gatherIntegral),
+              (AmountText, integral),                 // the points the draw needs
+              (AmountText, gatherIntegral),           // the points gathered so far
               (Text, onceIntegral),
               (Text, personNum),
               (Text, intoIntegral),
@@ -36,7 +38,7 @@ class LotteryDrawModel : public ZqvBaseModel {
               (Text, luckyNumbers),
               (Text, zhongJiangParticipationNumber),  // the winner's participations
               (Text, gameDetailsPersonStrtus),        // the honour-roll place, "0" to "4"
-              (Text, rewardScore),                    // the honour-roll place's bonus points
+              (AmountText, rewardScore),              // the honour-roll place's bonus points
               (Text, inputNumber),                    // the honour-roll member's participations
               (Text, ipAddress))
 };

@@ -1,6 +1,5 @@
 #include "redenvelope/MyRedEnvelopeDetailViewController.h"
 
-#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/ServiceReply.h"
@@ -144,8 +143,8 @@ bool MyRedEnvelopeDetailViewController::takePage(long page, const ServiceReply& 
         record->wechat_name = "澜享汇";
         record->get_amount = "0";
     }
-    // What is left unclaimed: a missing figure, or one that is no amount, reads 0.
-    record->residueAmount = Amounts::shown(details->residueAmount).empty() ? "0" : details->residueAmount;
+    // What is left unclaimed, as the service wrote it; a missing figure reads 0.
+    record->residueAmount = absentText(details->residueAmount) ? "0" : details->residueAmount;
     if (absentText(record->getredpkttime)) record->getredpkttime = details->getredpkttime;
     if (absentText(record->getredpkttime)) record->getredpkttime.clear();
     record->wechat_name = details->membName;
@@ -181,8 +180,7 @@ void MyRedEnvelopeDetailViewController::reSetHeaderLabel() {
     std::string text;
     if (remaining != 0) {
         text = "   已领取" + std::to_string(RedEnvelopeAmounts::wholePart(r.redpt_count) - remaining) + "/" +
-               r.redpt_count + "个红包 共" + Amounts::shown(r.residueAmount) + "/" +
-               Amounts::shown(r.redpt_amount) + "积分";
+               r.redpt_count + "个红包 共" + r.residueAmount + "/" + r.redpt_amount + "积分";
     } else if (redEnvelopeEndTime_ == kExpired) {
         text = "   " + redEnvelopeCount_ + "个红包," + redEnvelopeEndTime_;
     } else if (!redEnvelopeEndTime_.empty()) {

@@ -74,14 +74,11 @@ std::string RedEnvelopeAmounts::edited(const std::string& text, size_t location,
     return pf::fromUtf16(changed);
 }
 
-std::string RedEnvelopeAmounts::shownPoints(const std::string& text) {
-    const std::string shown = Amounts::shown(text);
-    return shown.empty() ? "0" : shown;
-}
+std::string RedEnvelopeAmounts::shownPoints(const std::string& text) { return text.empty() ? "0" : text; }
 
 pf::AttributedString RedEnvelopeAmounts::pointsWorth(const std::string& pointsText, double figureSize,
                                                      double unitSize, double noteSize) {
-    const std::string yuan = yuanOfPoints(wholePart(pointsText));
+    const std::string yuan = yuanOfPoints(Amounts::integerValue(pointsText));
     pf::AttributedString text(pointsText + "积分约值" + yuan + "元");
     const size_t figure = units(pointsText);
     text.addFont(pf::Font::system(figureSize), {0, figure});

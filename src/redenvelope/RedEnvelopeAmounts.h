@@ -14,7 +14,8 @@ inline constexpr int64_t kPointsPerYuan = 500;
 // The leading number of a text in hundredths ("1.5" → 150, "2" → 200, "" or "abc" → 0; digits
 // past the second decimal are dropped). Large numbers stop growing far above every limit.
 int64_t hundredths(const std::string& text);
-// The leading whole number of a text ("999.5" → 999, "" → 0).
+// The leading whole number of a text ("999.5" → 999, "5." → 5, "" → 0): what the member types and
+// the counts of shares and pages. A reply's points count by Amounts::integerValue.
 int64_t wholePart(const std::string& text);
 // A number of hundredths as the shortest exact decimal text (200 → "2", 198 → "1.98", 150 → "1.5").
 std::string decimalText(int64_t hundredths);
@@ -25,11 +26,12 @@ std::string yuanOfPoints(int64_t points);
 // The text with `replacement` put over `range` (UTF-16 units), as a text field would change.
 std::string edited(const std::string& text, size_t location, size_t length, const std::string& replacement);
 
-// The service's points of an envelope as shown: the amount as Amounts::shown writes it (every
-// decimal kept, within the ceiling, no zeros before it), else "0" as a missing one shows.
+// The service's points of an envelope as shown: as it wrote them ("10.555", "-10"), "0" when
+// there are none.
 std::string shownPoints(const std::string& text);
 // "%@积分约值%@元" with the points figure at `figureSize`, "积分" and the yuan at `unitSize`, and
-// "约值" alone in `noteSize` and grey 102/255; the rest in the label's colour.
+// "约值" alone in `noteSize` and grey 102/255; the rest in the label's colour. The yuan are those of
+// the points' integer value (Amounts::integerValue: "10.555" is worth 0.02, "-10" 0.00).
 pf::AttributedString pointsWorth(const std::string& pointsText, double figureSize, double unitSize, double noteSize);
 // "%@元约值%@积分" with the yuan text and "元" at `unitSize`, the points figure at `figureSize`,
 // "积分" at `unitSize` and "约值" alone in `noteSize` and grey 102/255.

@@ -1,6 +1,5 @@
 #include "redenvelope/RedEnvelopeDetailTableViewCell.h"
 
-#include "core/Amounts.h"
 #include "platform/controllers/Screen.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -55,7 +54,7 @@ void RedEnvelopeDetailTableViewCell::setRedEnvelope(const std::shared_ptr<RedEnv
     }
     nameLabel_->setText(claim->wechat_name);
     nameDetailLabel_->setText(claim->get_time);
-    scoreLabel_->setText(Amounts::shown(claim->get_amount) + "分");
+    scoreLabel_->setText(claim->get_amount + "分");
     const bool best = RedEnvelopeAmounts::wholePart(claim->isOptimum) == 1 && claim->type == "0";
     scoreDetailLabel_->setText(best ? "手气最佳" : " ");
     setNeedsLayout();

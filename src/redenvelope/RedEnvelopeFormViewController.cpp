@@ -7,6 +7,7 @@
 #include "base/Router.h"
 #include "base/screens/AccountScreens.h"
 #include "base/screens/PointsScreens.h"
+#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/GlobalUtils+Secrets.h"
@@ -402,7 +403,7 @@ void RedEnvelopeFormViewController::updateScoreLabelWithAmount(const std::string
         return;
     }
     scoreLabel_->setAttributedText(A::pointsWorth(total, 40 + step, 21 + step, 18 + step));
-    totalScoreWillShare_ = A::wholePart(total);
+    totalScoreWillShare_ = Amounts::integerValue(total);
 }
 
 // ---- Sending
@@ -434,7 +435,7 @@ void RedEnvelopeFormViewController::sureButtonAction() {
         }
     }
     if (!totalScore_) return;
-    const int64_t balance = A::wholePart(*totalScore_);
+    const int64_t balance = Amounts::integerValue(*totalScore_);
     if (balance < totalScoreWillShare_) {
         showShortage(totalScoreWillShare_ - balance);
         return;

@@ -1,6 +1,5 @@
 #include "redenvelope/RedEnvelopeTableViewCell.h"
 
-#include "core/Amounts.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -50,7 +49,7 @@ void RedEnvelopeTableViewCell::setRedEnvelope(const std::shared_ptr<RedEnvelopeM
     if (!redEnvelope) return;
     const RedEnvelopeModel& r = *redEnvelope;
     if (type_ != 0) {
-        scoreLabel_->setText(Amounts::shown(r.get_amount) + "积分");
+        scoreLabel_->setText(r.get_amount + "积分");
         nameDetailLabel_->setText(r.get_time);
         nameLabel_->setText(r.wechat_name);
         iconImgView1_->hidden = false;
@@ -68,7 +67,7 @@ void RedEnvelopeTableViewCell::setRedEnvelope(const std::shared_ptr<RedEnvelopeM
         }
     } else {
         nameLabel_->setText(r.type == "0" ? "拼手气红包" : "普通红包");
-        scoreLabel_->setText(Amounts::shown(r.redpt_amount) + "积分");
+        scoreLabel_->setText(r.redpt_amount + "积分");
         nameDetailLabel_->setText(r.creation_time);
         scoreDetailLabel_->setText(r.redpt_type == "0" ? "已领取" + r.remaining_count + "/" + r.redpt_count + "个红包"
                                                        : " ");

@@ -62,6 +62,28 @@ TEST_F(DrawJoin, PlusStopsAtTheBalanceAndOffersTheTopUpOrTheInvitations) {
     EXPECT_EQ(top()->typeName(), R"(friends/invite {"isFromGameWebController":false,"isTask":"","pushFormDiscover":false})");
 }
 
+// Points with decimals count by their integer values: 10 a participation, 1000 − 950 gathered
+// leaves 5 open, a balance of 200 pays for them.
+TEST_F(DrawJoin, PointsWithDecimalsCountByTheirIntegerValues) {
+    service.reply(kJoin, harness::okReply());
+    openWith("200", R"({"onceIntegral":"10.555","integral":"1000.555","gatherIntegral":"950.555",
+                        "gameSurplusPersonCout":"5"})");
+    tapPlus();
+    EXPECT_FALSE(harness::frontAlert().shown) << harness::frontAlert().message;
+    EXPECT_EQ(count(), "2");
+    tapPlus(3);
+    EXPECT_EQ(count(), "5");
+    tapPlus();
+    EXPECT_EQ(takeAlert(), "参与人次超过最大剩余人次");
+    EXPECT_EQ(count(), "5");
+    tapAndWait("立即参与");
+    EXPECT_EQ(cardText(), "此次将消耗您 50 积分\n您确定参与吗?");
+    ASSERT_TRUE(d.tap("确定")) << d.lastError();
+    d.pump(2);
+    ASSERT_EQ(service.requestCount(kJoin), 1u);
+    EXPECT_EQ(service.lastRequest(kJoin)->fields["intoIntegral"].asString(), "50");
+}
+
 TEST_F(DrawJoin, TheCountKeepsWithinWhatIsOpenAndAtLeastOne) {
     // 50 points still to gather: 5 participations at most.
     openWith("1000", R"({"gatherIntegral":"950"})", 5);
@@ -209,12 +231,13 @@ TEST_F(DrawJoin, TheCardNamesThePointsAndOnlyItsConfirmationJoins) {
     NotificationManager::shareManager()->setIsTask(std::nullopt);
 }
 
-// A participation whose cost is no whole number of points above 0 is not bought at any count: no
-// card, no prompt, no join posted, no success; a cost that is one is spent as it stands.
-TEST_F(DrawJoin, ADrawWhoseCostIsNoWholeSumAboveZeroIsNotJoined) {
+// A participation costs the integer value of its points: one whose cost reads 0 is not bought at
+// any count (no card, no prompt, no join posted, no success); any other is spent by its whole
+// points, whatever decimals follow.
+TEST_F(DrawJoin, ADrawWhoseCostReadsZeroIsNotJoined) {
     service.reply(kJoin, harness::okReply());
     std::vector<std::pair<std::string, std::string>> cases = {
-        {R"("10")", "30"}, {"10", "30"}, {R"("10.0")", "30"}, {R"("1240.9")", ""}};  // a cost to the fen is none
+        {R"("10")", "30"}, {"10", "30"}, {R"("10.0")", "30"}, {R"("10.999")", "30"}, {"10.5", "30"}};
     for (const auto& hostile : harness::hostileAmounts()) cases.emplace_back(hostile, "");
     for (const auto& [once, spent] : cases) {
         SCOPED_TRACE(once);
@@ -245,10 +268,11 @@ TEST_F(DrawJoin, ADrawWhoseCostIsNoWholeSumAboveZeroIsNotJoined) {
     }
 }
 
-// The counts that bound a join (the points total and gathered, the participations still open) are
-// whole numbers from 0 to the ceiling: a draw whose count is none is not joined (no card, no alert,
-// nothing posted); an absent one, or one that is neither a text nor a number, is 0.
-TEST_F(DrawJoin, ADrawWhoseCountsAreNoWholeNumbersIsNotJoined) {
+// The participations still open, which bound a join, are a whole number from 0 to the ceiling: a
+// draw whose count is none is not joined (no card, no alert, nothing posted); an absent one, or one
+// that is neither a text nor a number, is 0. The points total and gathered count by their integer
+// values, whatever they hold: the join goes on as with "0".
+TEST_F(DrawJoin, ADrawWhoseParticipationsOpenAreNoWholeNumberIsNotJoined) {
     enum Outcome { Joined, Refused, NoneOpen };
     service.reply(kJoin, harness::okReply());
     const std::string ceiling = std::to_string(Amounts::kCeiling);
@@ -261,16 +285,13 @@ TEST_F(DrawJoin, ADrawWhoseCountsAreNoWholeNumbersIsNotJoined) {
         {"integral", R"("0")", Joined},                    {"integral", "\"" + ceiling + "\"", Joined},
         {"gatherIntegral", R"("0")", Joined},
     };
-    for (const char* field : {"gameSurplusPersonCout", "integral", "gatherIntegral"}) {
-        cases.emplace_back(field, R"("1240.9")", Refused);  // a count with fen is no count
-    }
+    cases.emplace_back("gameSurplusPersonCout", R"("1240.9")", Refused);  // a count with a fraction is no count
+    for (const char* field : {"integral", "gatherIntegral"}) cases.emplace_back(field, R"("1240.9")", Joined);
     for (const auto& hostile : harness::hostileAmounts()) {
         const bool none = std::find(absent.begin(), absent.end(), hostile) != absent.end();
         if (hostile == R"("0")") continue;
-        for (const char* field : {"gameSurplusPersonCout", "integral", "gatherIntegral"}) {
-            const bool open = std::string(field) == "gameSurplusPersonCout";
-            cases.emplace_back(field, hostile, none ? (open ? NoneOpen : Joined) : Refused);
-        }
+        cases.emplace_back("gameSurplusPersonCout", hostile, none ? NoneOpen : Refused);
+        for (const char* field : {"integral", "gatherIntegral"}) cases.emplace_back(field, hostile, Joined);
     }
     for (const auto& [field, value, outcome] : cases) {
         SCOPED_TRACE(field + " " + value);

@@ -97,23 +97,24 @@ TEST_F(EnvelopeDetail, TheHeaderShowsTheSenderOfAReceivedEnvelopeAndTheMemberOfA
     EXPECT_TRUE(d.sees("老李的红包")) << d.describe();
     EXPECT_TRUE(d.sees("0积分约值0.00元"));
 
-    // Points that are no amount show as missing ones do: in the header, the claims and the summary
-    // line alike.
+    // Points show as the service wrote them, in the header, the claims and the summary line alike,
+    // worth the yuan of their integer value; what was neither a text nor a number shows as missing
+    // points do.
     const struct {
         const char* points;  // as the reply holds them
         const char* header;
         const char* claim;
         const char* line;
     } cases[] = {
-        {R"("9 99")", "0积分约值0.00元", "分", "   已领取3/5个红包 共0/积分"},
-        {R"("1e39")", "0积分约值0.00元", "分", "   已领取3/5个红包 共0/积分"},
-        {R"("-999")", "0积分约值0.00元", "分", "   已领取3/5个红包 共0/积分"},
-        {R"("999abc")", "0积分约值0.00元", "分", "   已领取3/5个红包 共0/积分"},
+        {R"("9 99")", "9 99积分约值0.00元", "9 99分", "   已领取3/5个红包 共9 99/9 99积分"},
+        {R"("1e39")", "1e39积分约值0.00元", "1e39分", "   已领取3/5个红包 共1e39/1e39积分"},
+        {R"("-999")", "-999积分约值0.00元", "-999分", "   已领取3/5个红包 共-999/-999积分"},
+        {R"("999abc")", "999abc积分约值0.00元", "999abc分", "   已领取3/5个红包 共999abc/999abc积分"},
         {"true", "0积分约值0.00元", "分", "   已领取3/5个红包 共0/积分"},
         {R"("120")", "120积分约值0.24元", "120分", "   已领取3/5个红包 共120/120积分"},
-        // Points as the service wrote them, every decimal kept and the zeros before them dropped.
+        {"120", "120积分约值0.24元", "120分", "   已领取3/5个红包 共120/120积分"},
         {R"("120.555")", "120.555积分约值0.24元", "120.555分", "   已领取3/5个红包 共120.555/120.555积分"},
-        {R"("00120.555")", "120.555积分约值0.24元", "120.555分", "   已领取3/5个红包 共120.555/120.555积分"},
+        {R"("00120.555")", "00120.555积分约值0.24元", "00120.555分", "   已领取3/5个红包 共00120.555/00120.555积分"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.points);

@@ -137,9 +137,9 @@ TEST_F(EnvelopeList, SentRowsShowTheKindThePointsAndTheClaimedShares) {
     EXPECT_FALSE(d.sees("已领取0/4个红包")) << "another class shows no claimed line";
 }
 
-// Points show as the service wrote them, every decimal kept and the zeros before them dropped;
-// points that are no amount show as missing ones.
-TEST_F(EnvelopeList, PointsShowAsWrittenAndThoseThatAreNoAmountAsMissingOnes) {
+// Points show as the service wrote them, whatever they read as; what was neither a text nor a
+// number shows as missing points do.
+TEST_F(EnvelopeList, PointsShowAsWritten) {
     // The rows of each list by name (received) or time (sent), with their points as the reply holds
     // them; the totals as the reply holds them.
     struct Row {
@@ -150,13 +150,14 @@ TEST_F(EnvelopeList, PointsShowAsWrittenAndThoseThatAreNoAmountAsMissingOnes) {
     const struct {
         bool received;
         const char* total;
+        const char* header;
         std::vector<Row> rows;
     } cases[] = {
-        {true, "true",
-         {{"甲", R"("1e39")", "积分"}, {"乙", "true", "积分"}, {"丙", R"("120")", "120积分"},
-          {"丁", R"("0120.555")", "120.555积分"}}},
-        {false, R"("-999")",
-         {{"t1", R"("-999")", "积分"}, {"t2", "true", "积分"}, {"t3", R"("120")", "120积分"},
+        {true, "true", "0积分约值0.00元",
+         {{"甲", R"("1e39")", "1e39积分"}, {"乙", "true", "积分"}, {"丙", R"("120")", "120积分"},
+          {"丁", R"("0120.555")", "0120.555积分"}}},
+        {false, R"("-999")", "-999积分约值0.00元",
+         {{"t1", R"("-999")", "-999积分"}, {"t2", "true", "积分"}, {"t3", R"("120")", "120积分"},
           {"t4", R"("120.555")", "120.555积分"}}},
     };
     for (const auto& c : cases) {
@@ -172,7 +173,7 @@ TEST_F(EnvelopeList, PointsShowAsWrittenAndThoseThatAreNoAmountAsMissingOnes) {
                                     R"("totalRedPckAmount":)" + std::string(c.total) + R"(,"totalCount":"3")"));
         if (c.received) openReceived();
         else openSent();
-        EXPECT_TRUE(d.sees("0积分约值0.00元")) << d.describe();
+        EXPECT_TRUE(d.sees(c.header)) << d.describe();
         ASSERT_TRUE(d.dragList(0, -5000, kList)) << d.lastError();  // the last row in view
         d.pump(1);
         for (const auto& r : c.rows) {
