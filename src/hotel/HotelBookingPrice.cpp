@@ -10,9 +10,9 @@
 
 namespace {
 
-// The form's own figures of points (and what the member types) read as the leading whole number of
-// the text. The coupons' amounts are read strictly (Amounts).
-long integerOf(const std::string& text) { return long(pf::Value(text).toInt()); }
+// Points (the form's own figures and what the member types) count by their integer value: "1234.5"
+// is 1234; a text that is no plain decimal ("-500", "3000abc") counts as none.
+long integerOf(const std::string& text) { return Amounts::integerValue(text); }
 
 std::string moneyText(long yuan) {
     char text[64];

@@ -10,8 +10,9 @@
 // nothing is left to pay. The text is "￥%li".
 //
 // Points: switching them off uses none; the points row fills in the most the member can use
-// (min(total × 500, the usable points rounded down to 500)); an entry is cut to total × 500 and
-// rounded down to 500 when it ends; an entry above the usable points is refused by the form. A new
+// (min(total × 500, the usable points rounded down to 500)); an entry counts by its integer value
+// (Amounts::integerValue: "1234.5" is 1234, "3000abc" none), is cut to total × 500 and rounded
+// down to 500 when it ends; an entry above the usable points is refused by the form. A new
 // balance (the form asks on every appearance) cuts the points used to it in 500s: points spent on
 // an order since are not counted again.
 //

@@ -12,9 +12,4 @@ std::string HotelPolicyModel::shownBreakfast(const std::string& roomBreakfast) {
 
 bool HotelPolicyModel::hasBreakfast() const { return !pf::hasPrefix(roomBreakfast, "无"); }
 
-int64_t HotelPolicyModel::price() const {
-    // Through the amount reader: a price that is no plain decimal within the ceiling ("NaN",
-    // "1e400", "12 40", "-0") reads as absent (0); one below zero stays so, for the booking form to
-    // refuse; the fraction is dropped.
-    return Amounts::readSigned(avgAmount).value_or(0) / Amounts::kSentUnit;
-}
+int64_t HotelPolicyModel::price() const { return Amounts::integerValue(avgAmount); }

@@ -61,7 +61,8 @@ public:
     bool paysAtHotel() const { return guaranteeType.empty() || guaranteeType == "0"; }
     bool isPrepay() const { return guaranteeType == "2" || guaranteeType == "3"; }
     bool isWelfare() const { return welfareRoomYN == "Y"; }
-    // The whole yuan of `avgAmount` (fraction dropped) read by Amounts::readSigned: 0 when absent or
-    // no plain decimal within the ceiling; below zero when it is written so.
+    // The price a room a night as every display and sum uses it: the integer value of `avgAmount`
+    // (Amounts::integerValue: "388.50" is 388; 0 when absent or no plain decimal, "-10" among
+    // them). The order sends the text itself, and refuses one below zero.
     int64_t price() const;
 };

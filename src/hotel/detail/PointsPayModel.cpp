@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "platform/foundation/Value.h"
 
@@ -16,7 +17,7 @@ void PointsPayModel::setPrice(const std::string& value) {
 void PointsPayModel::setTruePayPoints(const std::string& points) {
     truePayPoints_ = points;
     char cash[64];
-    std::snprintf(cash, sizeof cash, "（抵现金%lld）", static_cast<long long>(pf::Value(points).toInt() / 500));
+    std::snprintf(cash, sizeof cash, "（抵现金%ld）", Amounts::integerValue(points) / 500);
     const std::string lead = "应付积分：";
     pf::AttributedString text(lead + points + cash);
     const size_t leadLength = 5;

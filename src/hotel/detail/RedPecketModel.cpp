@@ -31,7 +31,7 @@ std::string RedPecketModel::title() const {
             return text;
         }
         case 1:
-            return "满" + Amounts::shown(fullsubtract) + "减" + Amounts::shown(couponamount);
+            return "满" + fullsubtract + "减" + couponamount;
         default:
             return "";
     }

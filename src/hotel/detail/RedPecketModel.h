@@ -5,10 +5,10 @@
 //   coupontype    "1" 满减 (`couponamount` yuan off from a spend of `fullsubtract` yuan),
 //                 "2" 折扣 (`couponamount` is the share of the price paid: 0.85 pays 85 %),
 //                 "3" 代金券 (`couponamount` yuan off).
-//   The amounts are read strictly (Amounts): the title shows them as sums written as sent, every
-//   decimal kept ("满300.999减20"), a discount's share by `share`; one that is no amount counts as
-//   a missing one, except a minimum spend: one that is no amount is never reached, and the
-//   booking form does not take the coupon.
+//   The title of a 满减 coupon shows its two amounts as the service wrote them ("满300.999减20",
+//   "满-300减30"); a voucher's amount is read by its integer value (Amounts::integerValue), a
+//   discount's share by `share`. A minimum spend that is no amount is never reached: the booking
+//   form does not take the coupon.
 //   couponno      the code under which the order names the coupon.
 //   is_required   "1": the booking form marks the coupon chosen on arrival.
 //   endtime       kept with every "/" replaced by "-" (fromCouponElement, setEndtime).
@@ -45,9 +45,9 @@ public:
     void setEndtime(const std::string& value);
 
     // What the coupon row shows, by the integer value of `coupontype`: 3 "代金券(抵%li元)" (the
-    // whole yuan of the amount), 2 "打%.2f折" (the share × 10 in single precision), 1 "满%@减%@"
-    // (the two texts as they came); "" for any other type. An amount or share that is no amount
-    // shows as a missing one (0, or an empty text where the text is shown).
+    // integer value of the amount, 0 when it is no plain decimal), 2 "打%.2f折" (the share × 10 in
+    // single precision, 0 when it is no share), 1 "满%@减%@" (the two texts as they came); "" for
+    // any other type.
     std::string title() const;
     // The share of the price a discount coupon leaves to pay: `couponamount` a plain decimal above
     // 0 and at most 1, in millionths (up to six decimals, exactly) or as a number; nothing

@@ -103,7 +103,7 @@ void HotelNewPayViewController::viewDidLoad() {
     pay.orderNum = "TH" + orderNum_;
     pay.prodType = prodType_;
     pay.totalMoney = totalPrice_;
-    pay.walletAmount = payAmount_.empty() ? -1 : long(pf::Value(payAmount_).toInt());
+    pay.walletAmount = payAmount_.empty() ? -1 : Amounts::integerValue(payAmount_);
     pay.consumeOrder = [number = orderNum_, prodType = prodType_](bool viaKeypad) {
         return !viaKeypad || prodType == "2" ? "TH" + number : number;
     };

@@ -419,16 +419,18 @@ TEST_F(HotelBookingOrderTest, RefusalsAndFailuresAreSaid) {
     }
 }
 
-// A plan price that is no finite number reads as absent (a stay of no price goes to the points
-// sheet, as one of 0 does), and one below zero posts no order: the form says the order failed.
-// Whatever is posted holds no amount that is no finite number or below zero.
+// A plan price that is no plain decimal reads as absent, and so does one below zero (a stay of no
+// price goes to the points sheet, as one of 0 does); one below zero posts no order even after the
+// sheet and the password: the form says the order failed. Whatever is posted holds no amount that
+// is no finite number or below zero.
 TEST_F(HotelBookingOrderTest, PlanPricesThatAreNoFiniteNumberOrBelowZeroPostNoSuchAmount) {
-    enum class Outcome { Posted, Refused, PointsSheet };
+    setPassword("123456");
+    enum class Outcome { Posted, PointsSheet, RefusedAfterSheet };
     struct Case {
         const char* price;
         Outcome outcome;
-    } cases[] = {{"NaN", Outcome::PointsSheet}, {"1e400", Outcome::PointsSheet}, {"-100", Outcome::Refused},
-                 {"-1", Outcome::Refused},      {"0", Outcome::PointsSheet},     {"1", Outcome::Posted},
+    } cases[] = {{"NaN", Outcome::PointsSheet}, {"1e400", Outcome::PointsSheet}, {"-100", Outcome::RefusedAfterSheet},
+                 {"-1", Outcome::RefusedAfterSheet}, {"0", Outcome::PointsSheet}, {"1", Outcome::Posted},
                  // A price that is no plain decimal is none (not the digits it starts with).
                  {"12 40", Outcome::PointsSheet}, {"936abc", Outcome::PointsSheet}, {"-0", Outcome::PointsSheet},
                  {"1e39", Outcome::PointsSheet}};
@@ -440,9 +442,15 @@ TEST_F(HotelBookingOrderTest, PlanPricesThatAreNoFiniteNumberOrBelowZeroPostNoSu
         const size_t posted = service.requestCount(kSaveOrder);
         book("预订");
         d.pump(1);
+        EXPECT_EQ(d.sees(HotelPayWithPoints::kPayTitle), c.outcome != Outcome::Posted);
+        if (c.outcome == Outcome::RefusedAfterSheet) {
+            ASSERT_TRUE(d.tap(HotelPayWithPoints::kPayTitle)) << d.lastError();
+            d.pump(1);
+            ASSERT_TRUE(keypad().type("123456"));
+            d.pump(1);
+        }
         EXPECT_EQ(service.requestCount(kSaveOrder), posted + (c.outcome == Outcome::Posted ? 1 : 0));
-        EXPECT_EQ(d.sees("很遗憾您的订单生成失败了，请您稍后再试"), c.outcome == Outcome::Refused);
-        EXPECT_EQ(d.sees(HotelPayWithPoints::kPayTitle), c.outcome == Outcome::PointsSheet);
+        EXPECT_EQ(d.sees("很遗憾您的订单生成失败了，请您稍后再试"), c.outcome == Outcome::RefusedAfterSheet);
         for (const auto& sent : service.requests(kSaveOrder)) {
             for (const auto& [key, value] : sent.fields.dict()) {
                 // The order's own fields (the envelope's device identifiers are no amounts).
