@@ -165,10 +165,9 @@ HotelBookingPrice::CouponAnswer HotelBookingPrice::useCoupon(long index, bool us
     }
     if (coupon->coupontype == "1") {
         // The minimum spend by its integer value, whatever decimals it has ("300.50" is reached by
-        // 300); one that is no amount is never reached: the coupon takes nothing.
-        const auto minimum = Amounts::integerPart(coupon->fullsubtract);
-        if (!minimum) return {Kind::NoMinimum};
-        if (float(*minimum) > truePayPrice_) return {Kind::BelowMinimum, *minimum};
+        // 300); one that is no plain decimal ("-10", none) asks no spend.
+        const long minimum = Amounts::integerValue(coupon->fullsubtract);
+        if (float(minimum) > truePayPrice_) return {Kind::BelowMinimum, minimum};
         takeCoupon(value, index);
     } else if (discount) {
         // (1 − the share) of what is left to pay, worked out exactly and its yuan truncated: 0.85 of

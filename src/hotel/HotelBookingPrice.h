@@ -93,10 +93,10 @@ public:
     std::shared_ptr<RedPacketOrderModel> lastUsedCoupon() const;
 
     // A coupon row's use button: `index` of the list, used or given up. The amount taken is read
-    // from the coupon itself. A coupon that would take nothing off is not taken (NothingOff), nor
-    // a full-subtract coupon whose minimum spend is no amount (NoMinimum): no spend reaches it.
+    // from the coupon itself. A coupon that would take nothing off is not taken (NothingOff); a
+    // full-subtract coupon's minimum spend counts its integer value (none asks no spend).
     struct CouponAnswer {
-        enum class Kind { Taken, Dropped, BelowMinimum, NoMinimum, NothingOff, Ignored };
+        enum class Kind { Taken, Dropped, BelowMinimum, NothingOff, Ignored };
         Kind kind = Kind::Ignored;
         long minimum = 0;  // BelowMinimum: the spend the coupon asks
     };

@@ -275,8 +275,8 @@ TEST_F(IntegerAmounts, HotelReaders) {
         {"fullsubtract: 满减 title", "", "满减30"},
         // A minimum spend that is no plain decimal is reached by no price: the coupon is not taken.
         {"fullsubtract: minimum spend", "10.555", "￥328"},
-        {"fullsubtract: minimum spend", "-10", "￥358"},
-        {"fullsubtract: minimum spend", "", "￥358"},
+        {"fullsubtract: minimum spend", "-10", "￥328"},
+        {"fullsubtract: minimum spend", "", "￥328"},
         // A total or a cut that is no plain decimal leaves nothing that can be paid: "￥" alone.
         {"totalAmount: order bar", "10.555", "￥10"},
         {"totalAmount: order bar", "-10", "￥"},

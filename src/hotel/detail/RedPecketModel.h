@@ -7,8 +7,8 @@
 //                 "3" 代金券 (`couponamount` yuan off).
 //   The title of a 满减 coupon shows its two amounts as the service wrote them ("满300.999减20",
 //   "满-300减30"); a voucher's amount is read by its integer value (Amounts::integerValue), a
-//   discount's share by `share`. A minimum spend that is no amount is never reached: the booking
-//   form does not take the coupon.
+//   discount's share by `share`. A minimum spend counts its integer value too: one that is no plain
+//   decimal asks no spend.
 //   couponno      the code under which the order names the coupon.
 //   is_required   "1": the booking form marks the coupon chosen on arrival.
 //   endtime       kept with every "/" replaced by "-" (fromCouponElement, setEndtime).

@@ -320,9 +320,8 @@ TEST_F(HotelBookingFormTest, CouponRulesByType) {
 
 // A full-subtract coupon is taken from its minimum spend on, the minimum compared by its integer
 // value ("300.50" and "300.999" are reached by 300, not by 299) and titled as the service wrote it;
-// one whose minimum is no amount is reached by no price: it takes nothing and the order names no
-// coupon.
-TEST_F(HotelBookingFormTest, AFullSubtractCouponIsTakenFromItsMinimumAndNeverWithoutOne) {
+// a minimum that is no plain decimal counts 0, as a missing one: any price reaches it.
+TEST_F(HotelBookingFormTest, AFullSubtractCouponIsTakenFromItsMinimumByItsIntegerValue) {
     struct Case {
         Value minimum;
         const char* price;
@@ -340,13 +339,13 @@ TEST_F(HotelBookingFormTest, AFullSubtractCouponIsTakenFromItsMinimumAndNeverWit
         {"300.999", "300", nullptr, "满300.999减30"},
         {"300.999", "301", nullptr, "满300.999减30"},
         {"0300.999", "300", nullptr, "满0300.999减30"},
-        {"", "301", "", "满减30"},
-        {"abc", "301", "", "满abc减30"},
-        {"300abc", "301", "", "满300abc减30"},
-        {"-300", "301", "", "满-300减30"},
-        {"1e3", "301", "", "满1e3减30"},
-        {Value(), "301", "", "满减30"},
-        {Value(true), "301", "", "满减30"},
+        {"", "301", nullptr, "满减30"},
+        {"abc", "301", nullptr, "满abc减30"},
+        {"300abc", "301", nullptr, "满300abc减30"},
+        {"-300", "301", nullptr, "满-300减30"},
+        {"1e3", "301", nullptr, "满1e3减30"},
+        {Value(), "301", nullptr, "满减30"},
+        {Value(true), "301", nullptr, "满减30"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.minimum.toJson() + " on " + c.price);

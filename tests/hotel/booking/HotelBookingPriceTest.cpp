@@ -141,8 +141,9 @@ TEST(HotelBookingPrice, CouponsByTypeAndTheMinimumSpend) {
         {"full-subtract, one below its minimum", 299, coupon("C1", "1", "30", "300"), Kind::BelowMinimum, "￥299", nullptr},
         {"full-subtract, at its minimum", 300, coupon("C1", "1", "30", "300"), Kind::Taken, "￥270", "30"},
         {"full-subtract, one above", 301, coupon("C1", "1", "30", "300"), Kind::Taken, "￥271", "30"},
-        {"full-subtract, its minimum no amount", 500, coupon("C1", "1", "30", "300abc"), Kind::NoMinimum, "￥500", nullptr},
-        {"full-subtract, its minimum empty", 500, coupon("C1", "1", "30", ""), Kind::NoMinimum, "￥500", nullptr},
+        {"full-subtract, its minimum no amount", 500, coupon("C1", "1", "30", "300abc"), Kind::Taken, "￥470", "30"},
+        {"full-subtract, its minimum empty", 500, coupon("C1", "1", "30", ""), Kind::Taken, "￥470", "30"},
+        {"full-subtract, its minimum below zero", 500, coupon("C1", "1", "30", "-10"), Kind::Taken, "￥470", "30"},
         {"discount of 0.9", 500, coupon("C2", "2", "0.9"), Kind::Taken, "￥450", "50"},
         {"discount, its share truncated", 333, coupon("C2", "2", "0.85"), Kind::Taken, "￥284", "49"},
         // 15 % of 1000 is 150 exactly, though 1 − 0.85 in single precision makes it 149.99997.
