@@ -31,8 +31,6 @@ void keepText(pf::UserDefaults& defaults, const std::string& key, const std::str
     }
 }
 
-std::string textOf(const std::optional<double>& number) { return number ? pf::Value(*number).toString() : ""; }
-
 }  // namespace
 
 std::shared_ptr<PCMAccountModel> storeLoginData(const pf::Value& data) {
@@ -48,8 +46,9 @@ std::shared_ptr<PCMAccountModel> storeLoginData(const pf::Value& data) {
 
     auto record = PCMAccountModel::fromDictionary(source);
     defaults.setString(GlobalUtils::kMemberIdKey, record->memberId);
-    keepText(defaults, GlobalUtils::kTotalScoreKey, textOf(record->totalScore));
-    keepText(defaults, GlobalUtils::kTotalAmountKey, textOf(record->totalAmount));
+    // The points and the cash as the service wrote them, not as a number read back.
+    keepText(defaults, GlobalUtils::kTotalScoreKey, counters->totalScore);
+    keepText(defaults, GlobalUtils::kTotalAmountKey, counters->totalAmount);
     defaults.setBool("isLoginPassword", false);
     defaults.setString("tempMobile", record->mobile);
 
