@@ -65,11 +65,15 @@ TEST_F(IntegerAmounts, CommunityReaders) {
         {Reader::OwnQuestionRow, "-10", 0},
         {Reader::OwnQuestionRow, "", 0},
         {Reader::OwnQuestionRow, "1e3", 0},
+        {Reader::OwnQuestionRow, "1", 1},
+        {Reader::OwnQuestionRow, "0.99", 0},
         // The reward of an edited question: below 1 no reward area, else " <as written>积分".
         {Reader::EditedQuestion, "10.555", 10},
         {Reader::EditedQuestion, "-10", 0},
         {Reader::EditedQuestion, "", 0},
         {Reader::EditedQuestion, "1e3", 0},
+        {Reader::EditedQuestion, "1", 1},
+        {Reader::EditedQuestion, "0.99", 0},
         // The usable points (`usable_score`) against a reward of 101: the shortfall is 101 less them.
         {Reader::UsablePoints, "10.555", 10},
         {Reader::UsablePoints, "-10", 0},
