@@ -46,6 +46,7 @@ std::shared_ptr<PCMAccountModel> storeLoginData(const pf::Value& data) {
 
     auto record = PCMAccountModel::fromDictionary(source);
     defaults.setString(GlobalUtils::kMemberIdKey, record->memberId);
+    // The points and the cash as the service wrote them, not as a number read back.
     keepText(defaults, GlobalUtils::kTotalScoreKey, record->totalScore);
     keepText(defaults, GlobalUtils::kTotalAmountKey, record->totalAmount);
     defaults.setBool("isLoginPassword", false);

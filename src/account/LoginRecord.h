@@ -26,7 +26,8 @@ inline constexpr const char* kConnectionError = "连接异常，请检查您的�
 // number is not kept): `rank` (mrgrade), `regisNumber` (regisNum), `createTime` (createtime),
 // `isAdmin`, `loginNumber` (lognum),
 // `singalPoint` YES; then, from the member record built from `data`: `usermemberid`,
-// `usertotalscore`, `usertotalamount`, `isLoginPassword` NO, `tempMobile`; the pending reason
+// `usertotalscore` and `usertotalamount` (its `totalScore` and `totalAmount` as written: "10.50"
+// stays "10.50", "1e3" stays "1e3"), `isLoginPassword` NO, `tempMobile`; the pending reason
 // `isTask` becomes ""; the defaults are written. Returns the member record.
 std::shared_ptr<PCMAccountModel> storeLoginData(const pf::Value& data);
 

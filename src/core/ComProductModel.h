@@ -1,7 +1,8 @@
 #pragma once
 // ComProductModel: one recommended product ("recommend/recommendList"), shown by the channel
 // pages and turned into a screen by the recommendation router (base/RecommendPushManager).
-// Every field is text.
+// Every field is text; the two prices are kept as sent (AmountText: a number by its decimal text,
+// a flag no "1") and shown as written.
 //
 // clickTo "HTML" opens the product's web page `productUrl` titled `sharedTitle`. Otherwise a
 // `productGenre` is an in-app target of the banner numbers; without one `productType` decides:
@@ -10,14 +11,15 @@
 // `city`, `title`, `startDate` / `endDate` "yyyy-MM-dd"), "3" nothing, "50_" a treasure draw
 // (`linkedProduct` the draw's id). The prices are yuan; the discount shown is
 // sellingPrice / marketPrice × 10.
+#include "core/Amounts.h"
 #include "core/ZqvBaseModel.h"
 
 class ComProductModel : public ZqvBaseModel {
     QV_FIELDS(ComProductModel,
               (Text, id),
               (Text, productType),
-              (Text, sellingPrice),
-              (Text, marketPrice),
+              (AmountText, sellingPrice),
+              (AmountText, marketPrice),
               (Text, status),
               (Text, pic),
               (Text, discount),

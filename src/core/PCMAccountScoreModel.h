@@ -1,7 +1,8 @@
 #pragma once
 // PCMAccountScoreModel: the member's account on the points service ("score/queryScore" data, and
 // the `accountScore` of the member profile). usable_score is what the application calls the balance
-// (kept only when the service sent a text or a number).
+// and consumers_limit the member's consumption limit, both kept as sent (AmountText: a text or a
+// number by its decimal text; anything else as "").
 #include "core/Amounts.h"
 #include "core/ZqvBaseModel.h"
 
@@ -11,6 +12,6 @@ class PCMAccountScoreModel : public ZqvBaseModel {
               (Text, memberId),
               (Text, total_score),
               (AmountText, usable_score),
-              (Text, consumers_limit),
+              (AmountText, consumers_limit),
               (Text, score_grade))
 };

@@ -11,11 +11,14 @@
 //     "http://x/a_small.jpg", "p.png.png" → "p_small.png_small.png"). An element without a
 //     "bigpicPath", and an address without an extension, stay as they are.
 //   - `xsScore` is kept as sent: absent (nil) when the question offers no reward, a text
-//     otherwise, an empty text included.
+//     otherwise, an empty text included. It is shown as written (Amounts::sentText: a number by
+//     its decimal text, anything but a text or a number as ""); the screens that test it read its
+//     integer value (Amounts::integerValue: "150.5" 150, "-10" or "1e3" 0).
 //   - userName() is the asker's name, or the masked mobile number ("138****5678") when the name
 //     is empty or missing.
 #include <string>
 
+#include "core/Amounts.h"
 #include "core/ZqvBaseModel.h"
 #include "platform/ui/AttributedString.h"
 
@@ -80,8 +83,8 @@ public:
     std::string userName() const;
     // The question offers a reward (an empty `xsScore` counts).
     bool hasXsScore() const { return !xsScore.isAbsent() && !xsScore.isNull(); }
-    // `xsScore` as text ("" when absent).
-    std::string xsScoreText() const { return hasXsScore() ? xsScore.toString() : std::string(); }
+    // `xsScore` as written ("" when absent).
+    std::string xsScoreText() const { return hasXsScore() ? Amounts::sentText(xsScore) : std::string(); }
     bool hasPhotos() const { return pcList.isArray() && !pcList.arr().empty(); }
 
     // The badged title: when `state` is "0" the closed icon and " "; when `topState` is "1" the

@@ -1,10 +1,12 @@
 #pragma once
 // InviteFriendListModel: a bound friend of the friends screen, the intimate friend or an invited
 // one. `mainMember` names the intimate friend in an unbind; `monthScore` and `allScore` are the
-// points the friend earned the member this month and in all (decimal text); `activityTime` the
+// points the friend earned the member this month and in all, kept as sent (decimal text) and
+// counted by their integer value (Amounts::integerValue: "12.7" 12, "-10" 0); `activityTime` the
 // days left of the friend's points return.
 #include <string>
 
+#include "core/Amounts.h"
 #include "core/ZqvBaseModel.h"
 
 class InviteFriendListModel : public ZqvBaseModel {
@@ -15,8 +17,8 @@ class InviteFriendListModel : public ZqvBaseModel {
               (Text, minorMember),
               (Text, mobile),
               (Text, activityTime),
-              (Text, monthScore),
-              (Text, allScore),
+              (AmountText, monthScore),
+              (AmountText, allScore),
               (Text, headportrait),
               (Text, isIntimacy))
 

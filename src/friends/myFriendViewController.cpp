@@ -4,11 +4,11 @@
 
 #include "base/Router.h"
 #include "base/screens/FriendsScreens.h"
+#include "core/Amounts.h"
 #include "core/CheckUtils.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/SharedSelf.h"
-#include "friends/FriendPoints.h"
 #include "friends/InviteFriendListModel.h"
 #include "friends/PCMNWE+Friends.h"
 #include "friends/myInviteFriendTableViewCell.h"
@@ -152,8 +152,8 @@ void myFriendViewController::takeFriends(const ServiceReply& reply) {
     scorenumber_ = 0;
     allscorenumber_ = 0;
     for (const auto& invited : titleArrM_) {
-        scorenumber_ += FriendPoints::wholePoints(invited->monthScore);
-        allscorenumber_ += FriendPoints::wholePoints(invited->allScore);
+        scorenumber_ += Amounts::integerValue(invited->monthScore);
+        allscorenumber_ += Amounts::integerValue(invited->allScore);
     }
     const pf::Size screen = pf::Screen::main().bounds().size;
     tableView_->setFrame({0, 0, screen.width, screen.height - 64});

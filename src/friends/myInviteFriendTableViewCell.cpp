@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
-#include "friends/FriendPoints.h"
 #include "friends/FriendRowViews.h"
 #include "friends/InviteFriendListModel.h"
 #include "platform/foundation/Strings.h"
@@ -36,7 +36,7 @@ void myInviteFriendTableViewCell::fill(const InviteFriendListModel& friendRecord
     pf::ImageLoader::shared().setImage(photoImage_, friendRecord.headportrait, FriendRowViews::kPhotoPlaceholder);
     name_->setText(friendRecord.displayName());
     finishTime_->setText("返还积分活动结束还有" + friendRecord.activityTime + "天");
-    score_->setText(pf::format("本月已经帮我赚了%ld积分", FriendPoints::wholePoints(friendRecord.monthScore)));
+    score_->setText(pf::format("本月已经帮我赚了%ld积分", Amounts::integerValue(friendRecord.monthScore)));
     setNeedsLayout();
 }
 

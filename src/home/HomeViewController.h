@@ -14,9 +14,11 @@
 //
 // Every appearance shows the login state and, for a logged-in member, asks for the points
 // ("score/queryScore" on the points base), the badge ("task/isTask") and the messenger settings
-// ("portrait/settingMessage"). A refused or empty points reply, or a balance that is no amount
-// (Amounts::read, two decimals at most), keeps the stored and shown balance; a failure shows the
-// stored one.
+// ("portrait/settingMessage"). An accepted balance is shown as written after the null markers read
+// as "0" ("1250.555" shows 1250.555); a refused or empty points reply, or a balance that is no
+// plain decimal within the ceiling (PointsBalance::isBalance: "-10", "1e3"), keeps the stored and
+// shown balance; a failure shows the stored one. The stored balance (`usertotalscore`, as the login
+// or the last accepted query kept it) is shown as written too, its null markers read as "0".
 //
 // Notifications: "changeHomeBgFromLocal" reloads the background; "loginView" raises the login
 // sheet; "csregisterView" {status} raises the registration / find-password sheet (one at a time:

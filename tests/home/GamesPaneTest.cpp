@@ -134,6 +134,9 @@ TEST_F(GamesPageTest, TheBalanceFollowsTheAcceptedPointsReplyOnly) {
     } cases[] = {
         {"a number", harness::reply("1000", R"({"usable_score":"350"})", "m"), "我的积分：350", "350"},
         {"the null text", harness::reply("1000", R"({"usable_score":"<null>"})", "m"), "我的积分：0", "<null>"},
+        // Shown as written; only an amount is kept (PointsBalance::keep).
+        {"three decimals", harness::reply("1000", R"({"usable_score":"10.555"})", "m"), "我的积分：10.555", "10.555"},
+        {"below zero", harness::reply("1000", R"({"usable_score":"-10"})", "m"), "我的积分：-10", "120"},
         {"refused", harness::reply("2001", "{}", "m"), "我的积分：120", "120"},
         {"accepted without points", harness::reply("1000", "{}", "m"), "我的积分：120", "120"},
         {"failure", std::nullopt, "我的积分：120", "120"},

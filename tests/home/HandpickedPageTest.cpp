@@ -102,6 +102,9 @@ TEST_F(HandpickedTest, HotSaleProductsShowTheirPricesAndDiscount) {
         {R"("marketPrice":"200","sellingPrice":"150")", "￥200", "￥150", "7.5折"},
         {R"("marketPrice":"0","sellingPrice":"150")", "￥0", "￥150", "0折"},
         {"", "￥0", "￥0", "0折"},
+        // Prices as the service wrote them; the discount is the floating-point one.
+        {R"("marketPrice":"10.555","sellingPrice":"-10")", "￥10.555", "￥-10", "-9.5折"},
+        {R"("marketPrice":1000.5,"sellingPrice":88.555)", "￥1000.5", "￥88.555", "0.9折"},
     };
     std::vector<std::string> hotels;
     for (const auto& c : cases) hotels.push_back(c.product);

@@ -1,6 +1,7 @@
 #include "community/questions/CommunityQuestionCell.h"
 
 #include "community/questions/QuestionText.h"
+#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "core/ZQCountTextAttachment.h"
 #include "platform/foundation/Strings.h"
@@ -59,7 +60,7 @@ void CommunityQuestionCell::setquestionStationShow(const std::string& state, con
 }
 
 void CommunityQuestionCell::setContentLabel(const std::string& title, int, const std::string& score) {
-    if (QuestionText::integerValue(score) < 1) return setContentLabelWithImageAndContent(title);
+    if (Amounts::integerValue(score) < 1) return setContentLabelWithImageAndContent(title);
     ZQCountTextAttachment coin;
     coin.image = pf::Image::named(ZqvQuestionListModel::kRewardImage);
     const pf::Size size = coin.image ? coin.image->size() : pf::Size{};

@@ -1,6 +1,6 @@
 #include "community/questions/QuestionForm.h"
 
-#include "community/questions/QuestionText.h"
+#include "core/Amounts.h"
 #include "platform/foundation/Regex.h"
 #include "platform/foundation/Strings.h"
 
@@ -10,9 +10,9 @@ QuestionForm::Verdict QuestionForm::check(bool hasPayPassword, bool passwordNeed
     if (pf::utf16Length(title) < kTitleMinimum) return {Kind::Alert, pf::format("标题最少要输入%zu个字", kTitleMinimum)};
     if (content.empty()) return {Kind::Alert, "请输入问题内容!"};
     if (!rewardOn) return {};
-    const long reward = QuestionText::integerValue(rewardText);
+    const long reward = Amounts::integerValue(rewardText);
     if (reward <= kRewardMinimum) return {Kind::Error, "请输入大于100的悬赏积分！"};
-    const long usable = QuestionText::integerValue(usablePoints.value_or(""));
+    const long usable = Amounts::integerValue(usablePoints.value_or(""));
     if (usable < reward) return {.kind = Kind::TopUp, .shortfall = reward - usable};
     if (!hasPayPassword) return {.kind = Kind::SetPassword};
     if (passwordNeeded) return {.kind = Kind::Keypad};
@@ -27,7 +27,7 @@ PCMNWE::QuestionToSave QuestionForm::toSave() const {
     question.qtId = qtId;
     question.location = location;
     // The points that passed the checks, not the text as typed ("150.5" → 150).
-    if (rewardOn && !rewardText.empty()) question.xsScore = QuestionText::integerValue(rewardText);
+    if (rewardOn && !rewardText.empty()) question.xsScore = Amounts::integerValue(rewardText);
     return question;
 }
 

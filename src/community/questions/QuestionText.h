@@ -5,8 +5,8 @@
 
 namespace QuestionText {
 
-// The whole number a text starts with, as the service's number texts are read ("150.5" → 150,
-// "abc" or "" → 0).
+// The whole number a state or a count starts with ("150.5" → 150, "abc" or "" → 0). Points (a
+// reward, a balance) are read by Amounts::integerValue, never here.
 inline long integerValue(const std::string& text) { return std::strtol(text.c_str(), nullptr, 10); }
 // The part of a time text before its first blank ("2026-01-15 10:00:00" → "2026-01-15").
 inline std::string dayPart(const std::string& time) { return time.substr(0, time.find(' ')); }

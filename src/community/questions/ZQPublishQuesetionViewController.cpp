@@ -12,9 +12,9 @@
 #include "base/screens/FlightScreens.h"
 #include "community/PCMNWE+Community.h"
 #include "community/questions/PCMNWE+Questions.h"
-#include "community/questions/QuestionText.h"
 #include "community/ComposerPhotos.h"
 #include "community/ZQQuestionImageCell.h"
+#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/GlobalUtils+Secrets.h"
@@ -229,7 +229,7 @@ void ZQPublishQuesetionViewController::createRewardView() {
         return;
     }
     rewardSwitch_->hidden = true;
-    if (QuestionText::integerValue(questionModel_->xsScoreText()) < 1) {
+    if (Amounts::integerValue(questionModel_->xsScoreText()) < 1) {
         rewardView_->hidden = true;
         return;
     }

@@ -1,0 +1,52 @@
+// The points invited friends earned the member, read by their integer value as the friends screen
+// counts them: the month points of a row and of the summary, the total points of the summary.
+// Each is the integer part of a plain decimal ("10.555" 10), and 0 for anything else ("-10", "",
+// "1e3").
+#include "FriendsFixture.h"
+
+namespace friends_test {
+namespace {
+
+class IntegerAmounts : public FriendsTest {};
+
+}  // namespace
+
+TEST_F(IntegerAmounts, FriendsReaders) {
+    enum class Reader { MonthPoints, TotalPoints };
+    const char* const names[] = {"an invited friend's month points (`monthScore`)",
+                                 "an invited friend's total points (`allScore`)"};
+    const struct Case {
+        Reader reader;
+        const char* value;
+        const char* figure;  // the points shown
+    } cases[] = {
+        {Reader::MonthPoints, "10.555", "10"},
+        {Reader::MonthPoints, "-10", "0"},
+        {Reader::MonthPoints, "", "0"},
+        {Reader::MonthPoints, "1e3", "0"},
+        {Reader::TotalPoints, "10.555", "10"},
+        {Reader::TotalPoints, "-10", "0"},
+        {Reader::TotalPoints, "", "0"},
+        {Reader::TotalPoints, "1e3", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(names[int(c.reader)]) + ": \"" + c.value + "\"");
+        const bool month = c.reader == Reader::MonthPoints;
+        // Beside the friend read, one whose points are 7 this month and 20 in all.
+        pf::Value list = pf::Value::makeArray();
+        list.push(pf::Value::makeDict({{"memberName", "小王"},
+                                       {"monthScore", month ? c.value : "0"},
+                                       {"allScore", month ? "0" : c.value},
+                                       {"activityTime", "200"}}));
+        list.push(pf::Value::makeDict({{"memberName", "小李"}, {"monthScore", "7"}, {"allScore", "20"}, {"activityTime", "9"}}));
+        service.reply("share/searchMemberBind", harness::replyWithData("1000", pf::Value::makeDict({{"shareBeanlist", list}})));
+        nav->popToRootViewController(false);
+        push(Router::screen(Routes::kMyFriends));
+        const long figure = std::stol(c.figure);
+        const std::string sums = month ? std::to_string(figure + 7) + "/20" : "7/" + std::to_string(figure + 20);
+        EXPECT_TRUE(d.sees("帮我赚到的积分(本月/总和):\n" + sums)) << d.describe();
+        EXPECT_TRUE(d.within("invitedFriend0").sees(std::string("本月已经帮我赚了") + (month ? c.figure : "0") + "积分"));
+    }
+}
+
+}  // namespace friends_test
