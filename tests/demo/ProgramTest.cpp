@@ -280,6 +280,38 @@ TEST_F(Program, ARefusedStartSaysWhyAndLeavesTheHomeAsItWas) {
     if (!notMade.empty()) GTEST_SKIP() << "not made by this user: " << notMade.front();
 }
 
+// The descriptor floor is the demo service's: at a limit of 32, a start that would run it is
+// refused, and one whose service is elsewhere (--service, the settings file's base) runs and quits.
+TEST_F(Program, ALowDescriptorLimitRefusesOnlyAStartThatRunsTheDemoService) {
+    const fs::path script = writeScript(base / "quit.qvs", {"quit"});
+    const struct {
+        const char* what;
+        const char* settings;  // the home's settings file, when any
+        std::string service;   // --service, when given
+        int status;
+        std::string said;  // the start's line
+    } cases[] = {
+        {"the demo service", nullptr, "", 1,
+         "qorvane: the descriptor limit (ulimit -n) is 32, too low for the demo service and the program's requests "
+         "together; it needs 64 at least\n"},
+        {"--service", nullptr, "http://127.0.0.1:9/rest/", 0, "service http://127.0.0.1:9/rest/\n"},
+        {"the settings' base", R"({"serviceBase": "http://127.0.0.1:9/rest/"})", "", 0, "service http://127.0.0.1:9/rest/\n"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path home = base / ("limited-" + std::to_string(++n));
+        fs::create_directories(home);
+        if (c.settings) std::ofstream(home / "settings.json") << c.settings;
+        const program::Run run =
+            program::run("--home '" + home.string() + "'" + (c.service.empty() ? "" : " --service " + c.service) +
+                             " --script '" + script.string() + "'",
+                         "", false, "", "prlimit --nofile=32");
+        EXPECT_EQ(run.status, c.status) << run.output;
+        EXPECT_NE(run.output.find(c.said), std::string::npos) << run.output;
+    }
+}
+
 // A user and password in a service address of the settings are never printed, on stdout or
 // stderr: the addresses show "***" in their place.
 TEST_F(Program, AUserAndPasswordInAServiceAddressAreNeverPrinted) {
