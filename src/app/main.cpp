@@ -174,7 +174,8 @@ bool holdHome(const std::string& home, pf::FolderLock& lock) {
 bool prepareHome(const std::string& home) {
     pf::Sandbox::setHome(pf::FileManager::join(home, "sandbox"));
     if (environment("QV_KEYCHAIN").empty()) pf::Keychain::setDirectory(pf::FileManager::join(home, "keychain"));
-    const std::string folders[] = {home, pf::Sandbox::home(), pf::Keychain::directory()};
+    // Named, not made: nothing is made before every folder has been checked.
+    const std::string folders[] = {home, pf::Sandbox::homePath(), pf::Keychain::directory()};
     for (const auto step : {&pf::FileManager::privateFolderRefusal, &pf::FileManager::makePrivateFolder}) {
         for (const std::string& folder : folders) {
             if (std::string problem = step(folder); !problem.empty()) {

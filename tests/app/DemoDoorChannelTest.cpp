@@ -197,23 +197,39 @@ TEST(DemoDoorChannel, ASocketWhoseListenerNeverAcceptsHoldsNoStart) {
     ::close(listener);
 }
 
-// The channel's thread waits at the channel with no time-out: the door's close shuts the channel,
-// which ends that wait, and close returns (were it to hang, a connection to the channel lets the
-// thread go, so that the test ends and says so).
-TEST(DemoDoorChannel, TheDoorsCloseEndsTheChannelsWait) {
+// Whether a door's close, its channel open, returns within `guardSeconds` (a guard against a hang,
+// not a measure). The channel's thread waits there with no time-out, and the close shuts the
+// channel, which ends that wait. Were the close to hang, a connection to the channel lets the thread
+// go, so that the caller ends and says so.
+bool aDoorsCloseEndsItsChannelsWait(double guardSeconds) {
     const PrivateFolder folder;
-    ASSERT_FALSE(folder.path.empty());
+    if (folder.path.empty()) return false;
     Door door("key", [](const demo::DoorRequest&) { return demo::DoorReply{}; }, {});
     const std::string channel = door.openChannel(folder.path, "door.sock");
-    ASSERT_FALSE(channel.empty());
-    ASSERT_GT(door.open(), 0);
+    if (channel.empty() || door.open() <= 0) return false;
     auto closed = std::async(std::launch::async, [&] { door.close(); });
-    EXPECT_TRUE(closed.wait_for(std::chrono::seconds(20)) == std::future_status::ready)  // a guard, not a measure
-        << "close waited at the channel";
+    const bool inTime = closed.wait_for(std::chrono::duration<double>(guardSeconds)) == std::future_status::ready;
     while (closed.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
         if (const int fd = connectLocal(channel); fd >= 0) ::close(fd);
     }
+    return inTime;
 }
+
+TEST(DemoDoorChannel, TheDoorsCloseEndsTheChannelsWait) {
+    EXPECT_TRUE(aDoorsCloseEndsItsChannelsWait(10)) << "close waited at the channel";
+}
+
+// Every test here that starts the demo service or a door closes it at its end: were the close to
+// wait at the channel, each of them would hang there, one after another. Checked once before any
+// test runs; when it fails, it says so within seconds and no test runs.
+class DoorsCloseBeforeAnyTest : public ::testing::Environment {
+public:
+    void SetUp() override {
+        ASSERT_TRUE(aDoorsCloseEndsItsChannelsWait(10))
+            << "a door's close waited at its channel: every test that closes a door would hang";
+    }
+};
+[[maybe_unused]] const auto* const kDoorsCloseBeforeAnyTest = ::testing::AddGlobalTestEnvironment(new DoorsCloseBeforeAnyTest);
 
 // When it closes, the door removes the channel's socket file it made, and only that one: a socket
 // that took its place meanwhile (another program's, after the file was removed) is left.

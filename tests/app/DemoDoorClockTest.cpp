@@ -15,6 +15,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "DemoDoorFixture.h"
@@ -62,11 +63,21 @@ public:
         holdAt_ = 0;
         changed_.notify_all();
     }
+    // Until `thread` reads the clock once more (a guard against a hang, not a measure); returns as
+    // soon as it has.
+    bool awaitReadingBy(std::thread::id thread) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        const size_t from = readings_;
+        return changed_.wait_for(lock, std::chrono::seconds(60),
+                                 [&] { return readings_ > from && lastReader_ == thread; });
+    }
 
 private:
     Door::Clock::time_point read() {
         std::unique_lock<std::mutex> lock(mutex_);
         ++readings_;
+        lastReader_ = std::this_thread::get_id();
+        changed_.notify_all();
         if (holdAt_ != 0 && readings_ >= holdAt_) {
             held_ = true;
             changed_.notify_all();
@@ -81,6 +92,7 @@ private:
     size_t readings_ = 0;
     size_t holdAt_ = 0;  // 0: none held
     bool held_ = false;
+    std::thread::id lastReader_;
 };
 
 // Descriptors taken to leave the process few, closed however the test leaves.
@@ -433,39 +445,65 @@ TEST_F(DoorOnItsClock, AFailedWaitPausesForItsClock) {
     for (const int fd : waiting) ::close(fd);
 }
 
-// The channel's thread, when an accept there fails (no descriptor left, or any other error but an
-// empty queue), does not try again at once (it would turn at full speed): it pauses kAcceptPause
-// (0.1 s) of the door's clock, however long the clock stands still, and takes the connection waiting
-// there once the accept succeeds.
-TEST_F(DoorOnItsClock, TheChannelsThreadPausesForItsClockAfterAFailedAccept) {
-    for (const int error : {EMFILE, EPROTO}) {
-        SCOPED_TRACE(error == EMFILE ? "no descriptor left" : "a protocol error");
+// The channel's thread, when its wait at the channel or an accept there fails (no descriptor left,
+// or any other error but an empty queue), does not try again at once (it would turn at full speed):
+// it pauses kAcceptPause (0.1 s) of the door's clock, however long the clock stands still, and takes
+// the connection waiting there once it can. The door's close ends such a pause at once, not at the
+// pause's next look at the clock (0.1 s of real time later).
+TEST_F(DoorOnItsClock, TheChannelsThreadPausesForItsClockAfterAFailedWaitOrAccept) {
+    using Fault = std::atomic<int> harness::SocketFaults::*;
+    const struct {
+        const char* what;
+        Fault error;  // the call made to fail
+        Fault tries;  // and its count
+        int code;
+    } cases[] = {
+        {"an accept, no descriptor left", &harness::SocketFaults::acceptError, &harness::SocketFaults::accepts, EMFILE},
+        {"an accept, a protocol error", &harness::SocketFaults::acceptError, &harness::SocketFaults::accepts, EPROTO},
+        {"the wait, no memory", &harness::SocketFaults::pollError, &harness::SocketFaults::polls, ENOMEM},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         open({.waiting = 4, .lingering = 4, .keyed = 4});
         harness::SocketFaults faults(channel);
-        faults.acceptError = error;
-        // Nothing connects to the channel from here on but this connection of the program's.
-        const int own = programConnects();
-        ASSERT_TRUE(within([&] { return faults.accepts >= 1; }));
+        // The failure, met once the channel's thread is woken (its wait began before it was set).
+        const auto failing = [&] {
+            const size_t pauses = counts().channelPauses;
+            faults.*c.error = c.code;
+            const int wakes = programConnects();
+            EXPECT_TRUE(within([&] { return counts().channelPauses == pauses + 1; }));
+            return wakes;
+        };
+        // Nothing connects to the channel from here on but the program's connections.
+        const int own = failing();
+        ASSERT_EQ((faults.*c.tries).load(), 1);
         // The channel's thread reads the standing clock every 0.1 s of real time (the reading thread
         // every second): several readings, and no second try.
         for (int pause = 0; pause < 2; ++pause) {
             const size_t readings = clock.readings();
             ASSERT_TRUE(within([&] { return clock.readings() >= readings + 4; }));
-            EXPECT_EQ(faults.accepts.load(), pause + 1) << "no try while its clock stands still";
+            EXPECT_EQ((faults.*c.tries).load(), pause + 1) << "no try while its clock stands still";
             EXPECT_EQ(counts().channelPauses, size_t(pause + 1));
             if (pause == 0) {
                 clock.advance(0.1);
-                ASSERT_TRUE(within([&] { return faults.accepts >= 2; })) << "one try when the pause is over";
+                ASSERT_TRUE(within([&] { return faults.*c.tries >= 2; })) << "one try when the pause is over";
             }
         }
-        faults.acceptError = 0;
+        faults.*c.error = 0;
         clock.advance(0.1);
         ASSERT_TRUE(within([&] { return counts().channelled == 1; }));
         ASSERT_EQ(sendSome(own, keyedWhole("/after")), keyedWhole("/after").size());
         EXPECT_EQ(statusLine(own, 60), "HTTP/1.1 200 OK");
         ::close(own);
+        // In a pause again: closed just after its look at the clock, the door does not wait for the next.
+        const int another = failing();
+        ASSERT_EQ(counts().channelPauses, 3u);
+        ASSERT_TRUE(clock.awaitReadingBy(faults.listenerThread.load()));
+        const auto closing = Steady::now();
         door->close();
+        EXPECT_LT(secondsSince(closing), 0.08) << "the pause ended at once";
         door.reset();
+        ::close(another);
     }
 }
 

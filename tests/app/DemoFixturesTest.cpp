@@ -71,18 +71,40 @@ std::string askedOverThePort(const DemoService& service, const std::string& path
 // path, never "4040", which says the service has no data for the path, as it does where nothing is:
 // one that cannot be opened (a socket at its name; no descriptor left to the process fails the same
 // way, EMFILE, which cannot be shown here: the sanitizers' checks themselves need descriptors), one
-// that is no regular file (a FIFO no one writes to, a folder), one that is empty or damaged. Each is
-// answered over the door without waiting, and the service then stops.
+// that is no regular file (a FIFO no one writes to, one holding a whole reply, a folder), one that
+// is empty or damaged, one past the fixtures' budget of 4 MiB (a whole reply a byte past it; a sparse
+// file a byte past it, refused by its size before a byte is read), while a whole reply of 4 MiB is
+// answered. Each is answered over the door without waiting, and the service then stops.
 TEST(DemoFixtures, OneThatIsThereAndCannotBeReadIsAServiceFailure) {
     const doortest::PrivateFolder folder;
     ASSERT_FALSE(folder.path.empty());
     const std::string plain = folder.path + "/plain";
+    const std::string reply = R"({"result":{"code":"1000","msg":""},"data":"kept"})";
     fs::create_directories(plain + "/folder.json");
-    std::ofstream(plain + "/fixture.json") << R"({"result":{"code":"1000","msg":""},"data":"kept"})";
+    std::ofstream(plain + "/fixture.json") << reply;
     std::ofstream(plain + "/empty.json").flush();
     std::ofstream(plain + "/damaged.json") << R"({"result":{"code":"1000","msg":""},"data":)";
+    // A whole reply padded with spaces to `bytes`.
+    const size_t budget = 4 * 1024 * 1024;
+    for (const auto& [name, bytes] : {std::pair<const char*, size_t>{"atBudget", budget}, {"pastBudget", budget + 1}}) {
+        std::ofstream(plain + "/" + name + ".json") << reply << std::string(bytes - reply.size(), ' ');
+    }
+    const int sparse = ::open((plain + "/sparse.json").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(sparse, 0);
+    ASSERT_EQ(::ftruncate(sparse, off_t(budget + 1)), 0);
+    ::close(sparse);
     const std::string fifo = plain + "/fifo.json";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // A FIFO holding a whole reply, its writer gone (a reading end the test keeps holds the reply
+    // there): read, it would answer the reply.
+    const std::string written = plain + "/written.json";
+    ASSERT_EQ(::mkfifo(written.c_str(), 0600), 0);
+    const int keeper = ::open(written.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(keeper, 0);
+    const int writer = ::open(written.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(::write(writer, reply.data(), reply.size()), ssize_t(reply.size()));
+    ::close(writer);
     const std::string blocked = plain + "/blocked.json";
     const int socketThere = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_un where{};
@@ -102,9 +124,13 @@ TEST(DemoFixtures, OneThatIsThereAndCannotBeReadIsAServiceFailure) {
         {"plain/none", "4040", "演示服务没有该路径的数据: plain/none"},
         {"plain/blocked", "5000", "演示服务未能读取该路径的数据: plain/blocked"},
         {"plain/fifo", "5000", "演示服务未能读取该路径的数据: plain/fifo"},
+        {"plain/written", "5000", "演示服务未能读取该路径的数据: plain/written"},
         {"plain/folder", "5000", "演示服务未能读取该路径的数据: plain/folder"},
         {"plain/empty", "5000", "演示服务未能读取该路径的数据: plain/empty"},
         {"plain/damaged", "5000", "演示服务未能读取该路径的数据: plain/damaged"},
+        {"plain/atBudget", "1000", ""},
+        {"plain/pastBudget", "5000", "演示服务未能读取该路径的数据: plain/pastBudget"},
+        {"plain/sparse", "5000", "演示服务未能读取该路径的数据: plain/sparse"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -122,6 +148,7 @@ TEST(DemoFixtures, OneThatIsThereAndCannotBeReadIsAServiceFailure) {
     }
     service.stop();
     ::close(socketThere);
+    ::close(keeper);
 }
 
 // A request whose reply is its fixture fails with nothing of it done when that fixture cannot be

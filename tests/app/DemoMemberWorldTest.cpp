@@ -375,7 +375,8 @@ TEST_F(DemoWorld, AWalletDebitOfNoSumIsRefusedAndTakesNothing) {
 // screens pay by the integer value), a cash top-up its yuan and a points top-up the yuan its points
 // are worth (5000 points, 10 yuan). A sum below that is refused as a bad amount, and nothing
 // changes: the wallet, the order still awaiting payment, the kept state to the byte and after a
-// restart. So does a hotel order whose amount left to pay is no sum.
+// restart. So does a hotel order whose amount left to pay is no sum, or whose whole yuan are none
+// (it leaves 0.50: it is due 0, which no sum pays).
 TEST_F(DemoWorld, AWalletDebitTakesWhatIsDueAndRefusesLessChangingNothing) {
     using Make = std::function<std::string(const DemoService&)>;
     const Make flight1240 = [](const DemoService&) { return std::string("F20260115001"); };
@@ -424,6 +425,8 @@ TEST_F(DemoWorld, AWalletDebitTakesWhatIsDueAndRefusesLessChangingNothing) {
         {"a hotel order leaving 238.50, its total", hotelLeaving("238.50"), "438", "1000", "4762.00"},
         {"a hotel order leaving 1e3", hotelLeaving("1e3"), "1000", bad, "5000.00"},
         {"a hotel order leaving 238.555", hotelLeaving("238.555"), "438", bad, "5000.00"},
+        {"a hotel order leaving 0.50, due 0, nothing", hotelLeaving("0.50"), "0", bad, "5000.00"},
+        {"a hotel order leaving 0.50, due 0, all of it", hotelLeaving("0.50"), "0.50", bad, "5000.00"},
         {"a cash top-up of 1000, a fen", cash1000, "0.01", bad, "5000.00"},
         {"a cash top-up of 1000, a fen below", cash1000, "999.99", bad, "5000.00"},
         {"a cash top-up of 1000, all", cash1000, "1000", "1000", "5000.00"},

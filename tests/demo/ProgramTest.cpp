@@ -154,9 +154,10 @@ TEST_F(Program, ASecondProgramOnAHeldHomeStopsBeforeItChangesAnything) {
 // path under a file, a link leading to itself, a folder its user cannot open), an empty --home (the
 // default home is not made), a settings file it cannot use, a descriptor limit too low for the demo
 // service, a folder of the home that cannot be its user's alone (the sandbox a file; a home its user
-// may read but not write to, where the sandbox cannot be made). The program runs as a user other
-// than root, whom no folder's mode keeps out, with the case's folder for its HOME (where the default
-// home would be).
+// may read but not write to, where the sandbox cannot be made; on a home open to others that has
+// neither folder: the keychain a file or another user's folder, the sandbox a file, where neither
+// the sandbox nor the keychain is made first). The program runs as a user other than root, whom no
+// folder's mode keeps out, with the case's folder for its HOME (where the default home would be).
 TEST_F(Program, ARefusedStartSaysWhyAndLeavesTheHomeAsItWas) {
     const bool root = ::geteuid() == 0;
     const uid_t user = root ? 65534 : ::geteuid();
@@ -187,6 +188,20 @@ TEST_F(Program, ARefusedStartSaysWhyAndLeavesTheHomeAsItWas) {
             return home;
         };
     };
+    // A home open to others (0755) with neither folder, and `name` in it, a file or a folder.
+    const auto openHomeWith = [](const char* name, bool folder) {
+        return [name, folder](const fs::path& home) {
+            fs::create_directories(home);
+            if (folder) {
+                fs::create_directories(home / name);
+            } else {
+                std::ofstream(home / name) << "x";
+            }
+            fs::permissions(home, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                      fs::perms::others_read | fs::perms::others_exec);
+            return home;
+        };
+    };
     const std::string notHeld =
         ": the program keeps its files only in a home folder it can open and lock; start it with another --home DIR\n";
     const std::string notPrivate = "; the program keeps its files only in folders of its user alone\n";
@@ -199,7 +214,8 @@ TEST_F(Program, ARefusedStartSaysWhyAndLeavesTheHomeAsItWas) {
         std::function<fs::path(const fs::path& home)> make;  // the home to start on, from its path
         std::string said;                                     // "@" stands for the home
         std::string launcher = "";
-        bool emptyHome = false;  // started with --home ""
+        bool emptyHome = false;            // started with --home ""
+        const char* anotherUsers = nullptr;  // what of the home is given to another user
     } cases[] = {
         {"a file", [](const fs::path& home) { std::ofstream(home) << "x"; return home; },
          "qorvane: @ cannot be opened as a folder (Not a directory)" + notHeld},
@@ -233,7 +249,12 @@ TEST_F(Program, ARefusedStartSaysWhyAndLeavesTheHomeAsItWas) {
          "qorvane: @/sandbox is not a folder" + notPrivate},
         {"a home its user may not write to", folderWith(fs::perms::owner_read | fs::perms::owner_exec),
          "qorvane: @/sandbox cannot be made (Permission denied)" + notPrivate},
+        {"the keychain a file, no sandbox", openHomeWith("keychain", false), "qorvane: @/keychain is not a folder" + notPrivate},
+        {"the sandbox a file, no keychain", openHomeWith("sandbox", false), "qorvane: @/sandbox is not a folder" + notPrivate},
+        {"the keychain another user owns, no sandbox", openHomeWith("keychain", true),
+         "qorvane: @/keychain belongs to another user" + notPrivate, "", false, "keychain"},
     };
+    std::vector<std::string> notMade;  // the cases this user cannot make
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path folder = base / c.name;
@@ -243,6 +264,10 @@ TEST_F(Program, ARefusedStartSaysWhyAndLeavesTheHomeAsItWas) {
             ASSERT_EQ(::lchown(entry.path().c_str(), user, group), 0) << entry.path();
         }
         ASSERT_EQ(::lchown(folder.c_str(), user, group), 0);
+        if (c.anotherUsers && ::lchown((home / c.anotherUsers).c_str(), user - 1, group - 1) != 0) {
+            notMade.push_back(c.name);  // only root gives a file away
+            continue;
+        }
         const auto before = everythingIn(folder);
         program::Run run = program::run("--home '" + (c.emptyHome ? "" : home.string()) + "'", folder.string(), false,
                                         "", c.launcher.empty() ? asUser : c.launcher);
@@ -251,6 +276,39 @@ TEST_F(Program, ARefusedStartSaysWhyAndLeavesTheHomeAsItWas) {
         if (const size_t at = said.find('@'); at != std::string::npos) said.replace(at, 1, home.string());
         EXPECT_EQ(run.output, said);
         EXPECT_EQ(everythingIn(folder), before);
+    }
+    if (!notMade.empty()) GTEST_SKIP() << "not made by this user: " << notMade.front();
+}
+
+// The descriptor floor is the demo service's: at a limit of 32, a start that would run it is
+// refused, and one whose service is elsewhere (--service, the settings file's base) runs and quits.
+TEST_F(Program, ALowDescriptorLimitRefusesOnlyAStartThatRunsTheDemoService) {
+    const fs::path script = writeScript(base / "quit.qvs", {"quit"});
+    const struct {
+        const char* what;
+        const char* settings;  // the home's settings file, when any
+        std::string service;   // --service, when given
+        int status;
+        std::string said;  // the start's line
+    } cases[] = {
+        {"the demo service", nullptr, "", 1,
+         "qorvane: the descriptor limit (ulimit -n) is 32, too low for the demo service and the program's requests "
+         "together; it needs 64 at least\n"},
+        {"--service", nullptr, "http://127.0.0.1:9/rest/", 0, "service http://127.0.0.1:9/rest/\n"},
+        {"the settings' base", R"({"serviceBase": "http://127.0.0.1:9/rest/"})", "", 0, "service http://127.0.0.1:9/rest/\n"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path home = base / ("limited-" + std::to_string(++n));
+        fs::create_directories(home);
+        if (c.settings) std::ofstream(home / "settings.json") << c.settings;
+        const program::Run run =
+            program::run("--home '" + home.string() + "'" + (c.service.empty() ? "" : " --service " + c.service) +
+                             " --script '" + script.string() + "'",
+                         "", false, "", "prlimit --nofile=32");
+        EXPECT_EQ(run.status, c.status) << run.output;
+        EXPECT_NE(run.output.find(c.said), std::string::npos) << run.output;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "support/SocketFaults.h"
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/un.h>
@@ -95,12 +96,36 @@ int accept4(int fd, sockaddr* address, socklen_t* length, int flags) {
     const harness::WatchedCall call(known ? &bound : nullptr, boundLength);
     if (call.faults()) {
         ++call.faults()->accepts;
+        call.faults()->listenerThread = std::this_thread::get_id();
         if (const int error = call.faults()->acceptError.load(); error != 0) {
             errno = error;
             return -1;
         }
     }
     return int(::syscall(SYS_accept4, fd, address, length, flags));
+}
+
+int poll(pollfd* fds, nfds_t count, int timeout) {
+    for (nfds_t i = 0; harness::gSocketFaults.load() && i < count; ++i) {
+        int listening = 0;
+        socklen_t flagLength = sizeof listening;
+        sockaddr_un bound{};
+        socklen_t boundLength = sizeof bound;
+        if (fds[i].fd < 0 || ::getsockopt(fds[i].fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &flagLength) != 0 ||
+            !listening || ::getsockname(fds[i].fd, reinterpret_cast<sockaddr*>(&bound), &boundLength) != 0) {
+            continue;
+        }
+        const harness::WatchedCall call(&bound, boundLength);
+        if (!call.faults()) continue;
+        ++call.faults()->polls;
+        call.faults()->listenerThread = std::this_thread::get_id();
+        if (const int error = call.faults()->pollError.load(); error != 0) {
+            errno = error;
+            return -1;
+        }
+    }
+    timespec wait{timeout / 1000, long(timeout % 1000) * 1000000};
+    return int(::syscall(SYS_ppoll, fds, count, timeout < 0 ? nullptr : &wait, nullptr, 0));
 }
 
 }  // extern "C"

@@ -39,10 +39,13 @@ std::optional<pf::Value> Fixtures::read(const std::string& path) const {
         if (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG) return std::nullopt;
         throw FixtureUnreadable(file, std::strerror(errno));
     }
+    // One past the budget is refused by its size, before a byte of it is read.
     struct stat st {};
     const bool known = ::fstat(fd, &st) == 0;
-    if (!known || !S_ISREG(st.st_mode)) {
-        const std::string reason = known ? "not a regular file" : std::strerror(errno);
+    if (!known || !S_ISREG(st.st_mode) || st.st_size > off_t(kMostBytes)) {
+        const std::string reason = !known                  ? std::strerror(errno)
+                                   : !S_ISREG(st.st_mode) ? "not a regular file"
+                                                          : "larger than " + std::to_string(kMostBytes) + " bytes";
         ::close(fd);
         throw FixtureUnreadable(file, reason);
     }

@@ -2,6 +2,7 @@
 // DemoFixtures: the demo service's replies on file. The reply to a path is the whole envelope in
 // <folder>/<path>.json. A path is made of segments of [A-Za-z0-9_.-] (no "." or ".." segment, no
 // empty one); no other path is ever looked up on disk.
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -11,14 +12,19 @@
 namespace demo {
 
 // A fixture that is there but cannot be read (no descriptor left to the process, no permission, a
-// failed read), is no regular file (a folder, a FIFO, a socket, a device) or is empty or not JSON:
-// the service fails, it does not answer as if there were none.
+// failed read), is no regular file (a folder, a FIFO, a socket, a device), is larger than
+// Fixtures::kMostBytes or is empty or not JSON: the service fails, it does not answer as if there
+// were none.
 struct FixtureUnreadable : std::runtime_error {
     FixtureUnreadable(const std::string& file, const std::string& reason);
 };
 
 class Fixtures {
 public:
+    // The most a fixture may hold: 4 MiB, many times the largest reply of resources/demo (about
+    // 72 KB). A larger one is refused by its size before a byte of it is read.
+    static constexpr size_t kMostBytes = 4 * 1024 * 1024;
+
     explicit Fixtures(std::string folder = {}) : folder_(std::move(folder)) {}
 
     // The folder, once: empty means the bundle's "demo" folder.

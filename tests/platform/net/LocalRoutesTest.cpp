@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <mutex>
 #include <string>
@@ -312,6 +313,59 @@ TEST_F(LocalRoutesTest, AFullQueueIsTriedAgainAfterGrowingPausesAndNotPastTheReq
         if (i == 0) continue;
         const int least = pauses[std::min(i - 1, pauses.size() - 1)];
         EXPECT_GE(connects[i].at - connects[i - 1].at, std::chrono::milliseconds(least)) << "before try " << i;
+    }
+}
+
+// A download refused for a full queue is tried again like any request, each try writing afresh
+// beside its destination: given up (at its time-out, or cancelled) it leaves nothing in the folder,
+// no temporary file of a try; taken at last, the reply is at the destination alone.
+TEST_F(LocalRoutesTest, ADownloadGivenUpOnAFullQueueLeavesNoPartFile) {
+    enum class End { TimedOut, Cancelled, Taken };
+    const struct {
+        const char* what;
+        End end;
+        pf::HttpError error;
+        std::vector<std::string> left;  // in the destination's folder
+    } cases[] = {
+        {"timed out", End::TimedOut, pf::HttpError::Timeout, {}},
+        {"cancelled", End::Cancelled, pf::HttpError::Cancelled, {}},
+        {"taken at last", End::Taken, pf::HttpError::None, {"picture.png routed"}},
+    };
+    const double settleLimit = pf::RunLoop::main().settleLimit;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SocketServer full(true, /*fullQueue=*/true);
+        ASSERT_TRUE(full.full);
+        const harness::SocketFaults faults(full.path);
+        pf::LocalRoutes::add("http://127.0.0.1:9/full/", full.path);
+        const std::filesystem::path folder = std::filesystem::path(full.path).parent_path() / "downloads";
+        std::vector<pf::HttpResponse> got;
+        const auto task = pf::HttpClient::shared()->download(
+            "http://127.0.0.1:9/full/picture.png", (folder / "picture.png").string(), {},
+            [&](const pf::HttpResponse& r) { got.push_back(r); }, c.end == End::TimedOut ? 1 : 60);
+        // Refused meanwhile, again and again (real time: the client's I/O thread tries on its own).
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);  // a guard, not a measure
+        while (faults.refusedForAFullQueue() < 3 && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_GE(faults.refusedForAFullQueue(), 3u);
+        if (c.end == End::TimedOut) {
+            pf::RunLoop::main().settle();  // real time only, as the tries are counted
+        } else {
+            if (c.end == End::Cancelled) task->cancel();
+            if (c.end == End::Taken) full.serve();
+            pf::RunLoop::main().settleLimit = 5;  // a guard, not a measure
+            pf::RunLoop::main().pump(1);
+            pf::RunLoop::main().settleLimit = settleLimit;
+        }
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got[0].error, c.error);
+        std::vector<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            std::ifstream in(entry.path());
+            left.push_back(entry.path().filename().string() + " " + std::string(std::istreambuf_iterator<char>(in), {}));
+        }
+        EXPECT_EQ(left, c.left);
     }
 }
 
