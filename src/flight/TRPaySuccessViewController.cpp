@@ -103,7 +103,7 @@ std::string TRPaySuccessViewController::rewardLine() const {
     const std::string points = rewardOf(cashbackPoints_, totalPrice_);
     std::optional<double> date;
     if (orderSourceType_ == 1) {
-        if (pf::Value(points).toInt() == 0) return "";
+        if (Amounts::integerValue(points) == 0) return "";
         if (auto departure = TRFlightSingleton::shareInstance()->departDate()) date = *departure + 86400;
     } else {
         if (orderSourceType_ == 2 && reserveType_ != 2) return "";

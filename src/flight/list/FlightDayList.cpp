@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "flight/search/FlightNumbers.h"
+#include "core/Amounts.h"
 #include "flight/search/NewFlightModel.h"
 
 namespace {
@@ -13,8 +13,9 @@ const std::string& departureOf(const std::shared_ptr<NewFlightModel>& flight) {
     return flight ? flight->departureTime : none;
 }
 
+// A flight's lowest price as the price sorts compare it: its integer value.
 long long priceOf(const std::shared_ptr<NewFlightModel>& flight) {
-    return flight ? FlightNumbers::integerOf(flight->lowestPrice) : 0;
+    return flight ? Amounts::integerValue(flight->lowestPrice) : 0;
 }
 
 // The places 0..n-1 ordered by `less`, stable: places that compare equal stay in place order.
@@ -38,9 +39,8 @@ FlightDayList::FlightDayList(Flights flights, const std::string& cabinClass) {
     for (size_t i = 0; i < n; ++i) {
         if (!flights[i]) continue;
         const FlightCabinKeys& keys = flights[i]->cabinKeys(scratch);
-        price_[kEconomyPrices][i] = FlightNumbers::integerOf(keys.lowestPrice);
-        price_[kFirstPrices][i] =
-            FlightNumbers::integerOf(keys.lowestFirstOrBusinessPrice.value_or(keys.lowestPrice));
+        price_[kEconomyPrices][i] = Amounts::integerValue(keys.lowestPrice);
+        price_[kFirstPrices][i] = Amounts::integerValue(keys.lowestFirstOrBusinessPrice.value_or(keys.lowestPrice));
     }
     byTime_ = stableOrder(n, [&](uint32_t a, uint32_t b) { return departureOf(flights[a]) < departureOf(flights[b]); });
     timeRank_.assign(n, 0);

@@ -268,11 +268,11 @@ void FlightListBaseController::lowestPricesReplied(const ServiceReply& reply, co
     }
     auto& nav = *myNavView_;
     if (tag == kBeforeTag) {
-        nav.beforePrice->setText(yuanText(days.back()->ticketPrice));
+        nav.beforePrice->setText(yuanText(days.back()->price()));
         return;
     }
     if (tag == kLaterTag) {
-        nav.laterPrice->setText(yuanText(days.back()->ticketPrice));
+        nav.laterPrice->setText(yuanText(days.back()->price()));
         return;
     }
     pf::DateFormatter reading("yyyy-MM-dd");
@@ -287,15 +287,15 @@ void FlightListBaseController::lowestPricesReplied(const ServiceReply& reply, co
         const auto other = reading.dateFromString(item->depDate);
         if (!other) continue;
         if (*shown < *other) {
-            nav.laterPrice->setText(yuanText(item->ticketPrice));
+            nav.laterPrice->setText(yuanText(item->price()));
         } else if (*shown > *other) {
-            nav.beforePrice->setText(yuanText(item->ticketPrice));
+            nav.beforePrice->setText(yuanText(item->price()));
         } else {
             const std::string monthDay = pf::substringFrom(legDateString(), 5);
             const std::string week = DateStrings::KWZWeekString(*shown);
             const int step = DisplayHelpers::fontStepForScreen();
-            if (item->ticketPrice < 1) showDateLabel(monthDay + " " + week, "", 12 + step);
-            else showDateLabel(monthDay + " " + week + " ", yuanText(item->ticketPrice), 12 + step);
+            if (item->price() < 1) showDateLabel(monthDay + " " + week, "", 12 + step);
+            else showDateLabel(monthDay + " " + week + " ", yuanText(item->price()), 12 + step);
         }
     }
 }

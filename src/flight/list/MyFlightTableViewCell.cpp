@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "core/SharedSelf.h"
 #include "flight/list/FlightRowNotifications.h"
-#include "flight/search/FlightNumbers.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/lists/ScrollView.h"
 #include "platform/vendor/Analytics.h"
@@ -41,7 +41,8 @@ void MyFlightTableViewCell::setMyNewFlight(std::shared_ptr<NewFlightModel> fligh
         if (!cabin) continue;
         (cabin->isFirstOrBusiness() ? first : economy).push_back(cabin);
     }
-    auto price = [](const std::shared_ptr<NewCabinModel>& c) { return FlightNumbers::integerOf(c->adultTicketPrice); };
+    // Cabins compare by the integer value of their adult price ("880.5" 880; "-10" 0).
+    auto price = [](const std::shared_ptr<NewCabinModel>& c) { return Amounts::integerValue(c->adultTicketPrice); };
     std::shared_ptr<NewCabinModel> showFirst, showEconomy;
     if (!first.empty()) {
         std::stable_sort(first.begin(), first.end(), [&](const auto& a, const auto& b) { return price(a) < price(b); });

@@ -1,5 +1,6 @@
 #include "flight/order/FlightDetailMessageView.h"
 
+#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "core/SharedSelf.h"
 #include "flight/order/FlightDetailTableView.h"
@@ -8,7 +9,6 @@
 #include "flight/search/TRFlightSingleton.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Strings.h"
-#include "platform/foundation/Value.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -43,7 +43,7 @@ double FlightDetailMessageView::titleRowHeight() {
 }
 
 pf::AttributedString FlightDetailMessageView::pointsText(const std::string& points) {
-    const std::string cash = std::to_string(pf::Value(points).toInt() / 500);
+    const std::string cash = std::to_string(Amounts::integerValue(points) / 500);
     const std::string head = "应付积分:" + points;
     pf::AttributedString text(head + "(抵现金" + cash + "元)");
     text.addFont(pf::Font::system(17), {0, text.length()});

@@ -143,7 +143,7 @@ std::shared_ptr<pf::TableViewCell> FlightOffersRows::pointsCell(pf::TableView& t
     cell->MoneyTextField()->setDelegate(std::static_pointer_cast<pf::TextFieldDelegate>(shared_from_this()));
     cell->MoneyTextField()->tag = kPointsFieldTag;
     pointsLabel_ = cell->discountLabel();
-    if (textInt(pricing_.usedVIPScore()) < 1) {
+    if (Amounts::integerValue(pricing_.usedVIPScore()) < 1) {
         cell->discountLabel()->setText("");
     } else {
         pf::AttributedString text(pricing_.scoreToMoney());
@@ -292,8 +292,12 @@ std::shared_ptr<pf::TableViewCell> FlightOffersRows::staffCell(pf::TableView& ta
     }
     const auto& rule = pricing_.emplayerFullCutModel();
     if (!rule) return cell;
-    const std::string cut = rule->fullsubtractOrZero();
-    pf::AttributedString text("员工特权:满 " + Amounts::shown(rule->couponamount) + " 减 " + cut);
+    // The threshold and the cut as the service wrote them, when they are numbers ("1000.505", "-10",
+    // "0015"; Amounts::finiteText); a cut that is none shows as the 0 it takes.
+    const std::string amount = Amounts::finiteText(rule->couponamount);
+    std::string cut = Amounts::finiteText(rule->fullsubtract);
+    if (cut.empty()) cut = "0";
+    pf::AttributedString text("员工特权:满 " + amount + " 减 " + cut);
     const size_t lc = pf::utf16Length(cut);
     text.addForegroundColor(kBlue, {text.length() - lc, lc});
     if (auto left = std::dynamic_pointer_cast<pf::Label>(cell->contentView()->viewWithTag(kStaffLeftTag))) {

@@ -17,9 +17,9 @@
 
 namespace {
 
-// The form's own figures of points (and what the member types) read as the leading whole number of
-// the text. The amounts of replies are read strictly (Amounts), never this way.
-long pricingInt(const std::string& text) { return long(pf::Value(text).toInt()); }
+// The form's own figures of points, and what the member types once it is held to the balance, are
+// read by their integer value (Amounts::integerValue), as every amount counted or compared is.
+
 // A fare or tax of a reply as a float: a text that is no amount reads 0.
 double pricingFloat(const std::string& text) { return double(FlightNumbers::floatOf(text)); }
 
@@ -119,7 +119,7 @@ bool FlightOrderPricing::setBalance(long points) {
     // they were chosen): cut to the balance in 500s. The points row explains those applied (none
     // before any were set).
     const long most = std::max(0L, points) / kPointsPerYuan * kPointsPerYuan;
-    const bool cut = pricingInt(vipScore_) > most;
+    const bool cut = Amounts::integerValue(vipScore_) > most;
     if (cut) {
         vipScore_ = std::to_string(most);
         scoreToMoney_ = pointsYuanText(most / kPointsPerYuan);
@@ -205,18 +205,20 @@ void FlightOrderPricing::setPointsSwitch(bool on) {
 
 void FlightOrderPricing::enterPoints(const std::string& text) {
     usedVIPScore_ = text;
-    if (pricingInt(text) > orignalVIPScore_) {
+    // The typed points read as a number (the field takes digits only): a figure longer than any
+    // amount is above every balance too.
+    if (pf::Value(text).toDouble() > double(orignalVIPScore_)) {
         usedVIPScore_ = std::to_string(orignalVIPScore_ / kPointsPerYuan * kPointsPerYuan);
         vipScore_ = usedVIPScore_;
     }
     if (text.empty()) usedVIPScore_ = "0";
-    const long entered = pricingInt(usedVIPScore_);
+    const long entered = Amounts::integerValue(usedVIPScore_);
     scoreToMoney_ = entered >= kPointsPerYuan ? pointsYuanText(entered / kPointsPerYuan) : std::string(kPointsTooFew);
     if (double(entered) / kPointsPerYuan > double(orangePricePassYouHuiQ_)) {
         usedVIPScore_ = std::to_string(orangePricePassYouHuiQ_ * kPointsPerYuan);
         scoreToMoney_ = pointsYuanText(orangePricePassYouHuiQ_);
     }
-    usedVIPScore_ = std::to_string(pricingInt(usedVIPScore_) / kPointsPerYuan * kPointsPerYuan);
+    usedVIPScore_ = std::to_string(Amounts::integerValue(usedVIPScore_) / kPointsPerYuan * kPointsPerYuan);
     vipScore_ = usedVIPScore_;
 }
 
@@ -274,9 +276,9 @@ bool FlightOrderPricing::refreshPrice() {
         }
         orangePricePassYouHuiQ_ = totalPrices_;
         if (shouldRemainSwitchOn_) {
-            totalPrices_ -= pricingInt(vipScore_) / kPointsPerYuan;
+            totalPrices_ -= Amounts::integerValue(vipScore_) / kPointsPerYuan;
             if (totalPrices_ < 0 && run + 1 < kMaxPriceRuns) {
-                const long yuan = pricingInt(vipScore_) / kPointsPerYuan + totalPrices_;
+                const long yuan = Amounts::integerValue(vipScore_) / kPointsPerYuan + totalPrices_;
                 usedVIPScore_ = std::to_string(yuan * kPointsPerYuan);
                 scoreToMoney_ = pointsYuanText(yuan);
                 vipScore_ = usedVIPScore_;
@@ -325,7 +327,7 @@ std::vector<FlightOrderPricing::PriceLine> FlightOrderPricing::priceLines() cons
     if (usedRedPackAmount_ >= 1 && shouldRedPacketSwichOn_) {
         lines.push_back({"代金券", pf::format("-￥%lu", (unsigned long)usedRedPackAmount_)});
     }
-    const long points = pricingInt(vipScore_);
+    const long points = Amounts::integerValue(vipScore_);
     if (points >= kPointsPerYuan && shouldRemainSwitchOn_) {
         lines.push_back({"积分", pf::format("-￥%lu", (unsigned long)(points / kPointsPerYuan))});
     }

@@ -1,7 +1,5 @@
 #include "flight/order/FlightOrderRequest.h"
 
-#include <cstdlib>
-
 #include "core/Amounts.h"
 #include "core/booking/ContactModel.h"
 #include "core/booking/RedPacketOrderModel.h"
@@ -48,8 +46,7 @@ PCMNWE::FlightOrderParameters FlightOrderRequest::parameters(FlightOrderPricing&
     order.roundTrip = pricing.isRoundTrip();
     order.memberId = memberId;
     order.usePoint = pricing.settledPoints();
-    order.pointsDeduction =
-        double(int32_t(std::strtol(order.usePoint.c_str(), nullptr, 10)) / FlightOrderPricing::kPointsPerYuan);
+    order.pointsDeduction = double(Amounts::integerValue(order.usePoint) / FlightOrderPricing::kPointsPerYuan);
     order.waitPayAmount = pricing.totalPrices();
     order.totalAmount = long(order.pointsDeduction) + order.waitPayAmount +
                         Amounts::integerValue(order.couponAmount) + pricing.emplayerMemberCutMoney();

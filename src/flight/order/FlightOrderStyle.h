@@ -32,9 +32,6 @@ inline double screenHeight() { return pf::Screen::main().bounds().height(); }
 // The height of most rows.
 inline double rowHeight() { return w(45); }
 
-// A text read leniently as a whole number, as the form reads points.
-inline long textInt(const std::string& text) { return long(pf::Value(text).toInt()); }
-
 inline std::shared_ptr<pf::View> rowLine(double x, double y, double width, double height = 0.5) {
     auto line = std::make_shared<pf::View>(pf::Rect{x, y, width, height});
     line->backgroundColor = kLineGrey;

@@ -48,7 +48,7 @@ void FligtRedPacketCell::setUp() {
 
 std::string FligtRedPacketCell::titleText(const FlightCouponModel& coupon) {
     const auto& c = coupon.coupon();
-    return c.ticketMainTitle + "  (" + (c.hasMinimumSpend() ? "满减" : "直减") + Amounts::shown(c.discount) + "元)";
+    return c.ticketMainTitle + "  (" + (c.hasMinimumSpend() ? "满减" : "直减") + Amounts::finiteText(c.discount) + "元)";
 }
 
 std::string FligtRedPacketCell::expiryText(const FlightCouponModel& coupon) {

@@ -1,12 +1,13 @@
 #pragma once
 // FligtRedPacketCell: the row of one coupon on the flight order form: title "<name>  (满减|直减
-// <amount>元)" (the amount as a shown sum, empty when it is no amount), expiry "过期时间 <first
-// 11 characters of endeffectTime>", a use mark ("circleBoxSelected" when selected) and a rules
-// button.
+// <amount>元)" (the amount as the service wrote it, a number with its sign and every digit:
+// "40.505", "-10", "0015"; empty when it is no number, Amounts::finiteText),
+// expiry "过期时间 <first 11 characters of endeffectTime>", a use mark ("circleBoxSelected" when
+// selected) and a rules button.
 //
 // A tap on the mark flips it first and then tells the delegate: use when it was not selected,
-// give up when it was (amount = the whole yuan of the coupon's discount read as a shown sum, 0
-// when it is no amount). The form answers by reloading, which sets every mark again from its own
+// give up when it was (amount = the integer value of the coupon's discount, Amounts::integerValue:
+// "40.505" 40, 0 when it is no plain decimal). The form answers by reloading, which sets every mark again from its own
 // coupon states. The rules button asks for rules kind 3 when `type` is 0, else 4.
 #include <memory>
 #include <string>

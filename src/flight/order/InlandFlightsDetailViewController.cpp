@@ -510,7 +510,7 @@ void InlandFlightsDetailViewController::showKeypad() {
 
 void InlandFlightsDetailViewController::pushToNextController() {
     if (bar_->detailShown()) bar_->togglePriceDetail();
-    const long points = textInt(pricing_.vipScore());
+    const long points = Amounts::integerValue(pricing_.vipScore());
     if (points >= kPointsPerYuan) {
         if (!GlobalUtils::hasSetZhiFuPwd()) {
             auto alert = pf::AlertView::create("提示", kSetPasswordQuestion, weakAlertDelegate(), "取消", {"去设置"});
@@ -635,14 +635,14 @@ void InlandFlightsDetailViewController::orderCreated(std::shared_ptr<TROrderInfo
     page->orderNum = order->orderNum;
     page->currentDate = dateWithDateString2(order->orderTime);
     page->orderTotal = order->totalAmount;
-    // What is left to pay is the service's figure when it gives one: the integer value of a plain
-    // decimal within the ceiling, its fen dropped and never rounded up ("1867.50" 1867), or 0 when
-    // the figure is 0 itself. Any other text ("12 40", "-0", "1e30", "NaN") gives none, and so does
-    // a figure of fen alone ("0.60"), which is no debit and no "nothing left" either.
-    const auto whole = Amounts::integerDebit(order->waitPayAmount);
-    const bool nothingLeft = Amounts::read(order->waitPayAmount, 2) == 0;
-    const bool serviceAmount = whole.has_value() || nothingLeft;
-    page->totalPrices = serviceAmount ? whole.value_or(0) : pricing_.totalPrices();
+    // What is left to pay is the service's figure when it gives one: its integer value, the
+    // decimals dropped and never rounded up ("1867.50" 1867, "10.555" 10), or 0 when the figure is
+    // 0 itself ("0", "0.000"). Any other text ("12 40", "-10", "1e30", "NaN", "") gives none, and
+    // so does a figure of fen alone ("0.60"), which is no debit and no "nothing left" either.
+    const auto whole = Amounts::integerPart(order->waitPayAmount);
+    const bool fenAlone = whole == 0 && Amounts::shownNumber(order->waitPayAmount) > 0;
+    const bool serviceAmount = whole.has_value() && !fenAlone;
+    page->totalPrices = serviceAmount ? *whole : pricing_.totalPrices();
     if (!order->hasAmount()) {
         page->navigationItem()->setLeftBarButtonItem(nullptr);
         page->navigationItem()->setBackBarButtonItem(nullptr);

@@ -1,3 +1,3 @@
 #include "flight/order/TROrderInforModel.h"
 
-bool TROrderInforModel::hasAmount() const { return Amounts::read(totalAmount, 2).value_or(0) > 0; }
+bool TROrderInforModel::hasAmount() const { return Amounts::shownNumber(totalAmount) > 0; }

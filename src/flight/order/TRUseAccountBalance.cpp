@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "platform/foundation/Strings.h"
-#include "platform/foundation/Value.h"
 #include "platform/ui/AttributedString.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
@@ -46,7 +46,7 @@ pf::AttributedString TRUseAccountBalance::moneyText(long yuan) {
 }
 
 void TRUseAccountBalance::guanLianMoney() {
-    discountLabel_->setAttributedText(moneyText(long(pf::Value(moneyTextField_->text()).toInt() / 500)));
+    discountLabel_->setAttributedText(moneyText(Amounts::integerValue(moneyTextField_->text()) / 500));
 }
 
 void TRUseAccountBalance::changeBtnClicked() {

@@ -158,7 +158,7 @@ TEST_F(FlightOrderOffers, ACouponWorthNothingIsNeverTickedNorSent) {
         {R"("40")", "40", "¥960", "K9/40"},      {"40", "40", "¥960", "K9/40"},   {R"("40.5")", "40.5", "¥960", "K9/40"},
         {R"("40.505")", "40.505", "¥960", "K9/40"}, {"40.505", "40.505", "¥960", "K9/40"},
         {R"("1")", "1", "¥999", "K9/1"},         {R"("0.999")", "0.999", nullptr, "/0"}, {R"("0.5")", "0.5", nullptr, "/0"},
-        {R"("0")", "0", nullptr, "/0"},          {R"("-50")", "", nullptr, "/0"},  {R"("1e39")", "", nullptr, "/0"},
+        {R"("0")", "0", nullptr, "/0"},          {R"("-50")", "-50", nullptr, "/0"},  {R"("1e39")", "", nullptr, "/0"},
         {"1e39", "", nullptr, "/0"},             {R"("NaN")", "", nullptr, "/0"}, {R"("9 36")", "", nullptr, "/0"},
         {R"("40abc")", "", nullptr, "/0"},       {R"("")", "", nullptr, "/0"},    {"null", "", nullptr, "/0"},
         {"true", "", nullptr, "/0"},
@@ -249,7 +249,7 @@ TEST_F(FlightOrderOffers, ACouponTheListNoLongerHoldsIsGivenUpAfterAnOrder) {
 }
 
 // A coupon's title and the staff row show their amounts as the service wrote them, every decimal
-// kept, without zeros before them.
+// and every zero before them kept.
 TEST_F(FlightOrderOffers, CouponAndStaffTitlesShowTheirAmountsAsWritten) {
     openWithTotal("1000", "0",
                   R"([{"cardId":"K1","ezyCouponRuleCanalEntity":{"ezyCoupon":{"ticketMainTitle":"满减券",)"
@@ -258,7 +258,7 @@ TEST_F(FlightOrderOffers, CouponAndStaffTitlesShowTheirAmountsAsWritten) {
                   R"([{"coupontype":"1","couponamount":"1000.505","fullsubtract":"15","couponno":"S1"}])");
     couponSwitch();
     EXPECT_TRUE(holderOf<FligtRedPacketCell>("满减券  (满减20.505元)")) << d.describe();
-    EXPECT_TRUE(holderOf<FligtRedPacketCell>("立减券  (直减15.5元)"));
+    EXPECT_TRUE(holderOf<FligtRedPacketCell>("立减券  (直减0015.5元)"));
     EXPECT_TRUE(reveal("员工特权:满 1000.505 减 15"));
 }
 
@@ -348,6 +348,8 @@ TEST_F(FlightOrderOffers, TypedPointsAreRoundedCappedAndExplained) {
     for (const auto& c : std::vector<Case>{{"1999", "1500", "可抵人民币3元"},
                                            {"300", "0", ""},
                                            {"9999", "3000", "可抵人民币6元"},
+                                           // more points than any balance holds: still the balance
+                                           {"999999999", "3000", "可抵人民币6元"},
                                            {"", "0", ""}}) {
         SCOPED_TRACE(c.typed);
         enterPoints(c.typed);

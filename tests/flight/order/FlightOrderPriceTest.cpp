@@ -29,8 +29,9 @@ TEST_F(FlightOrderPrice, TotalsOfTheBottomBar) {
         std::vector<std::string> kinds;  // "1" adult, "2" child
         std::string threshold, cut;      // staff rule, none when empty; JSON text of the threshold
         std::string expected, staffLine;
-        bool noAmount = false;  // the threshold is no amount: the staff row shows none
-        std::string shownCut{};  // the cut as the staff row shows it, when not as sent
+        // The threshold as the staff row shows it when it is not the text of `threshold` (a text
+        // that is a number shows as written; any other, null and a flag show nothing).
+        const char* shownThreshold = nullptr;
     };
     const std::vector<Case> cases = {
         {"one adult, truncated", "1280.5", "640", "50", false, {"1"}, "", "", "¥1330", ""},
@@ -46,15 +47,16 @@ TEST_F(FlightOrderPrice, TotalsOfTheBottomBar) {
         {"staff threshold in hundredths", "951", "0", "50", false, {"1"}, "1000.50", "15", "¥986", "-￥15"},
         {"staff looks at the base only", "940", "0", "50", true, {"1"}, "1000", "15", "¥1020", "-￥0"},
         {"staff one above the threshold", "951", "0", "50", false, {"1"}, "1000", "15", "¥986", "-￥15"},
-        // A cut sent with zeros before it shows as the number it is.
-        {"staff cut with zeros before it", "950", "0", "50", false, {"1"}, "1000", "0015", "¥985", "-￥15", false, "15"},
+        // The row shows the threshold and the cut as the service wrote them, zeros before a figure
+        // kept; the cut taken is the integer value.
+        {"staff cut with zeros before it", "950", "0", "50", false, {"1"}, "1000", "0015", "¥985", "-￥15"},
         // A threshold that is no amount is reached by no fare: no cut.
-        {"staff threshold empty", "950", "0", "50", false, {"1"}, R"("")", "15", "¥1000", "-￥0", true},
-        {"staff threshold no number", "950", "0", "50", false, {"1"}, R"("abc")", "15", "¥1000", "-￥0", true},
-        {"staff threshold below zero", "950", "0", "50", false, {"1"}, R"("-1000")", "15", "¥1000", "-￥0", true},
-        {"staff threshold an exponent", "950", "0", "50", false, {"1"}, R"("1e3")", "15", "¥1000", "-￥0", true},
-        {"staff threshold null", "950", "0", "50", false, {"1"}, "null", "15", "¥1000", "-￥0", true},
-        {"staff threshold a flag", "950", "0", "50", false, {"1"}, "true", "15", "¥1000", "-￥0", true},
+        {"staff threshold empty", "950", "0", "50", false, {"1"}, R"("")", "15", "¥1000", "-￥0", ""},
+        {"staff threshold no number", "950", "0", "50", false, {"1"}, R"("abc")", "15", "¥1000", "-￥0", ""},
+        {"staff threshold below zero", "950", "0", "50", false, {"1"}, R"("-1000")", "15", "¥1000", "-￥0", "-1000"},
+        {"staff threshold an exponent", "950", "0", "50", false, {"1"}, R"("1e3")", "15", "¥1000", "-￥0", ""},
+        {"staff threshold null", "950", "0", "50", false, {"1"}, "null", "15", "¥1000", "-￥0", ""},
+        {"staff threshold a flag", "950", "0", "50", false, {"1"}, "true", "15", "¥1000", "-￥0", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -67,9 +69,9 @@ TEST_F(FlightOrderPrice, TotalsOfTheBottomBar) {
         ASSERT_TRUE(choose(people));
         EXPECT_EQ(total(), c.expected);
         if (!c.threshold.empty()) {
-            const std::string cut = c.shownCut.empty() ? c.cut : c.shownCut;
-            EXPECT_TRUE(reveal("员工特权:满 " + (c.noAmount ? "" : c.threshold) + " 减 " + cut));
-            EXPECT_TRUE(d.sees("-￥" + cut)) << "the staff row's cut";
+            const std::string threshold = c.shownThreshold ? c.shownThreshold : c.threshold;
+            EXPECT_TRUE(reveal("员工特权:满 " + threshold + " 减 " + c.cut));
+            EXPECT_TRUE(d.sees("-￥" + c.cut)) << "the staff row's cut";
         }
         ASSERT_TRUE(d.tap("明细"));
         d.pump(1);
