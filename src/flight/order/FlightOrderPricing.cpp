@@ -157,11 +157,9 @@ std::optional<std::string> FlightOrderPricing::useRedPacketForPrice(long price, 
     if (price < 1) return std::string();
     if (coupon->coupon().hasMinimumSpend()) {
         // The minimum by its integer value, whatever decimals it has: "500.50" and "500.505" are
-        // reached by a total of 500. One that is no amount is never reached, and there is no sum
-        // to name.
-        const auto minimum = Amounts::integerPart(coupon->coupon().moneyHightline);
-        if (!minimum) return std::string();
-        if (totalPrices_ < *minimum) return std::to_string(*minimum);
+        // reached by a total of 500; one that is no plain decimal ("-10", none) asks no spend.
+        const long minimum = Amounts::integerValue(coupon->coupon().moneyHightline);
+        if (totalPrices_ < minimum) return std::to_string(minimum);
     }
     if (!usedRedPacket_.empty()) {
         usedRedPackMutArr_.clear();

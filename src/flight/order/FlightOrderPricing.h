@@ -79,7 +79,7 @@ public:
     // yuan off), and a coupon with a minimum spend that the current total does not reach, compared
     // by the minimum's integer value ("500.505" is reached by 500). The answer to a refusal is the
     // minimum as the warning names it ("500"), or "" when there is none to name (a coupon worth
-    // nothing, a minimum that is no amount: never reached).
+    // nothing). A minimum that is no plain decimal counts 0: any total reaches it.
     std::optional<std::string> useRedPacketForPrice(long price, size_t index);
     // Gives the coupon at `index` up.
     void deuseRedPacketForPrice(size_t index);

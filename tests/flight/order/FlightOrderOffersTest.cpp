@@ -55,8 +55,8 @@ protected:
 };
 
 // A coupon with a minimum spend is taken once the total reaches the minimum's integer value,
-// whatever decimals it has ("500.505" is reached by 500, as the warning names it "500"); one whose
-// minimum is no amount is never taken, and there is no sum to warn of.
+// whatever decimals it has ("500.505" is reached by 500, as the warning names it "500"); a minimum
+// that is no plain decimal counts 0, as a missing one: any total reaches it.
 TEST_F(FlightOrderOffers, MinimumSpendCouponIsRefusedBelowItAndAcceptedAtIt) {
     struct Case {
         const char* minimum;  // as the reply carries it
@@ -72,12 +72,12 @@ TEST_F(FlightOrderOffers, MinimumSpendCouponIsRefusedBelowItAndAcceptedAtIt) {
         {R"("500.50")", "500", nullptr},
         {"500.5", "500", nullptr},
         {R"("500.01")", "500", nullptr},
-        {R"("")", "1000", ""},
-        {R"("abc")", "1000", ""},
-        {R"("500abc")", "1000", ""},
-        {R"("-500")", "1000", ""},
-        {R"("1e3")", "1000", ""},
-        {R"("NaN")", "1000", ""},
+        {R"("")", "1000", nullptr},
+        {R"("abc")", "1000", nullptr},
+        {R"("500abc")", "1000", nullptr},
+        {R"("-500")", "1000", nullptr},
+        {R"("1e3")", "1000", nullptr},
+        {R"("NaN")", "1000", nullptr},
         {R"("500.505")", "499", "此优惠券必须消费满500元才能使用"},
         {R"("500.505")", "500", nullptr},
         {R"("500.505")", "501", nullptr},
@@ -86,8 +86,8 @@ TEST_F(FlightOrderOffers, MinimumSpendCouponIsRefusedBelowItAndAcceptedAtIt) {
         {R"("500.0001")", "500", nullptr},
         {R"("499.999")", "498", "此优惠券必须消费满499元才能使用"},
         {R"("499.999")", "499", nullptr},
-        {"null", "1000", ""},
-        {"true", "1000", ""},
+        {"null", "1000", nullptr},
+        {"true", "1000", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.minimum) + " on " + c.fare);
