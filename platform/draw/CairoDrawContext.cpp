@@ -311,10 +311,10 @@ struct CairoDrawContext::Impl {
     std::vector<size_t> leftScrolls;
     size_t scrollViews = 0;
     // What shows, in pixels, split by what draws its edges: what shows of the innermost scrolling
-    // view open now (its bounds as scrolled, within every clip around it and the picture's edge),
-    // and the clips inside it (or, in no scrolling view, every clip and the picture's edge). A text
-    // that reaches past an edge of the first, and past no edge of the second lying inside it, is at
-    // a scroll position; past an edge of the second, it is cut.
+    // view open now (its bounds as scrolled, within every clip around it and the picture's edge; all
+    // of the plane in none), and every other clip with the picture's edge. At a side where the first
+    // lies at or inside the second (no clip within the list has its edge inside the list's there),
+    // a text that reaches past it is at a scroll position; elsewhere it is cut.
     Rect scrollingClip{-1e9, -1e9, 2e9, 2e9};
     Rect fixedClip;
     const View* background = nullptr;  // the view whose own background is being filled
@@ -1162,7 +1162,6 @@ void CairoDrawContext::pushScrollingClip(const Rect& rect, double cornerRadius) 
     impl_->push(Impl::Push::Scrolling);
     impl_->scrollingClip =
         impl_->scrollingClip.intersection(impl_->fixedClip).intersection(impl_->pixelBox(rect));
-    impl_->fixedClip = Rect(-1e9, -1e9, 2e9, 2e9);
     for (cairo_t* c : {impl_->cr, impl_->coverCr}) {
         cairo_save(c);
         roundedRectPath(c, rect, cornerRadius);

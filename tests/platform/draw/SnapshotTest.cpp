@@ -331,6 +331,7 @@ TEST_F(DrawTest, AListsOwnEdgeIsAScrollPositionAndEveryOtherCutIsListed) {
         Label,         // nothing clips but the label itself
         BoxInList,     // a 60 × 30 box that clips at (10, 5), scrolling in a list (the label in its points)
         ListInBox,     // a list 200 × 80 in a box that clips at 100 × 40: what shows of the list ends there
+        BoxInListInBox,  // that list holding a 150 × 60 box that clips at (0, 0), past what shows of it
     };
     const struct {
         const char* name;
@@ -345,6 +346,7 @@ TEST_F(DrawTest, AListsOwnEdgeIsAScrollPositionAndEveryOtherCutIsListed) {
         {"list, bottom edge", In::List, Rect(10, 30, 60, 20), false, {}},
         {"list past a box, right", In::ListInBox, Rect(70, 10, 60, 20), false, {}},
         {"list past a box, bottom", In::ListInBox, Rect(10, 30, 60, 20), false, {}},
+        {"box in a list past a box, bottom", In::BoxInListInBox, Rect(10, 30, 60, 20), false, {}},
         {"box, right side", In::Box, Rect(70, 10, 60, 20), false, {"\"￥2022\" drawn as \"￥2\""}},
         {"box, left side", In::Box, Rect(-25, 10, 60, 20), false, {"\"￥2022\" drawn as \"22\""}},
         {"box, top side", In::Box, Rect(10, -10, 60, 20), false, {"\"￥2022\" drawn as \"\""}},
@@ -384,6 +386,10 @@ TEST_F(DrawTest, AListsOwnEdgeIsAScrollPositionAndEveryOtherCutIsListed) {
                 frame = c.frame;
                 break;
             case In::ListInBox: parent = list(box(r, Rect(100, 100, 100, 40)), Rect(0, 0, 200, 80)); break;
+            case In::BoxInListInBox:
+                parent = box(list(box(r, Rect(100, 100, 100, 40)), Rect(0, 0, 200, 80)), Rect(100, 100, 150, 60));
+                frame = c.frame;
+                break;
         }
         auto label = add(parent, std::make_shared<pf::Label>(), frame);
         label->setFont(pf::Font::system(15));
