@@ -258,6 +258,7 @@ struct CairoDrawContext::Impl {
     struct Entry {
         Push kind;
         double alpha;
+        Rect fixedClip, scrollingClip;  // as they were before the push
     };
     // A picture drawn as a stand-in, in pixels.
     struct Placeholder {
@@ -309,6 +310,13 @@ struct CairoDrawContext::Impl {
     std::vector<size_t> scrolls;
     std::vector<size_t> leftScrolls;
     size_t scrollViews = 0;
+    // What shows, in pixels, split by what draws its edges: what shows of the innermost scrolling
+    // view open now (its bounds as scrolled, within every clip around it and the picture's edge; all
+    // of the plane in none), and every other clip with the picture's edge. At a side where the first
+    // lies at or inside the second (no clip within the list has its edge inside the list's there),
+    // a text that reaches past it is at a scroll position; elsewhere it is cut.
+    Rect scrollingClip{-1e9, -1e9, 2e9, 2e9};
+    Rect fixedClip;
     const View* background = nullptr;  // the view whose own background is being filled
     // Decoded images converted for cairo, by image, for the life of this picture.
     std::map<const Image*, cairo_surface_t*> images;
@@ -323,6 +331,8 @@ struct CairoDrawContext::Impl {
     }
 
     void source(const Color& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+
+    void push(Push kind, double alpha = 1) { stack.push_back({kind, alpha, fixedClip, scrollingClip}); }
 
     // The alpha of the layers open now.
     double opacity() const {
@@ -403,6 +413,18 @@ struct CairoDrawContext::Impl {
         }
         return Rect(x0, y0, x1 - x0, y1 - y0);
     }
+    // A box of pixels in the current user space (the box around its corners).
+    Rect userBox(const Rect& r) const {
+        double xs[4] = {r.minX(), r.maxX(), r.minX(), r.maxX()};
+        double ys[4] = {r.minY(), r.minY(), r.maxY(), r.maxY()};
+        double x0 = 1e18, y0 = 1e18, x1 = -1e18, y1 = -1e18;
+        for (int i = 0; i < 4; ++i) {
+            double x = xs[i], y = ys[i];
+            cairo_device_to_user(cr, &x, &y);
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        }
+        return Rect(x0, y0, x1 - x0, y1 - y0);
+    }
     // The mean and the least of the cover over a box of pixels (0 outside the picture).
     std::pair<double, double> coverIn(const Rect& box) const {
         cairo_surface_flush(cover);
@@ -479,6 +501,7 @@ CairoDrawContext::CairoDrawContext(int width, int height, double scale, const Co
     : impl_(std::make_unique<Impl>()) {
     width = std::max(1, width), height = std::max(1, height);
     impl_->scale = scale;
+    impl_->fixedClip = Rect(0, 0, width, height);
     impl_->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     impl_->cr = cairo_create(impl_->surface);
     impl_->cover = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
@@ -689,28 +712,49 @@ void CairoDrawContext::Impl::drawLine(const TextLine& line, const AttributedStri
     // It is noted once its pictures are drawn too: they are part of it, and hide nothing of it.
     std::optional<std::pair<Rect, std::string>> noted;
     Rect view = clipExtents();
-    if (clip) view = view.intersection(Rect(rect.x(), view.y(), rect.width(), view.height()));
-    if (lineBox.midY() >= view.minY() && lineBox.midY() <= view.maxY() && lineBox.maxX() > view.minX() &&
-        lineBox.minX() < view.maxX()) {
-        // The characters kept whole between the sides of what shows, up to the "…" (UTF-16, in the line).
+    Rect fixed = userBox(fixedClip);
+    const Rect scrolling = userBox(scrollingClip);
+    if (clip) {
+        view = view.intersection(Rect(rect.x(), view.y(), rect.width(), view.height()));
+        fixed = fixed.intersection(Rect(rect.x(), fixed.y(), rect.width(), fixed.height()));
+    }
+    // The glyphs as drawn.
+    PangoRectangle inked;
+    pango_layout_get_extents(pl, &inked, nullptr);
+    Rect glyphs(x + double(inked.x - logical.x) / PANGO_SCALE * squeeze, y + double(inked.y) / PANGO_SCALE,
+                double(inked.width) / PANGO_SCALE * squeeze, double(inked.height) / PANGO_SCALE);
+    if (glyphs.isEmpty()) glyphs = lineBox;
+    if (const Rect seen = glyphs.intersection(view); !seen.isEmpty()) {
+        // The sides a character may not reach past: those of what shows, except where the edge of
+        // what shows of the list the line scrolls in is that side (no clip within the list has its
+        // edge inside it there): a character past it is at a scroll position, not cut.
+        constexpr double kOpen = 1e18;
+        const double t = kSideTolerance;
+        const double minX = scrolling.minX() >= fixed.minX() - t ? -kOpen : view.minX();
+        const double maxX = scrolling.maxX() <= fixed.maxX() + t ? kOpen : view.maxX();
+        const double minY = scrolling.minY() >= fixed.minY() - t ? -kOpen : view.minY();
+        const double maxY = scrolling.maxY() <= fixed.maxY() + t ? kOpen : view.maxY();
+        // Past the top or the bottom, every character of the line is cut.
+        const bool wholeHeight = glyphs.minY() >= minY - t && glyphs.maxY() <= maxY + t;
+        // The characters kept whole between the sides, up to the "…" (UTF-16, in the line).
         const size_t shownUnits = dropped ? *dropped - line.range.location : line.range.length;
         size_t keptBegin = 0, keptEnd = shownUnits, unitAt = 0;
-        bool seen = false;
+        bool seenWhole = false;
         for (const auto& cp : codePoints(chars)) {
             if (unitAt >= shownUnits) break;
             PangoRectangle pos;
             pango_layout_index_to_pos(pl, int(cp.offset), &pos);
             auto at = [&](int pangoX) { return x + double(pangoX - logical.x) / PANGO_SCALE * squeeze; };
             const double left = at(std::min(pos.x, pos.x + pos.width)), right = at(std::max(pos.x, pos.x + pos.width));
-            const bool whole = left >= view.minX() - kSideTolerance && right <= view.maxX() + kSideTolerance;
-            if (!seen && whole) keptBegin = unitAt, seen = true;
-            if (seen && !whole) {
+            const bool whole = wholeHeight && left >= minX - t && right <= maxX + t;
+            if (!seenWhole && whole) keptBegin = unitAt, seenWhole = true;
+            if (seenWhole && !whole) {
                 keptEnd = unitAt;
                 break;
             }
             unitAt += cp.value > 0xFFFF ? 2 : 1;
         }
-        if (!seen) keptBegin = keptEnd = 0;
+        if (!seenWhole) keptBegin = keptEnd = 0;
         // Left out: what lies before the kept part, and what follows it up to the line's end or, on
         // the last line drawn, the text's end.
         const std::string whole = text.string();
@@ -725,13 +769,7 @@ void CairoDrawContext::Impl::drawLine(const TextLine& line, const AttributedStri
             }
             cutEntry = "\"" + whole + "\" drawn as \"" + shownText + "\"";
         }
-        // The glyphs as drawn, within what shows.
-        PangoRectangle inked;
-        pango_layout_get_extents(pl, &inked, nullptr);
-        Rect glyphs(x + double(inked.x - logical.x) / PANGO_SCALE * squeeze, y + double(inked.y) / PANGO_SCALE,
-                    double(inked.width) / PANGO_SCALE * squeeze, double(inked.height) / PANGO_SCALE);
-        if (glyphs.isEmpty()) glyphs = lineBox;
-        noted = std::pair{pixelBox(glyphs.intersection(view)), std::move(cutEntry)};
+        noted = std::pair{pixelBox(seen), std::move(cutEntry)};
     }
     // Nothing of a stand-in's own (its name) goes where a text is.
     hide([&](cairo_t* c) { cairo_rectangle(c, lineBox.x() - 1, lineBox.y(), lineBox.width() + 2, lineBox.height()); },
@@ -1111,17 +1149,24 @@ void CairoDrawContext::Impl::writeNames() {
 }
 
 void CairoDrawContext::pushClip(const Rect& rect, double cornerRadius) {
+    impl_->push(Impl::Push::State);
+    impl_->fixedClip = impl_->fixedClip.intersection(impl_->pixelBox(rect));
     for (cairo_t* c : {impl_->cr, impl_->coverCr}) {
         cairo_save(c);
         roundedRectPath(c, rect, cornerRadius);
         cairo_clip(c);
     }
-    impl_->stack.push_back({Impl::Push::State, 1});
 }
 
 void CairoDrawContext::pushScrollingClip(const Rect& rect, double cornerRadius) {
-    pushClip(rect, cornerRadius);
-    impl_->stack.back().kind = Impl::Push::Scrolling;
+    impl_->push(Impl::Push::Scrolling);
+    impl_->scrollingClip =
+        impl_->scrollingClip.intersection(impl_->fixedClip).intersection(impl_->pixelBox(rect));
+    for (cairo_t* c : {impl_->cr, impl_->coverCr}) {
+        cairo_save(c);
+        roundedRectPath(c, rect, cornerRadius);
+        cairo_clip(c);
+    }
     impl_->scrolls.push_back(++impl_->scrollViews);
 }
 
@@ -1133,16 +1178,17 @@ void CairoDrawContext::pushInPlace() {
 }
 
 void CairoDrawContext::pushTranslation(double dx, double dy) {
+    impl_->push(Impl::Push::State);
     for (cairo_t* c : {impl_->cr, impl_->coverCr}) {
         cairo_save(c);
         cairo_translate(c, dx, dy);
     }
-    impl_->stack.push_back({Impl::Push::State, 1});
 }
 
 void CairoDrawContext::pushTransform(const AffineTransform& t) {
     cairo_matrix_t m;
     cairo_matrix_init(&m, t.a, t.b, t.c, t.d, t.tx, t.ty);
+    impl_->push(Impl::Push::State);
     for (cairo_t* c : {impl_->cr, impl_->coverCr}) {
         cairo_save(c);
         // A degenerate transform (scale 0) shows nothing; cairo refuses it, so draw nothing.
@@ -1153,20 +1199,21 @@ void CairoDrawContext::pushTransform(const AffineTransform& t) {
             cairo_transform(c, &m);
         }
     }
-    impl_->stack.push_back({Impl::Push::State, 1});
 }
 
 void CairoDrawContext::pushAlpha(double alpha) {
     // The layer is composited at the pop; the cover counts its paints at the layer's alpha.
     cairo_push_group(impl_->cr);
     cairo_save(impl_->coverCr);
-    impl_->stack.push_back({Impl::Push::Group, std::clamp(alpha, 0.0, 1.0)});
+    impl_->push(Impl::Push::Group, std::clamp(alpha, 0.0, 1.0));
 }
 
 void CairoDrawContext::pop() {
     if (impl_->stack.empty()) return;
     Impl::Entry e = impl_->stack.back();
     impl_->stack.pop_back();
+    impl_->fixedClip = e.fixedClip;
+    impl_->scrollingClip = e.scrollingClip;
     if (e.kind == Impl::Push::Scrolling) impl_->scrolls.pop_back();
     if (e.kind == Impl::Push::InPlace) {
         if (impl_->leftScrolls.back()) impl_->scrolls.push_back(impl_->leftScrolls.back());

@@ -14,10 +14,12 @@
 // already fixed its tone, the line gets a backing (the stand-in is listed in the picture's
 // backedStandIns). A line clipped away changes nothing.
 //
-// Each line of text that shows is kept with its glyphs' box and what it leaves out, and each fill
-// and picture with its box: when the picture is taken, the texts that leave out part of a figure and
-// the texts a view's opaque background drawn after them cuts in part are listed (Bitmap::cutAmounts,
-// Bitmap::coveredTexts), a text wholly under what was drawn after it aside.
+// Each line of text that shows is kept with its glyphs' box and what it leaves out (a side of what
+// shows cuts it unless that side is the edge of what shows of the list it scrolls in: a scroll
+// position), and each fill and picture with its box: when the picture is taken, the texts that
+// leave out part of a figure and the texts a view's opaque background drawn after them cuts in part
+// are listed (Bitmap::cutAmounts, Bitmap::coveredTexts), a text wholly under what was drawn after it
+// aside.
 #include <memory>
 
 #include "platform/draw/Snapshot.h"

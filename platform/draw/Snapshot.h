@@ -25,10 +25,12 @@ struct Bitmap {
     // the order first backed).
     std::vector<std::string> backedStandIns;
     // The texts drawn in part where the part left out holds part of a figure, an amount or a unit
-    // (cutsAFigure, Amounts.h): a line shortened with "…", cut off by the side of what it is drawn
-    // in, or followed by lines not drawn. Each as "\"<text>\" drawn as \"<what shows>\"" (one
-    // each, in the order drawn). A line clipped away (its middle outside what it is drawn in) and a
-    // text wholly under what was drawn later (below) are not checked.
+    // (cutsAFigure, Amounts.h): a line shortened with "…", cut off at a side (any of the four) by
+    // its label, a view that clips or the picture's edge, or followed by lines not drawn. Each as
+    // "\"<text>\" drawn as \"<what shows>\"" (one each, in the order drawn). A line cut only by the
+    // edge of what shows of the list it scrolls in is at a scroll position, not cut; a line wholly
+    // outside what it is drawn in and a text wholly under what was drawn later (below) are not
+    // checked.
     std::vector<std::string> cutAmounts;
     // The texts a view drawn after them cuts in part: a view whose own background is opaque (alpha 1,
     // under no translucent ancestor) lies over part of a line's glyphs, at least half a point each way

@@ -796,7 +796,8 @@ bool DemoShell::shot(const std::string& path) {
     // No figure, amount or unit is drawn in part: its label holds it whole.
     if (!picture.cutAmounts.empty()) {
         fine = failWith("texts in " + path + " drawn without part of a figure, an amount or a unit (cut short with "
-                        "\"…\", cut off at a side or on lines not drawn): give each label the room of what it holds:");
+                        "\"…\", cut off at a side by its label, a view that clips or the screen's edge, or on lines "
+                        "not drawn): give each label the room of what it holds:");
         for (const auto& text : picture.cutAmounts) out_ << "  " << pf::visibleText(text) << "\n";
     }
     // No text lies in part under a view drawn over it.

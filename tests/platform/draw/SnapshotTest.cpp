@@ -320,6 +320,119 @@ TEST_F(DrawTest, APictureListsTheTextsDrawnWithoutPartOfAFigure) {
                             }));
 }
 
+// Where a text is cut decides: the edge of what shows of a list (a scroll view's bounds as scrolled,
+// within what clips it), at any of its four sides, is a scroll position and leaves nothing out; the
+// label's own frame or a box that clips cuts, at any side, in a list or not. Each case draws "￥2022"
+// in a 100 × 40 window onto its container at (100, 100), its label placed in that window's points.
+TEST_F(DrawTest, AListsOwnEdgeIsAScrollPositionAndEveryOtherCutIsListed) {
+    enum class In {
+        List,          // a scroll view scrolled by (100, 100)
+        Box,           // a box that clips
+        Label,         // nothing clips but the label itself
+        BoxInList,     // a 60 × 30 box that clips at (10, 5), scrolling in a list (the label in its points)
+        ListInBox,     // a list 200 × 80 in a box that clips at 100 × 40: what shows of the list ends there
+        BoxInListInBox,  // that list holding a 150 × 60 box that clips at (0, 0), past what shows of it
+    };
+    const struct {
+        const char* name;
+        In in;
+        Rect frame;  // the label, in the window's points
+        bool clipsItself;
+        std::vector<std::string> cut;
+    } cases[] = {
+        {"list, right edge", In::List, Rect(70, 10, 60, 20), false, {}},
+        {"list, left edge", In::List, Rect(-25, 10, 60, 20), false, {}},
+        {"list, top edge", In::List, Rect(10, -10, 60, 20), false, {}},
+        {"list, bottom edge", In::List, Rect(10, 30, 60, 20), false, {}},
+        {"list past a box, right", In::ListInBox, Rect(70, 10, 60, 20), false, {}},
+        {"list past a box, bottom", In::ListInBox, Rect(10, 30, 60, 20), false, {}},
+        {"box in a list past a box, bottom", In::BoxInListInBox, Rect(10, 30, 60, 20), false, {}},
+        {"box, right side", In::Box, Rect(70, 10, 60, 20), false, {"\"￥2022\" drawn as \"￥2\""}},
+        {"box, left side", In::Box, Rect(-25, 10, 60, 20), false, {"\"￥2022\" drawn as \"22\""}},
+        {"box, top side", In::Box, Rect(10, -10, 60, 20), false, {"\"￥2022\" drawn as \"\""}},
+        {"box, bottom side", In::Box, Rect(10, 30, 60, 20), false, {"\"￥2022\" drawn as \"\""}},
+        {"box, bottom side, a sliver above it", In::Box, Rect(10, 33, 60, 20), false, {"\"￥2022\" drawn as \"\""}},
+        {"own frame, right side", In::Label, Rect(10, 10, 25, 20), false, {"\"￥2022\" drawn as \"￥\""}},
+        {"own frame, top and bottom", In::Label, Rect(10, 17, 60, 6), true, {"\"￥2022\" drawn as \"\""}},
+        {"box in a list, right side", In::BoxInList, Rect(20, 5, 60, 20), false, {"\"￥2022\" drawn as \"￥202\""}},
+        {"box in a list, bottom side", In::BoxInList, Rect(0, 20, 60, 20), false, {"\"￥2022\" drawn as \"\""}},
+        {"own frame in a list", In::List, Rect(10, 10, 25, 20), false, {"\"￥2022\" drawn as \"￥\""}},
+    };
+    for (const auto& c : cases) {
+        auto r = root(320, 240);
+        std::shared_ptr<pf::View> parent;
+        Rect frame = c.frame;
+        const auto list = [&](const std::shared_ptr<pf::View>& under, const Rect& at) {
+            auto l = add(under, std::make_shared<pf::ScrollView>(), at);
+            l->setContentSize({400, 400});
+            l->setContentOffset({100, 100});
+            frame = frame.offsetBy(100, 100);
+            return l;
+        };
+        const auto box = [&](const std::shared_ptr<pf::View>& under, const Rect& at) {
+            auto b = add(under, view(), at);
+            b->clipsToBounds = true;
+            return b;
+        };
+        switch (c.in) {
+            case In::List: parent = list(r, Rect(100, 100, 100, 40)); break;
+            case In::Box: parent = box(r, Rect(100, 100, 100, 40)); break;
+            case In::Label:
+                parent = r;
+                frame = frame.offsetBy(100, 100);
+                break;
+            case In::BoxInList:
+                parent = box(list(r, Rect(100, 100, 100, 40)), Rect(110, 105, 60, 30));
+                frame = c.frame;
+                break;
+            case In::ListInBox: parent = list(box(r, Rect(100, 100, 100, 40)), Rect(0, 0, 200, 80)); break;
+            case In::BoxInListInBox:
+                parent = box(list(box(r, Rect(100, 100, 100, 40)), Rect(0, 0, 200, 80)), Rect(100, 100, 150, 60));
+                frame = c.frame;
+                break;
+        }
+        auto label = add(parent, std::make_shared<pf::Label>(), frame);
+        label->setFont(pf::Font::system(15));
+        label->setText("￥2022");
+        label->setLineBreakMode(pf::LineBreakMode::Clip);
+        label->clipsToBounds = c.clipsItself;
+        EXPECT_EQ(pf::drawView(*r, 2).cutAmounts, c.cut) << c.name;
+    }
+}
+
+// Tables scrolled so that rows lie partly above their top and below their bottom: a row's figure cut
+// by the table's edge is at a scroll position, even half out; a row shortened with "…" is cut, even
+// with only a sliver of it in view (its middle out).
+TEST_F(DrawTest, RowsPartlyOutOfATableAreAtAScrollPositionAndACutInOneIsListed) {
+    struct Rows : pf::TableViewDataSource {
+        std::vector<const char*> texts;
+        long numberOfRowsInSection(pf::TableView&, long) override { return long(texts.size()); }
+        std::shared_ptr<pf::TableViewCell> cellForRowAtIndexPath(pf::TableView&, const pf::IndexPath& at) override {
+            auto cell = std::make_shared<pf::TableViewCell>(pf::TableViewCellStyle::Default, "row");
+            cell->textLabel()->setText(texts[size_t(at.row)]);
+            return cell;
+        }
+    };
+    auto r = root(320, 200);
+    // Rows of 44 at -22, 22 and 66 of the 88 shown: the first and the last half out.
+    auto halfOut = std::make_shared<Rows>();
+    halfOut->texts = {"￥2020", "￥2021", "￥2022", "￥2023"};
+    // Rows at -25, 19 and 63 of the 82 shown: of the first and the last, a sliver of the line.
+    auto slivers = std::make_shared<Rows>();
+    slivers->texts = {"合计 ￥10580", "￥2021", "总价 ￥10581", "￥2023"};
+    for (auto [rows, frame, offset] : {std::tuple{halfOut, Rect(10, 50, 90, 88), 22.0},
+                                       std::tuple{slivers, Rect(150, 50, 90, 82), 25.0}}) {
+        auto table = add(r, std::make_shared<pf::TableView>(), frame);
+        table->setDataSource(rows);
+        table->reloadData();
+        table->setContentOffset({0, offset});
+        table->layoutIfNeeded();
+    }
+    auto cut = pf::drawView(*r, 2).cutAmounts;
+    std::sort(cut.begin(), cut.end());
+    EXPECT_EQ(cut, (std::vector<std::string>{"\"合计 ￥10580\" drawn as \"合计…\"", "\"总价 ￥10581\" drawn as \"总价…\""}));
+}
+
 // An opaque view drawn over part of a text's glyphs cuts it; a text wholly under what is drawn after
 // it is not seen, and none of its figures is checked. A translucent view, a line, a view over the
 // label's empty part, the text's own card, a bar over the list the text scrolls in and the list's
@@ -938,3 +1051,4 @@ TEST(PngFiles, RoundTripAndComparison) {
 }
 
 }  // namespace
+
