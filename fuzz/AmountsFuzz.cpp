@@ -81,16 +81,12 @@ void readAmount(const std::string& text) {
     if (integer != paidUnits) std::abort();
     const std::string asPaid = Amounts::shownAsPaid(text, "-");
     if (asPaid != (paidUnits ? std::to_string(*paidUnits) : std::string("-"))) std::abort();
-    // A shown sum is the same amount, every decimal kept: its integer part is what the plain reader
-    // reads of the text's, and it is written as it came but for the zeros before it (the end of the
-    // text).
-    const std::string shown = Amounts::shown(text);
-    if (shown.empty() != !paidUnits) std::abort();
-    if (!shown.empty() && referenceAmount(shown.substr(0, shown.find('.')), 0) != paidUnits) std::abort();
-    if (shown.size() > text.size() || text.compare(text.size() - shown.size(), shown.size(), shown) != 0) std::abort();
-    if (shown.size() > 1 && shown[0] == '0' && shown[1] != '.') std::abort();
     // An amount counted whole is its integer part, or 0 as a missing one; a shown number is in range.
     if (Amounts::integerValue(text) != paidUnits.value_or(0)) std::abort();
+    // With its sign: the same integer value, negated after one minus sign.
+    const long signedValue = Amounts::signedIntegerValue(text);
+    const bool negative = !text.empty() && text.front() == '-';
+    if (signedValue != (negative ? -Amounts::integerValue(text.substr(1)) : paidUnits.value_or(0))) std::abort();
     if (Amounts::shownNumber(text) < 0 || Amounts::shownNumber(text) > double(kCeiling) + 1) std::abort();
     // What is sent on as it came: a plain decimal, or one after a minus sign that is below zero.
     const auto signedAmount = Amounts::readSigned(text);

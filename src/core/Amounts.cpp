@@ -83,14 +83,6 @@ std::string shownAsPaid(const std::string& text, const std::string& otherwise) {
     return amount ? std::to_string(*amount) : otherwise;
 }
 
-std::string shown(const std::string& text) {
-    if (!integerPart(text)) return {};
-    size_t first = text.find_first_not_of('0');
-    if (first == std::string::npos) return "0";
-    if (text[first] == '.') --first;  // the zero before the point stays
-    return text.substr(first);
-}
-
 long integerValue(const std::string& text) { return integerPart(text).value_or(0); }
 
 long signedIntegerValue(const std::string& text) {

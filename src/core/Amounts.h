@@ -2,11 +2,15 @@
 // Amounts: money and points of replies as the client shows, spends and sends them on. No order,
 // debit or payment goes out with an amount below zero or above `kCeiling`.
 //
-// An amount that becomes a debit, a cost or a shown sum is read by one strict reader (`read` and
-// the forms built on it): a plain decimal number, digits with at most one point and the digits
-// after it, from 0 to the ceiling. A sign, a blank, an exponent, a letter, "NaN", an empty text,
-// or anything the service sent that was neither a text nor a number, reads as no amount; each
-// road refuses it the way it refuses any amount it cannot pay.
+// An amount counted by its integer value (a price, a cost, a balance, a deduction, a threshold)
+// is read by one reader, `integerValue` (and the forms built on the same integer part:
+// `integerPart`, `integerDebit`, `deduction`, `shownAsPaid`, `signedIntegerValue`): the integer
+// part of a plain decimal, digits with at most one point and the digits after it, within the
+// ceiling. A sign, a blank, an exponent, a letter, "NaN", an empty text, or anything the service
+// sent that was neither a text nor a number, is no plain decimal. An amount a screen shows as the
+// service wrote it is not read at all (`sentText`, an `AmountText` field). The strict readers
+// (`read`, `whole`, `debit`) take only what is whole in the units asked for: counts, and the
+// line texts a breakdown is held to.
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -56,10 +60,6 @@ std::optional<long> integerDebit(const std::string& text);
 // 1867, "0.60" 0); `otherwise` when the text is no plain decimal within the ceiling, which nothing
 // pays (each screen says what it shows then).
 std::string shownAsPaid(const std::string& text, const std::string& otherwise);
-// A shown sum: a plain decimal whose integer value is within the ceiling (integerPart), with every
-// decimal it has, written as sent but for zeros before its first digit ("00012" 12, "000.5" 0.5,
-// "1080.555" 1080.555); "" (absent) when it is no such amount.
-std::string shown(const std::string& text);
 // The integer value of an amount of yuan or points that is counted, deducted, compared or sent
 // whole (a coupon's value and minimum, a staff cut, a balance of points, a deduction): the integer
 // part of a plain decimal, whatever follows the point dropped and never rounded up ("40.505" 40,

@@ -10,11 +10,10 @@
 // staying as they are): the order's staff cut (the `fullsubtract` of the staff coupon of its
 // `couponList`) when what is left out holds it, "员工特权：" "-￥20"; each whole yuan still left out
 // as "其他优惠：" "-￥1" ("其他费用：" "￥1" when more is paid); what is less than a yuan as "零头："
-// "-￥0.60". Nothing is named when a line cannot be read or the amount paid is no plain decimal. A fare shows as the service wrote it,
-// every decimal kept, without zeros before it (Amounts::shown: "510.555"). A fare that is no
-// amount (Amounts::shown: no plain decimal, or past the ceiling), a voucher or points cut that is
-// none (Amounts::integerValue: an integer value of 0, or no plain decimal), or an amount paid that is
-// no plain decimal, shows as a missing one.
+// "-￥0.60". Nothing is named when a line cannot be read or the amount paid is no plain decimal. A
+// fare shows as the service wrote it, whatever it holds ("510.555", "-88.5"). A voucher or points
+// cut that is none (Amounts::integerValue: an integer value of 0, or no plain decimal), or an
+// amount paid that is no plain decimal, shows as a missing one.
 //
 // Fares: without children the adult fare is the first fare; with children the adult fare is the
 // fare of the last adult passenger and the child fare that of the last passenger of another type.

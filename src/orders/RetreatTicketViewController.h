@@ -13,8 +13,7 @@
 //     refund fee, points unless "0", voucher unless "0.0", total) and the refund notice ending in
 //     the customer-service telephone;
 //   - "退款至支付时使用的支付账户" with the way the order was paid, unless it was "无".
-// Fees and sums show as the service wrote them, every decimal kept, without zeros before them; one
-// that is no amount (Amounts::shown) shows as a missing one.
+// Fees and sums show as the service wrote them, whatever they hold ("0088", "-88.5").
 // Section headers do not stay at the top while the list scrolls, and the grey gap after a
 // section stays between the sections (it never floats over a row at the list's bottom).
 //

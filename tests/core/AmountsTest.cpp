@@ -100,50 +100,6 @@ TEST(Amounts, AnAmountWithFenPaysItsIntegerValue) {
     }
 }
 
-// A shown sum is a plain decimal written as sent, every decimal kept, without the zeros before its
-// first digit; anything else is no sum at all (shown as each screen shows a missing one).
-TEST(Amounts, AShownSumKeepsEveryDecimalAndDropsTheZerosBeforeIt) {
-    const std::string ceiling = std::to_string(kCeiling);
-    const std::pair<std::string, std::string> cases[] = {
-        // two decimals at most
-        {"36.5", "36.5"},
-        {"12.50", "12.50"},
-        {"0.60", "0.60"},
-        {"1240.9", "1240.9"},
-        {"0", "0"},
-        // three decimals and more
-        {"1080.555", "1080.555"},
-        {"300.999", "300.999"},
-        {"0.001", "0.001"},
-        {"12.345678901", "12.345678901"},
-        {ceiling, ceiling},
-        {ceiling + ".999", ceiling + ".999"},
-        {"99999999.999", "99999999.999"},
-        // zeros before it
-        {"00012", "12"},
-        {"000", "0"},
-        {"000.5", "0.5"},
-        {"0001080.555", "1080.555"},
-        {"000.555", "0.555"},
-        // no number
-        {"NaN", ""},
-        {"", ""},
-        {"-12", ""},
-        {"-0.555", ""},
-        {"+12", ""},
-        {" 12", ""},
-        {"12 ", ""},
-        {"12.", ""},
-        {".555", ""},
-        {"12.5.5", ""},
-        {"1080.555abc", ""},
-        {"1e3", ""},
-        {std::to_string(kCeiling + 1), ""},
-        {std::to_string(kCeiling + 1) + ".555", ""},
-    };
-    for (const auto& [text, sum] : cases) EXPECT_EQ(Amounts::shown(text), sum) << text;
-}
-
 // A shown sum reads as its number, every decimal kept, and an amount counted whole by its integer
 // part, or 0 as a missing one does; what is sent on as it came is a plain decimal with a minus sign
 // at most, refused by the forms below zero.

@@ -23,12 +23,6 @@ class FlightEmplayerFullCutModel : public ZqvBaseModel {
               (Text, createtime),
               (Text, couponTitle))
 public:
-    // `fullsubtract` as a shown sum (Amounts::shown), "0" when it is no plain decimal: a cut the
-    // order form takes as none (Amounts::integerValue) shows as the 0 it takes.
-    std::string fullsubtractOrZero() const {
-        const std::string shown = Amounts::shown(fullsubtract);
-        return shown.empty() ? "0" : shown;
-    }
     // The spend from which the full reduction applies: the integer value of `couponamount`
     // ("1000.505" 1000), 0 (no cut) when it is no amount.
     long threshold() const { return Amounts::integerValue(couponamount); }
