@@ -401,30 +401,22 @@ struct CairoDrawContext::Impl {
         }
     }
 
-    // A rectangle of the current user space, in pixels (the box around its corners).
-    Rect pixelBox(const Rect& r) const {
+    // The box around a rectangle's corners, each taken through `convert`.
+    Rect boxThrough(const Rect& r, void (*convert)(cairo_t*, double*, double*)) const {
         double xs[4] = {r.minX(), r.maxX(), r.minX(), r.maxX()};
         double ys[4] = {r.minY(), r.minY(), r.maxY(), r.maxY()};
         double x0 = 1e18, y0 = 1e18, x1 = -1e18, y1 = -1e18;
         for (int i = 0; i < 4; ++i) {
             double x = xs[i], y = ys[i];
-            cairo_user_to_device(cr, &x, &y);
+            convert(cr, &x, &y);
             x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
         }
         return Rect(x0, y0, x1 - x0, y1 - y0);
     }
-    // A box of pixels in the current user space (the box around its corners).
-    Rect userBox(const Rect& r) const {
-        double xs[4] = {r.minX(), r.maxX(), r.minX(), r.maxX()};
-        double ys[4] = {r.minY(), r.minY(), r.maxY(), r.maxY()};
-        double x0 = 1e18, y0 = 1e18, x1 = -1e18, y1 = -1e18;
-        for (int i = 0; i < 4; ++i) {
-            double x = xs[i], y = ys[i];
-            cairo_device_to_user(cr, &x, &y);
-            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
-        }
-        return Rect(x0, y0, x1 - x0, y1 - y0);
-    }
+    // A rectangle of the current user space, in pixels.
+    Rect pixelBox(const Rect& r) const { return boxThrough(r, cairo_user_to_device); }
+    // A box of pixels in the current user space.
+    Rect userBox(const Rect& r) const { return boxThrough(r, cairo_device_to_user); }
     // The mean and the least of the cover over a box of pixels (0 outside the picture).
     std::pair<double, double> coverIn(const Rect& box) const {
         cairo_surface_flush(cover);

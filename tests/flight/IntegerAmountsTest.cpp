@@ -111,14 +111,7 @@ protected:
     // ---- The order form: one adult, no insurance, what is left before offers `fare`.
     void openForm(const std::string& fare, const std::string& coupons = "[]", const std::string& staff = "[]",
                   const std::string& balance = "0") {
-        quietStartup();
-        service.reply("coupon/couponlist.json", okReply(coupons));
-        service.reply("staffWelfare/QueryCouponRules", okReply(staff));
-        service.reply(kPointsPath, okReply(R"({"usable_score":")" + balance + R"("})"));
-        open(flight("", fare, "0", "0"));
-        insuranceOff();
-        ASSERT_TRUE(choose({traveller("A", "1")}));
-        unfoldOffers();
+        openOnOffers(fare, coupons, staff, balance);
     }
     // The coupon of the list ticked; the alert it raised, if any, closed. Answers the alert's text.
     std::string tickCoupon() {

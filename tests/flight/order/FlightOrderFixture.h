@@ -265,6 +265,19 @@ protected:
         ASSERT_TRUE(d.pressReturn()) << d.lastError();
         d.pump(0);
     }
+    // The form opened for one adult on a fare that leaves `fare` before offers (no tax, no
+    // insurance), with the coupons, staff rules and points balance given, its offers unfolded.
+    void openOnOffers(const std::string& fare, const std::string& coupons, const std::string& staffRules,
+                      const std::string& balance) {
+        quietStartup();
+        service.reply("coupon/couponlist.json", okReply(coupons));
+        service.reply("staffWelfare/QueryCouponRules", okReply(staffRules));
+        service.reply(kPointsPath, okReply(R"({"usable_score":")" + balance + R"("})"));
+        open(flight("", fare, "0", "0"));
+        insuranceOff();
+        ASSERT_TRUE(choose({traveller("A", "1")}));
+        unfoldOffers();
+    }
     // "预订".
     void order() {
         ASSERT_TRUE(d.tap("预订")) << d.lastError();

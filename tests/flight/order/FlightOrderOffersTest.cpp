@@ -20,14 +20,7 @@ protected:
     // One adult on a fare that leaves `total` before offers (no tax, no insurance).
     void openWithTotal(const std::string& fare, const std::string& balance = "0",
                        const std::string& coupons = kTwoCoupons, const std::string& staffRules = "[]") {
-        quietStartup();
-        service.reply("coupon/couponlist.json", okReply(coupons));
-        service.reply("staffWelfare/QueryCouponRules", okReply(staffRules));
-        service.reply(kPointsPath, okReply(R"({"usable_score":")" + balance + R"("})"));
-        open(flight("", fare, "0", "0"));
-        insuranceOff();
-        ASSERT_TRUE(choose({traveller("A", "1")}));
-        unfoldOffers();
+        openOnOffers(fare, coupons, staffRules, balance);
     }
     // The coupon rows, by their titles.
     std::shared_ptr<FligtRedPacketCell> coupon(long index) {
