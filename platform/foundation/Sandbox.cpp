@@ -57,6 +57,9 @@ std::string defaultHome() {
     return userHome() + "/.local/share/qorvane";
 }
 
+// The home's standard sub-folders, parents before what they hold.
+constexpr const char* kFolders[] = {"Documents", "Library", "Library/Caches", "Library/Preferences", "tmp"};
+
 std::string subfolder(const char* name) {
     std::string path = FileManager::join(Sandbox::home(), name);
     FileManager::createDirectories(path);
@@ -118,6 +121,12 @@ std::string Sandbox::libraryPath() { return subfolder("Library"); }
 std::string Sandbox::cachesPath() { return subfolder("Library/Caches"); }
 std::string Sandbox::preferencesPath() { return subfolder("Library/Preferences"); }
 std::string Sandbox::tmpPath() { return subfolder("tmp"); }
+
+std::vector<std::string> Sandbox::folderPaths() {
+    std::vector<std::string> paths;
+    for (const char* name : kFolders) paths.push_back(FileManager::join(homePath(), name));
+    return paths;
+}
 
 std::string Sandbox::bundlePath() {
     auto& s = sandboxState();

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace pf {
 
@@ -33,6 +34,8 @@ public:
     static std::string cachesPath();
     static std::string preferencesPath();
     static std::string tmpPath();
+    // The paths of those sub-folders, without making any (for a look that must change nothing).
+    static std::vector<std::string> folderPaths();
 
     // The resources shipped with the application ($QV_RESOURCES unless set); empty if unset.
     static std::string bundlePath();

@@ -29,6 +29,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/AppDelegate.h"
 #include "app/DemoAddressBook.h"
@@ -174,16 +175,22 @@ bool holdHome(const std::string& home, pf::FolderLock& lock) {
 bool prepareHome(const std::string& home) {
     pf::Sandbox::setHome(pf::FileManager::join(home, "sandbox"));
     if (environment("QV_KEYCHAIN").empty()) pf::Keychain::setDirectory(pf::FileManager::join(home, "keychain"));
-    // Named, not made: nothing is made before every folder has been checked.
-    const std::string folders[] = {home, pf::Sandbox::homePath(), pf::Keychain::directory()};
-    for (const auto step : {&pf::FileManager::privateFolderRefusal, &pf::FileManager::makePrivateFolder}) {
-        for (const std::string& folder : folders) {
-            if (std::string problem = step(folder); !problem.empty()) {
-                std::fprintf(stderr, "qorvane: %s; the program keeps its files only in folders of its user alone\n",
-                             problem.c_str());
-                return false;
-            }
-        }
+    // Named, not made: nothing is made before every folder has been checked, the sandbox's own
+    // sub-folders too (they are made when first used).
+    const std::vector<std::string> folders = {home, pf::Sandbox::homePath(), pf::Keychain::directory()};
+    std::vector<std::string> checked = folders;
+    for (const std::string& folder : pf::Sandbox::folderPaths()) checked.push_back(folder);
+    auto refused = [](const std::string& problem) {
+        if (problem.empty()) return false;
+        std::fprintf(stderr, "qorvane: %s; the program keeps its files only in folders of its user alone\n",
+                     problem.c_str());
+        return true;
+    };
+    for (const std::string& folder : checked) {
+        if (refused(pf::FileManager::privateFolderRefusal(folder))) return false;
+    }
+    for (const std::string& folder : folders) {
+        if (refused(pf::FileManager::makePrivateFolder(folder))) return false;
     }
     // Temporary files of writes that never ended (the demo state's, a keychain item's) go; the
     // application sweeps its own home, the sandbox, when it starts.

@@ -202,6 +202,18 @@ TEST_F(Program, ARefusedStartSaysWhyAndLeavesTheHomeAsItWas) {
             return home;
         };
     };
+    // A used home whose sandbox holds its folders but for `name`, a file in its place.
+    const auto sandboxWithFile = [&usedHome](const char* name) {
+        return [&usedHome, name](const fs::path& home) {
+            usedHome(nullptr)(home);
+            for (const char* folder : {"Documents", "Library/Caches", "Library/Preferences", "tmp"}) {
+                fs::create_directories(home / "sandbox" / folder);
+            }
+            fs::remove_all(home / "sandbox" / name);
+            std::ofstream(home / "sandbox" / name) << "x";
+            return home;
+        };
+    };
     const std::string notHeld =
         ": the program keeps its files only in a home folder it can open and lock; start it with another --home DIR\n";
     const std::string notPrivate = "; the program keeps its files only in folders of its user alone\n";
@@ -253,6 +265,13 @@ TEST_F(Program, ARefusedStartSaysWhyAndLeavesTheHomeAsItWas) {
         {"the sandbox a file, no keychain", openHomeWith("sandbox", false), "qorvane: @/sandbox is not a folder" + notPrivate},
         {"the keychain another user owns, no sandbox", openHomeWith("keychain", true),
          "qorvane: @/keychain belongs to another user" + notPrivate, "", false, "keychain"},
+        {"the documents a file", sandboxWithFile("Documents"), "qorvane: @/sandbox/Documents is not a folder" + notPrivate},
+        {"the library a file", sandboxWithFile("Library"), "qorvane: @/sandbox/Library is not a folder" + notPrivate},
+        {"the caches a file", sandboxWithFile("Library/Caches"),
+         "qorvane: @/sandbox/Library/Caches is not a folder" + notPrivate},
+        {"the preferences a file", sandboxWithFile("Library/Preferences"),
+         "qorvane: @/sandbox/Library/Preferences is not a folder" + notPrivate},
+        {"the temporary folder a file", sandboxWithFile("tmp"), "qorvane: @/sandbox/tmp is not a folder" + notPrivate},
     };
     std::vector<std::string> notMade;  // the cases this user cannot make
     for (const auto& c : cases) {
