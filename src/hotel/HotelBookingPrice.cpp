@@ -10,10 +10,6 @@
 
 namespace {
 
-// Points (the form's own figures and what the member types) count by their integer value: "1234.5"
-// is 1234; a text that is no plain decimal ("-500", "3000abc") counts as none.
-long integerOf(const std::string& text) { return Amounts::integerValue(text); }
-
 std::string moneyText(long yuan) {
     char text[64];
     std::snprintf(text, sizeof text, "可抵人民币%ld元", yuan);
@@ -28,7 +24,7 @@ void HotelBookingPrice::setStay(long nightlyRate, long nights) {
 }
 
 bool HotelBookingPrice::refresh() {
-    remainingPrice_ = integerOf(usedVIPScore_) / kPointsPerYuan;
+    remainingPrice_ = Amounts::integerValue(usedVIPScore_) / kPointsPerYuan;
     scoreToMoney_ = moneyText(remainingPrice_);
     computePayment();
     return pointsCut_;
@@ -45,7 +41,7 @@ void HotelBookingPrice::computePayment() {
         pay -= remainingPrice_;
         if (pay < 0) {
             usedVIPScore_ = std::to_string((totalPrice_ - long(redPecketPrice_)) * kPointsPerYuan);
-            remainingPrice_ = integerOf(usedVIPScore_) / kPointsPerYuan;
+            remainingPrice_ = Amounts::integerValue(usedVIPScore_) / kPointsPerYuan;
             scoreToMoney_ = moneyText(remainingPrice_);
             pointsCut_ = true;
             pay = 0;
@@ -70,7 +66,7 @@ bool HotelBookingPrice::setUsablePoints(long points) {
     // The points used never pass what the member holds now (an order may have spent them since
     // they were chosen): cut to the usable points in 500s.
     const long most = std::max(0L, points) / kPointsPerYuan * kPointsPerYuan;
-    if (integerOf(usedVIPScore_) <= most) return false;
+    if (Amounts::integerValue(usedVIPScore_) <= most) return false;
     usedVIPScore_ = std::to_string(most);
     return true;
 }
@@ -95,7 +91,7 @@ bool HotelBookingPrice::exceedsUsablePoints(const std::string& typed) const {
 }
 
 void HotelBookingPrice::endPointsEntry(const std::string& typed) {
-    const long points = std::min(totalPrice_ * kPointsPerYuan, integerOf(typed));
+    const long points = std::min(totalPrice_ * kPointsPerYuan, Amounts::integerValue(typed));
     usedVIPScore_ = std::to_string(std::max(0L, points) / kPointsPerYuan * kPointsPerYuan);
     refresh();
 }

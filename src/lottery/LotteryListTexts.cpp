@@ -134,7 +134,8 @@ Countdown countdown(const std::string& endDate, const std::string& serverTime, l
 }
 
 double countProgress(const std::string& gatherIntegral, const std::string& integral) {
-    return LotteryDetailTexts::progress(double(Amounts::integerValue(gatherIntegral)), double(Amounts::integerValue(integral)));
+    return LotteryDetailTexts::progress(double(Amounts::integerValue(gatherIntegral)),
+                                        double(Amounts::integerValue(integral)));
 }
 
 double timeProgress(const std::string& beginDate, const std::string& serverTime, const std::string& endDate) {

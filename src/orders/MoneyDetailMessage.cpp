@@ -62,7 +62,8 @@ void MoneyDetailMessage::setDataSource(std::shared_ptr<PCMFlightOrderModel> orde
     // order's staff cut, then what they cannot itemise.
     if (const auto paid = Amounts::integerPart(o.waitPayAmount)) {
         const size_t own = lines.titles.size();
-        lines = heldToWhatIsPaid(std::move(lines), {.paid = *paid, .orderTotal = "", .staffCut = o.staffCut(), .chargesStay = true});
+        lines = heldToWhatIsPaid(std::move(lines),
+                                 {.paid = *paid, .orderTotal = "", .staffCut = o.staffCut(), .chargesStay = true});
         for (size_t i = own; i < lines.titles.size(); ++i) lines.titles[i] += "：";
     }
     pf::Rect line = heading;

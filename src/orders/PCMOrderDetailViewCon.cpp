@@ -104,7 +104,8 @@ FeeLines PCMOrderDetailViewCon::priceDetailLines(
     // order's staff cut, then what they cannot itemise.
     const auto due = Amounts::integerPart(order.waitPayAmount);
     if (!due) return lines;
-    return heldToWhatIsPaid(std::move(lines), {.paid = *due, .orderTotal = "", .staffCut = order.staffCut(), .chargesStay = true});
+    return heldToWhatIsPaid(std::move(lines),
+                            {.paid = *due, .orderTotal = "", .staffCut = order.staffCut(), .chargesStay = true});
 }
 
 std::string PCMOrderDetailViewCon::bookAgainDay(const std::string& arrivalDate, double now) {

@@ -13,8 +13,8 @@
 // ("1" and "3"; a "2" by every decimal) count by their integer value (Amounts::integerValue:
 // "20.505" is a voucher of 20 shown as it came, "-￥20.505"; "1250.555" points are 2 yuan); one
 // that is no amount counts 0 and adds no line. A coupon of another kind shows its own "代金券" line
-// as the service wrote its amount, whatever it holds ("-￥20.505", "-￥0012.5"). What the lines of a screen leave out (a deduction it does not read) the
-// payment page names as such.
+// as the service wrote its amount, whatever it holds ("-￥20.505", "-￥0012.5"). What the lines of
+// a screen leave out (a deduction it does not read) the payment page names as such.
 // A hotel order goes to the hotel payment screen (route hotel/pay) from the list item alone, its
 // total paid as it is (Routes::hotelPayOf), or the same failure text.
 //

@@ -449,7 +449,8 @@ TEST_F(DoorOnItsClock, AFailedWaitPausesForItsClock) {
 // or any other error but an empty queue), does not try again at once (it would turn at full speed):
 // it pauses kAcceptPause (0.1 s) of the door's clock, however long the clock stands still, and takes
 // the connection waiting there once it can. The door's close ends such a pause at once, not at the
-// pause's next look at the clock (0.1 s of real time later).
+// pause's next look at the clock (0.1 s of real time later): no wait of the pause runs its time out
+// once the door is closing.
 TEST_F(DoorOnItsClock, TheChannelsThreadPausesForItsClockAfterAFailedWaitOrAccept) {
     using Fault = std::atomic<int> harness::SocketFaults::*;
     const struct {
@@ -499,9 +500,8 @@ TEST_F(DoorOnItsClock, TheChannelsThreadPausesForItsClockAfterAFailedWaitOrAccep
         const int another = failing();
         ASSERT_EQ(counts().channelPauses, 3u);
         ASSERT_TRUE(clock.awaitReadingBy(faults.listenerThread.load()));
-        const auto closing = Steady::now();
         door->close();
-        EXPECT_LT(secondsSince(closing), 0.08) << "the pause ended at once";
+        EXPECT_EQ(counts().pausedPastClose, 0u) << "the pause ended at once";
         door.reset();
         ::close(another);
     }

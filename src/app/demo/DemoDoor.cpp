@@ -515,7 +515,12 @@ void Door::pauseChannel() {
     for (auto now = now_(); now < ends; now = now_()) {
         std::unique_lock<std::mutex> lock(channelPauseMutex_);
         if (closing_) return;
-        channelPaused_.wait_for(lock, std::min<Clock::duration>(ends - now, doorSpan(kAcceptPause)));
+        const auto span = std::min<Clock::duration>(ends - now, doorSpan(kAcceptPause));
+        const auto waited = channelPaused_.wait_for(lock, span);
+        if (waited == std::cv_status::timeout && closing_) {
+            std::lock_guard<std::mutex> counted(countsMutex_);
+            ++counts_.pausedPastClose;
+        }
     }
 }
 

@@ -39,6 +39,7 @@ struct DoorCounts {
     size_t pushedOut = 0;       // waiting, closed for a newer one past the bound
     size_t acceptPauses = 0;    // times the door paused for want of a descriptor or after a failed wait
     size_t channelPauses = 0;   // times the channel's thread paused after a failed accept or wait
+    size_t pausedPastClose = 0; // waits of such a pause that ran their time out once the door was closing
 };
 
 }  // namespace demo

@@ -17,9 +17,6 @@
 
 namespace {
 
-// The form's own figures of points, and what the member types once it is held to the balance, are
-// read by their integer value (Amounts::integerValue), as every amount counted or compared is.
-
 // A fare or tax of a reply as a float: a text that is no amount reads 0.
 double pricingFloat(const std::string& text) { return double(FlightNumbers::floatOf(text)); }
 
