@@ -55,6 +55,27 @@ std::optional<long> referenceAmount(const std::string& text, int decimals) {
     return value;
 }
 
+// The integer value of a text, read plainly: blanks, then "+" or "-", then the digits as a
+// number in full (held as digits, so that no width limits it), the largest or smallest long when
+// it passes them.
+long referenceLeading(const std::string& text) {
+    size_t i = text.find_first_not_of(" \t\n\v\f\r");
+    if (i == std::string::npos) return 0;
+    const bool negative = text[i] == '-';
+    if (text[i] == '+' || text[i] == '-') ++i;
+    std::string digits;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') digits += text[i++];
+    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
+    const std::string most = negative ? "9223372036854775808" : "9223372036854775807";
+    if (digits.size() > most.size() || (digits.size() == most.size() && digits > most)) {
+        return negative ? std::numeric_limits<long>::min() : std::numeric_limits<long>::max();
+    }
+    if (digits.empty()) return 0;
+    if (negative && digits == most) return std::numeric_limits<long>::min();
+    const long value = std::stol(digits);
+    return negative ? -value : value;
+}
+
 void readAmount(const std::string& text) {
     const auto whole = Amounts::read(text, 0), cents = Amounts::read(text, 2);
     // The reader takes what the plain reader takes, as the same amount, at each scale it is used at.
@@ -81,12 +102,17 @@ void readAmount(const std::string& text) {
     if (integer != paidUnits) std::abort();
     const std::string asPaid = Amounts::shownAsPaid(text, "-");
     if (asPaid != (paidUnits ? std::to_string(*paidUnits) : std::string("-"))) std::abort();
-    // An amount counted whole is its integer part, or 0 as a missing one; a shown number is in range.
-    if (Amounts::integerValue(text) != paidUnits.value_or(0)) std::abort();
-    // With its sign: the same integer value, negated after one minus sign.
+    // The integer value: blanks, a sign and the leading digits read plainly, the rest dropped; as an
+    // amount 0 below zero and past the ceiling, as a minimum or a cost never met past it, as a
+    // wallet balance with its sign.
+    const auto leading = referenceLeading(text);
+    if (Amounts::leadingInteger(text) != leading) std::abort();
+    if (Amounts::integerValue(text) != (leading < 0 || leading > kCeiling ? 0 : leading)) std::abort();
+    if (Amounts::requiredValue(text) != (leading < 0 ? 0 : leading > kCeiling ? kCeiling + 1 : leading)) std::abort();
     const long signedValue = Amounts::signedIntegerValue(text);
-    const bool negative = !text.empty() && text.front() == '-';
-    if (signedValue != (negative ? -Amounts::integerValue(text.substr(1)) : paidUnits.value_or(0))) std::abort();
+    if (signedValue != (leading > kCeiling ? 0 : leading < -kCeiling ? -kCeiling - 1 : leading)) std::abort();
+    // A plain decimal's integer value is the integer part it is paid by.
+    if (paidUnits && Amounts::integerValue(text) != *paidUnits) std::abort();
     if (Amounts::shownNumber(text) < 0 || Amounts::shownNumber(text) > double(kCeiling) + 1) std::abort();
     // What is sent on as it came: a plain decimal, or one after a minus sign that is below zero.
     const auto signedAmount = Amounts::readSigned(text);

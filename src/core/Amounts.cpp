@@ -1,5 +1,8 @@
 #include "core/Amounts.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace Amounts {
 
 namespace {
@@ -83,11 +86,35 @@ std::string shownAsPaid(const std::string& text, const std::string& otherwise) {
     return amount ? std::to_string(*amount) : otherwise;
 }
 
-long integerValue(const std::string& text) { return integerPart(text).value_or(0); }
+long leadingInteger(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+    const bool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    // Counted toward the sign, so that the smallest long is reached as well as the largest.
+    constexpr long kMost = std::numeric_limits<long>::max(), kLeast = std::numeric_limits<long>::min();
+    long value = 0;
+    for (; i < text.size() && amountDigit(text[i]); ++i) {
+        const int digit = text[i] - '0';
+        if (negative ? value < (kLeast + digit) / 10 : value > (kMost - digit) / 10) return negative ? kLeast : kMost;
+        value = value * 10 + (negative ? -digit : digit);
+    }
+    return value;
+}
+
+long integerValue(const std::string& text) {
+    const long value = leadingInteger(text);
+    return value < 0 || value > kCeiling ? 0 : value;
+}
+
+long requiredValue(const std::string& text) {
+    const long value = leadingInteger(text);
+    return value < 0 ? 0 : std::min(value, kPastCeiling);
+}
 
 long signedIntegerValue(const std::string& text) {
-    if (text.empty() || text.front() != '-') return integerValue(text);
-    return -integerValue(text.substr(1));
+    const long value = leadingInteger(text);
+    return value > kCeiling ? 0 : std::max(value, -kPastCeiling);
 }
 
 double shownNumber(const std::string& text) {

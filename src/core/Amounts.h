@@ -2,15 +2,19 @@
 // Amounts: money and points of replies as the client shows, spends and sends them on. No order,
 // debit or payment goes out with an amount below zero or above `kCeiling`.
 //
-// An amount counted by its integer value (a price, a cost, a balance, a deduction, a threshold)
-// is read by one reader, `integerValue` (and the forms built on the same integer part:
-// `integerPart`, `integerDebit`, `deduction`, `shownAsPaid`, `signedIntegerValue`): the integer
-// part of a plain decimal, digits with at most one point and the digits after it, within the
-// ceiling. A sign, a blank, an exponent, a letter, "NaN", an empty text, or anything the service
-// sent that was neither a text nor a number, is no plain decimal. An amount a screen shows as the
-// service wrote it is not read at all (`sentText`, an `AmountText` field). The strict readers
-// (`read`, `whole`, `debit`) take only what is whole in the units asked for: counts, and the
-// line texts a breakdown is held to.
+// Every integer value the client reads from a text (an amount, a count, a status, a code) is read
+// by one reader, `leadingInteger`: leading blanks, an optional sign, the leading decimal digits,
+// and whatever follows them (a fraction, a unit, an exponent) dropped; 0 when no digit comes.
+// Amounts take it in one of three forms, by what a figure past the ceiling must not do: make a
+// thing cheaper or easier to take. `integerValue` (a price shown, a balance, a deduction, a
+// coupon's value) counts 0 below zero and past the ceiling; `requiredValue` (a minimum spend, a
+// cost) counts 0 below zero and, past the ceiling, more than any amount within it, so it is never
+// met; `signedIntegerValue` (the wallet balance, whose sign means something) keeps its sign. What
+// is paid is read strictly (`integerPart`, `integerDebit`, `deduction`, `shownAsPaid`): the
+// integer part of a plain decimal, digits with at most one point and the digits after it, within
+// the ceiling, and nothing for any other text. An amount a screen shows as the service wrote it is
+// not read at all (`sentText`, an `AmountText` field). The strict readers (`read`, `whole`,
+// `debit`) take only what is whole in the units asked for: the line texts a breakdown is held to.
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -60,16 +64,23 @@ std::optional<long> integerDebit(const std::string& text);
 // 1867, "0.60" 0); `otherwise` when the text is no plain decimal within the ceiling, which nothing
 // pays (each screen says what it shows then).
 std::string shownAsPaid(const std::string& text, const std::string& otherwise);
-// The integer value of an amount of yuan or points that is counted, deducted, compared or sent
-// whole (a coupon's value and minimum, a staff cut, a balance of points, a deduction): the integer
-// part of a plain decimal, whatever follows the point dropped and never rounded up ("40.505" 40,
-// "1250.555" 1250, "0.60" 0); 0, as a missing amount counts, when the text is no plain decimal
-// within the ceiling (integerPart).
+// The integer value of a text: after leading blanks (space, tab, line breaks), an optional "+" or
+// "-", the decimal digits that follow; whatever comes after them dropped ("10.555" 10, "300元"
+// 300, " 300" 300, "+10" 10, "-10" -10, "1e3" 1); 0 when no digit comes ("", "abc", "-", ".5").
+// A value past what a long holds stays at the largest (smallest) long.
+long leadingInteger(std::string_view text);
+// An amount of yuan or points counted by its integer value (a price shown or summed, a balance, a
+// deduction, a coupon's value): leadingInteger, 0 below zero ("-10") and 0 past kCeiling, so that a
+// balance or a cut past the ceiling counts nothing.
 long integerValue(const std::string& text);
-// The same integer value with its sign, where a figure below zero means something of its own (a
-// wallet balance below zero, for which the saved cash balance counts): integerValue of the text
-// after one minus sign at most, negated ("-1.5" -1, "-0.5" 0, "1080.555" 1080); 0 when the text is
-// no plain decimal after it ("--1", "-", "").
+// A figure that must be reached or paid by its integer value (a coupon's minimum spend, a cost in
+// points): leadingInteger, 0 below zero, and kPastCeiling past kCeiling, which no amount within
+// the ceiling reaches: such a minimum is never met and such a cost never paid.
+inline constexpr long kPastCeiling = kCeiling + 1;
+long requiredValue(const std::string& text);
+// The integer value with its sign, where a figure below zero means something of its own (a wallet
+// balance below zero, for which the saved cash balance counts): leadingInteger, 0 past kCeiling,
+// -kPastCeiling at most below zero ("-1.5" -1, "-0.5" 0, "1080.555" 1080, "--1" 0).
 long signedIntegerValue(const std::string& text);
 // A shown sum as a number: the value of a plain decimal within the ceiling, every decimal it has
 // kept ("1240.9" 1240.9, "12.345" 12.345), or 0 (as a missing one shows) when it is none.

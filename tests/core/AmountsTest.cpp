@@ -100,47 +100,88 @@ TEST(Amounts, AnAmountWithFenPaysItsIntegerValue) {
     }
 }
 
-// A shown sum reads as its number, every decimal kept, and an amount counted whole by its integer
-// part, or 0 as a missing one does; what is sent on as it came is a plain decimal with a minus sign
-// at most, refused by the forms below zero.
+// A shown sum reads as its number, every decimal kept, or 0 as a missing one does; what is sent on
+// as it came is a plain decimal with a minus sign at most, refused by the forms below zero.
 TEST(Amounts, ShownSumsAndSentAmountsReadOnlyPlainDecimals) {
     const std::string ceiling = std::to_string(kCeiling);
     struct Case {
         std::string text;
         double shown;
-        long whole;
-        bool sent;       // finiteText keeps it
+        bool sent;  // finiteText keeps it
         bool belowZero;
     } cases[] = {
-        {"1240.9", 1240.9, 1240, true, false},  {"1240", 1240, 1240, true, false},   {"0", 0, 0, true, false},
-        {"0.001", 0.001, 0, true, false},       {"12.345", 12.345, 12, true, false}, {"-0.01", 0, 0, true, true},
-        {"40.505", 40.505, 40, true, false},    {"1250.555", 1250.555, 1250, true, false},
-        {"0.60", 0.6, 0, true, false},          {"00012.9", 12.9, 12, true, false},
-        {"-1", 0, 0, true, true},               {"-0", 0, 0, false, false},        {"-0.00", 0, 0, false, false},
-        {"--1", 0, 0, false, false},            {"+1", 0, 0, false, false},        {"12 40", 0, 0, false, false},
-        {"936abc", 0, 0, false, false},         {"1e39", 0, 0, false, false},      {"-1e5", 0, 0, false, false},
-        {"NaN", 0, 0, false, false},            {"", 0, 0, false, false},          {"0.1234567", 0.1234567, 0, false, false},
-        {ceiling, double(kCeiling), kCeiling, true, false},
-        {std::to_string(kCeiling + 1), 0, 0, false, false},
-        {"-" + std::to_string(kCeiling + 1), 0, 0, false, false},
+        {"1240.9", 1240.9, true, false},   {"1240", 1240, true, false},       {"0", 0, true, false},
+        {"0.001", 0.001, true, false},     {"12.345", 12.345, true, false},   {"-0.01", 0, true, true},
+        {"40.505", 40.505, true, false},   {"1250.555", 1250.555, true, false},
+        {"0.60", 0.6, true, false},        {"00012.9", 12.9, true, false},
+        {"-1", 0, true, true},             {"-0", 0, false, false},           {"-0.00", 0, false, false},
+        {"--1", 0, false, false},          {"+1", 0, false, false},           {"12 40", 0, false, false},
+        {"936abc", 0, false, false},       {"1e39", 0, false, false},         {"-1e5", 0, false, false},
+        {"NaN", 0, false, false},          {"", 0, false, false},             {"0.1234567", 0.1234567, false, false},
+        {ceiling, double(kCeiling), true, false},
+        {std::to_string(kCeiling + 1), 0, false, false},
+        {"-" + std::to_string(kCeiling + 1), 0, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_DOUBLE_EQ(Amounts::shownNumber(c.text), c.shown);
-        EXPECT_EQ(Amounts::integerValue(c.text), c.whole);
         EXPECT_EQ(Amounts::finiteText(c.text), c.sent ? c.text : "");
         EXPECT_EQ(Amounts::belowZero(c.text), c.belowZero);
         const auto form = pf::Value::makeDict({{"order.fare", c.text}, {"order.name", "-1"}});
         EXPECT_EQ(Amounts::anyBelowZero(form, {"fare"}), c.belowZero);
     }
-    // The integer value with its sign, as a wallet balance below zero is told apart.
-    const std::pair<std::string, long> signedCases[] = {
-        {"-1.5", -1},  {"-0.5", 0}, {"-10", -10}, {"1080.555", 1080}, {"10.555", 10}, {"", 0},
-        {"--1", 0},    {"-", 0},    {"-+1", 0},   {"- 1", 0},         {"-1e3", 0},    {"-" + ceiling, -kCeiling},
-    };
-    for (const auto& [text, value] : signedCases) EXPECT_EQ(Amounts::signedIntegerValue(text), value) << text;
     EXPECT_EQ(Amounts::readSigned("-0.01"), -10'000);
     EXPECT_EQ(Amounts::readSigned("12.5"), 12'500'000);
+}
+
+// Every integer value is read one way: leading blanks, a sign, the leading digits, the rest dropped.
+// As an amount it counts 0 below zero and past the ceiling; as a minimum or a cost, past the
+// ceiling it is more than any amount; as a wallet balance it keeps its sign.
+TEST(Amounts, AnIntegerValueIsTheLeadingDecimalIntegerOfItsText) {
+    struct Case {
+        std::string text;
+        long leading, amount, required, wallet;
+    } cases[] = {
+        {"10.555", 10, 10, 10, 10},
+        {"300元", 300, 300, 300, 300},
+        {" 300", 300, 300, 300, 300},
+        {"\t\n 300", 300, 300, 300, 300},
+        {"300abc", 300, 300, 300, 300},
+        {"1e3", 1, 1, 1, 1},
+        {"+10", 10, 10, 10, 10},
+        {"-10", -10, 0, 0, -10},
+        {"-1.5", -1, 0, 0, -1},
+        {"-0.5", 0, 0, 0, 0},
+        {"00012.9", 12, 12, 12, 12},
+        {"", 0, 0, 0, 0},
+        {"abc", 0, 0, 0, 0},
+        {"-", 0, 0, 0, 0},
+        {"--1", 0, 0, 0, 0},
+        {"+-1", 0, 0, 0, 0},
+        {"- 1", 0, 0, 0, 0},
+        {".5", 0, 0, 0, 0},
+        {"３００", 0, 0, 0, 0},  // full-width digits are no decimal digits
+        {"x300", 0, 0, 0, 0},
+        {"100000000", 100'000'000, 100'000'000, 100'000'000, 100'000'000},
+        {"99999999", 99'999'999, 99'999'999, 99'999'999, 99'999'999},
+        {"100000001", 100'000'001, 0, 100'000'001, 0},
+        {"100000001.5", 100'000'001, 0, 100'000'001, 0},
+        {"-100000000", -100'000'000, 0, 0, -100'000'000},
+        {"-100000001", -100'000'001, 0, 0, -100'000'001},
+        {"-99999999999", -99'999'999'999, 0, 0, -100'000'001},
+        {"9223372036854775807", 9'223'372'036'854'775'807, 0, 100'000'001, 0},
+        {"9223372036854775808", 9'223'372'036'854'775'807, 0, 100'000'001, 0},
+        {"99999999999999999999999", 9'223'372'036'854'775'807, 0, 100'000'001, 0},
+        {"-9223372036854775808", -9'223'372'036'854'775'807 - 1, 0, 0, -100'000'001},
+        {"-9223372036854775809", -9'223'372'036'854'775'807 - 1, 0, 0, -100'000'001},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Amounts::leadingInteger(c.text), c.leading);
+        EXPECT_EQ(Amounts::integerValue(c.text), c.amount);
+        EXPECT_EQ(Amounts::requiredValue(c.text), c.required);
+        EXPECT_EQ(Amounts::signedIntegerValue(c.text), c.wallet);
+    }
 }
 
 // What a reply sends: a text or a number is read as its text; null, a flag, a list or a
