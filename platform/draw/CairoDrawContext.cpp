@@ -26,6 +26,8 @@ constexpr char kEllipsis[] = "\xE2\x80\xA6";
 constexpr double kMinimumSqueeze = 0.8;
 // A character is cut by the side of what shows when it reaches past it by more than this (points).
 constexpr double kSideTolerance = 0.5;
+// Beyond any side: all of the plane, in pixels.
+constexpr double kOpen = 1e9;
 // A paint of this alpha or more hides what lies under it (a dim); one of kOpaque cuts what it lies
 // over in part.
 constexpr double kHiding = 0.3;
@@ -258,7 +260,8 @@ struct CairoDrawContext::Impl {
     struct Entry {
         Push kind;
         double alpha;
-        Rect fixedClip, scrollingClip;  // as they were before the push
+        Rect withinLists;  // as they were before the push
+        bool listAcross, listDown;
     };
     // A picture drawn as a stand-in, in pixels.
     struct Placeholder {
@@ -310,13 +313,14 @@ struct CairoDrawContext::Impl {
     std::vector<size_t> scrolls;
     std::vector<size_t> leftScrolls;
     size_t scrollViews = 0;
-    // What shows, in pixels, split by what draws its edges: what shows of the innermost scrolling
-    // view open now (its bounds as scrolled, within every clip around it and the picture's edge; all
-    // of the plane in none), and every other clip with the picture's edge. At a side where the first
-    // lies at or inside the second (no clip within the list has its edge inside the list's there),
-    // a text that reaches past it is at a scroll position; elsewhere it is cut.
-    Rect scrollingClip{-1e9, -1e9, 2e9, 2e9};
-    Rect fixedClip;
+    // Whether a list open now scrolls across (its content wider than its bounds) and whether one
+    // scrolls up and down; and, in pixels, the clips opened within the innermost list that scrolls
+    // each way: across, their left and right sides, up and down, their top and bottom (all of the
+    // plane on an axis no list scrolls on, or with no clip within the list). On an axis a list
+    // scrolls on, a text reaching past what shows of it is at a scroll position until it reaches
+    // past these; on any other, every clip and the picture's edge cut it.
+    Rect withinLists{-kOpen, -kOpen, 2 * kOpen, 2 * kOpen};
+    bool listAcross = false, listDown = false;
     const View* background = nullptr;  // the view whose own background is being filled
     // Decoded images converted for cairo, by image, for the life of this picture.
     std::map<const Image*, cairo_surface_t*> images;
@@ -332,7 +336,7 @@ struct CairoDrawContext::Impl {
 
     void source(const Color& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
 
-    void push(Push kind, double alpha = 1) { stack.push_back({kind, alpha, fixedClip, scrollingClip}); }
+    void push(Push kind, double alpha = 1) { stack.push_back({kind, alpha, withinLists, listAcross, listDown}); }
 
     // The alpha of the layers open now.
     double opacity() const {
@@ -493,7 +497,6 @@ CairoDrawContext::CairoDrawContext(int width, int height, double scale, const Co
     : impl_(std::make_unique<Impl>()) {
     width = std::max(1, width), height = std::max(1, height);
     impl_->scale = scale;
-    impl_->fixedClip = Rect(0, 0, width, height);
     impl_->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     impl_->cr = cairo_create(impl_->surface);
     impl_->cover = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
@@ -704,11 +707,10 @@ void CairoDrawContext::Impl::drawLine(const TextLine& line, const AttributedStri
     // It is noted once its pictures are drawn too: they are part of it, and hide nothing of it.
     std::optional<std::pair<Rect, std::string>> noted;
     Rect view = clipExtents();
-    Rect fixed = userBox(fixedClip);
-    const Rect scrolling = userBox(scrollingClip);
+    Rect within = userBox(withinLists);
     if (clip) {
         view = view.intersection(Rect(rect.x(), view.y(), rect.width(), view.height()));
-        fixed = fixed.intersection(Rect(rect.x(), fixed.y(), rect.width(), fixed.height()));
+        within = within.intersection(Rect(rect.x(), within.y(), rect.width(), within.height()));
     }
     // The glyphs as drawn.
     PangoRectangle inked;
@@ -717,15 +719,14 @@ void CairoDrawContext::Impl::drawLine(const TextLine& line, const AttributedStri
                 double(inked.width) / PANGO_SCALE * squeeze, double(inked.height) / PANGO_SCALE);
     if (glyphs.isEmpty()) glyphs = lineBox;
     if (const Rect seen = glyphs.intersection(view); !seen.isEmpty()) {
-        // The sides a character may not reach past: those of what shows, except where the edge of
-        // what shows of the list the line scrolls in is that side (no clip within the list has its
-        // edge inside it there): a character past it is at a scroll position, not cut.
-        constexpr double kOpen = 1e18;
+        // The sides a character may not reach past: on an axis a list the line scrolls in scrolls
+        // on, those of the clips within that list (a character past what shows of the list alone is
+        // at a scroll position); on any other, those of what shows.
         const double t = kSideTolerance;
-        const double minX = scrolling.minX() >= fixed.minX() - t ? -kOpen : view.minX();
-        const double maxX = scrolling.maxX() <= fixed.maxX() + t ? kOpen : view.maxX();
-        const double minY = scrolling.minY() >= fixed.minY() - t ? -kOpen : view.minY();
-        const double maxY = scrolling.maxY() <= fixed.maxY() + t ? kOpen : view.maxY();
+        const double minX = listAcross ? within.minX() : view.minX();
+        const double maxX = listAcross ? within.maxX() : view.maxX();
+        const double minY = listDown ? within.minY() : view.minY();
+        const double maxY = listDown ? within.maxY() : view.maxY();
         // Past the top or the bottom, every character of the line is cut.
         const bool wholeHeight = glyphs.minY() >= minY - t && glyphs.maxY() <= maxY + t;
         // The characters kept whole between the sides, up to the "…" (UTF-16, in the line).
@@ -1142,7 +1143,7 @@ void CairoDrawContext::Impl::writeNames() {
 
 void CairoDrawContext::pushClip(const Rect& rect, double cornerRadius) {
     impl_->push(Impl::Push::State);
-    impl_->fixedClip = impl_->fixedClip.intersection(impl_->pixelBox(rect));
+    impl_->withinLists = impl_->withinLists.intersection(impl_->pixelBox(rect));
     for (cairo_t* c : {impl_->cr, impl_->coverCr}) {
         cairo_save(c);
         roundedRectPath(c, rect, cornerRadius);
@@ -1150,10 +1151,15 @@ void CairoDrawContext::pushClip(const Rect& rect, double cornerRadius) {
     }
 }
 
-void CairoDrawContext::pushScrollingClip(const Rect& rect, double cornerRadius) {
+void CairoDrawContext::pushScrollingClip(const Rect& rect, double cornerRadius, bool across, bool down) {
     impl_->push(Impl::Push::Scrolling);
-    impl_->scrollingClip =
-        impl_->scrollingClip.intersection(impl_->fixedClip).intersection(impl_->pixelBox(rect));
+    // On an axis it scrolls on, the list starts the clips within it; on the other it clips as any view.
+    Rect& within = impl_->withinLists;
+    within = within.intersection(impl_->pixelBox(rect));
+    if (across) within = Rect(-kOpen, within.y(), 2 * kOpen, within.height());
+    if (down) within = Rect(within.x(), -kOpen, within.width(), 2 * kOpen);
+    impl_->listAcross = impl_->listAcross || across;
+    impl_->listDown = impl_->listDown || down;
     for (cairo_t* c : {impl_->cr, impl_->coverCr}) {
         cairo_save(c);
         roundedRectPath(c, rect, cornerRadius);
@@ -1204,8 +1210,9 @@ void CairoDrawContext::pop() {
     if (impl_->stack.empty()) return;
     Impl::Entry e = impl_->stack.back();
     impl_->stack.pop_back();
-    impl_->fixedClip = e.fixedClip;
-    impl_->scrollingClip = e.scrollingClip;
+    impl_->withinLists = e.withinLists;
+    impl_->listAcross = e.listAcross;
+    impl_->listDown = e.listDown;
     if (e.kind == Impl::Push::Scrolling) impl_->scrolls.pop_back();
     if (e.kind == Impl::Push::InPlace) {
         if (impl_->leftScrolls.back()) impl_->scrolls.push_back(impl_->leftScrolls.back());

@@ -66,10 +66,14 @@ public:
 
     // State. Each push is undone by one pop, last in first out.
     virtual void pushClip(const Rect& rect, double cornerRadius = 0) = 0;
-    // The clip of a view whose content scrolls in it (a list): what is drawn until the matching pop
-    // moves in it. A surface that checks what lies over texts knows a view over the list from a view
-    // in it by this.
-    virtual void pushScrollingClip(const Rect& rect, double cornerRadius = 0) { pushClip(rect, cornerRadius); }
+    // The clip of a view whose content scrolls in it (a list), scrolling across and/or up and down
+    // (its content larger than its bounds that way): what is drawn until the matching pop moves in
+    // it. A surface that checks texts knows by this a view over the list from a view in it, and a
+    // text the list's edge cuts on an axis it scrolls on (at a scroll position) from one cut.
+    virtual void pushScrollingClip(const Rect& rect, double cornerRadius, bool across, bool down) {
+        (void)across, (void)down;
+        pushClip(rect, cornerRadius);
+    }
     // What is drawn until the matching pop stays in place in the scrolling view it lies in, while
     // that view's content scrolls under it (a list's floating section header), as a bar over the
     // list does.

@@ -321,12 +321,18 @@ TEST_F(DrawTest, APictureListsTheTextsDrawnWithoutPartOfAFigure) {
 }
 
 // Where a text is cut decides: the edge of what shows of a list (a scroll view's bounds as scrolled,
-// within what clips it), at any of its four sides, is a scroll position and leaves nothing out; the
+// within what clips it), at a side on an axis the list scrolls on, is a scroll position and leaves
+// nothing out; a list's side on an axis it does not scroll on, the picture's edge beside a table, the
 // label's own frame or a box that clips cuts, at any side, in a list or not. Each case draws "￥2022"
 // in a 100 × 40 window onto its container at (100, 100), its label placed in that window's points.
 TEST_F(DrawTest, AListsOwnEdgeIsAScrollPositionAndEveryOtherCutIsListed) {
     enum class In {
-        List,          // a scroll view scrolled by (100, 100)
+        List,          // a scroll view scrolled by (100, 100), scrolling both ways
+        Down,          // a scroll view scrolled by (0, 100), scrolling only up and down
+        Across,        // a scroll view scrolled by (100, 0), scrolling only across
+        AcrossInDown,  // an across one 100 × 80, at (0, 100) in a down one (both as above)
+        Still,         // a List whose scrolling is turned off
+        TableRow,      // a table as wide as the picture at (0, 100), the label in its first row's points
         Box,           // a box that clips
         Label,         // nothing clips but the label itself
         BoxInList,     // a 60 × 30 box that clips at (10, 5), scrolling in a list (the label in its points)
@@ -344,6 +350,10 @@ TEST_F(DrawTest, AListsOwnEdgeIsAScrollPositionAndEveryOtherCutIsListed) {
         {"list, left edge", In::List, Rect(-25, 10, 60, 20), false, {}},
         {"list, top edge", In::List, Rect(10, -10, 60, 20), false, {}},
         {"list, bottom edge", In::List, Rect(10, 30, 60, 20), false, {}},
+        {"vertical list, bottom edge", In::Down, Rect(10, 30, 60, 20), false, {}},
+        {"horizontal list, right edge", In::Across, Rect(70, 10, 60, 20), false, {}},
+        {"horizontal list in a vertical one, past the bottom of that", In::AcrossInDown, Rect(10, 30, 60, 20), false,
+         {}},
         {"list past a box, right", In::ListInBox, Rect(70, 10, 60, 20), false, {}},
         {"list past a box, bottom", In::ListInBox, Rect(10, 30, 60, 20), false, {}},
         {"box in a list past a box, bottom", In::BoxInListInBox, Rect(10, 30, 60, 20), false, {}},
@@ -357,16 +367,32 @@ TEST_F(DrawTest, AListsOwnEdgeIsAScrollPositionAndEveryOtherCutIsListed) {
         {"box in a list, right side", In::BoxInList, Rect(20, 5, 60, 20), false, {"\"￥2022\" drawn as \"￥202\""}},
         {"box in a list, bottom side", In::BoxInList, Rect(0, 20, 60, 20), false, {"\"￥2022\" drawn as \"\""}},
         {"own frame in a list", In::List, Rect(10, 10, 25, 20), false, {"\"￥2022\" drawn as \"￥\""}},
+        {"vertical list, right side", In::Down, Rect(70, 10, 60, 20), false, {"\"￥2022\" drawn as \"￥2\""}},
+        {"vertical list, left side", In::Down, Rect(-25, 10, 60, 20), false, {"\"￥2022\" drawn as \"22\""}},
+        {"list that does not scroll, bottom side", In::Still, Rect(10, 30, 60, 20), false, {"\"￥2022\" drawn as \"\""}},
+        {"horizontal list, bottom side", In::Across, Rect(10, 30, 60, 20), false, {"\"￥2022\" drawn as \"\""}},
+        {"table row, past the picture's right side", In::TableRow, Rect(280, 10, 80, 20), false,
+         {"\"￥2022\" drawn as \"￥202\""}},
+        {"table row, past the picture's left side", In::TableRow, Rect(-25, 10, 60, 20), false,
+         {"\"￥2022\" drawn as \"22\""}},
     };
+    struct Rows : pf::TableViewDataSource {
+        long numberOfRowsInSection(pf::TableView&, long) override { return 10; }
+        std::shared_ptr<pf::TableViewCell> cellForRowAtIndexPath(pf::TableView&, const pf::IndexPath&) override {
+            return std::make_shared<pf::TableViewCell>(pf::TableViewCellStyle::Default, "row");
+        }
+    };
+    const auto rows = std::make_shared<Rows>();
     for (const auto& c : cases) {
         auto r = root(320, 240);
         std::shared_ptr<pf::View> parent;
         Rect frame = c.frame;
-        const auto list = [&](const std::shared_ptr<pf::View>& under, const Rect& at) {
+        const auto list = [&](const std::shared_ptr<pf::View>& under, const Rect& at, pf::Size content = {400, 400}) {
             auto l = add(under, std::make_shared<pf::ScrollView>(), at);
-            l->setContentSize({400, 400});
-            l->setContentOffset({100, 100});
-            frame = frame.offsetBy(100, 100);
+            l->setContentSize(content);
+            const pf::Point offset{content.width > at.width() ? 100.0 : 0, content.height > at.height() ? 100.0 : 0};
+            l->setContentOffset(offset);
+            frame = frame.offsetBy(offset.x, offset.y);
             return l;
         };
         const auto box = [&](const std::shared_ptr<pf::View>& under, const Rect& at) {
@@ -376,6 +402,24 @@ TEST_F(DrawTest, AListsOwnEdgeIsAScrollPositionAndEveryOtherCutIsListed) {
         };
         switch (c.in) {
             case In::List: parent = list(r, Rect(100, 100, 100, 40)); break;
+            case In::Down: parent = list(r, Rect(100, 100, 100, 40), {100, 400}); break;
+            case In::Across: parent = list(r, Rect(100, 100, 100, 40), {400, 40}); break;
+            case In::Still:
+                parent = list(r, Rect(100, 100, 100, 40));
+                static_cast<pf::ScrollView&>(*parent).scrollEnabled = false;
+                break;
+            case In::AcrossInDown:
+                parent = list(list(r, Rect(100, 100, 100, 40), {100, 400}), Rect(0, 100, 100, 80), {400, 80});
+                frame = c.frame.offsetBy(100, 0);
+                break;
+            case In::TableRow: {
+                auto table = add(r, std::make_shared<pf::TableView>(), Rect(0, 100, 320, 40));
+                table->setDataSource(rows);
+                table->reloadData();
+                parent = table->visibleCells().front()->contentView();
+                frame = c.frame;
+                break;
+            }
             case In::Box: parent = box(r, Rect(100, 100, 100, 40)); break;
             case In::Label:
                 parent = r;
@@ -396,6 +440,38 @@ TEST_F(DrawTest, AListsOwnEdgeIsAScrollPositionAndEveryOtherCutIsListed) {
         label->setText("￥2022");
         label->setLineBreakMode(pf::LineBreakMode::Clip);
         label->clipsToBounds = c.clipsItself;
+        EXPECT_EQ(pf::drawView(*r, 2).cutAmounts, c.cut) << c.name;
+    }
+}
+
+// Closing a clip, or a list, gives back the sides that cut as they were before it: a box that clips,
+// drawn in a list after another box there, cuts its figure at its own side alone; a label past the
+// picture's edge, drawn after a list that scrolls both ways, is cut there.
+TEST_F(DrawTest, ClosingAClipOrAListRestoresTheSidesThatCut) {
+    const struct {
+        const char* name;
+        bool inList;  // the box and the label in a list, else the label on the picture beside one
+        std::vector<std::string> cut;
+    } cases[] = {
+        {"a box in a list after another", true, {"\"￥2022\" drawn as \"￥202\""}},
+        {"past the picture's edge after a list", false, {"\"￥2022\" drawn as \"￥202\""}},
+    };
+    for (const auto& c : cases) {
+        auto r = root(320, 240);
+        auto list = add(r, std::make_shared<pf::ScrollView>(), Rect(0, 0, 320, 100));
+        list->setContentSize({640, 400});
+        add(list, view(), Rect(0, 0, 100, 40))->clipsToBounds = true;
+        std::shared_ptr<pf::View> parent = r;
+        Rect frame(280, 150, 80, 20);
+        if (c.inList) {
+            parent = add(list, view(), Rect(150, 50, 60, 30));
+            parent->clipsToBounds = true;
+            frame = Rect(20, 5, 60, 20);
+        }
+        auto label = add(parent, std::make_shared<pf::Label>(), frame);
+        label->setFont(pf::Font::system(15));
+        label->setText("￥2022");
+        label->setLineBreakMode(pf::LineBreakMode::Clip);
         EXPECT_EQ(pf::drawView(*r, 2).cutAmounts, c.cut) << c.name;
     }
 }
