@@ -260,7 +260,8 @@ struct CairoDrawContext::Impl {
     struct Entry {
         Push kind;
         double alpha;
-        Rect withinLists;  // as they were before the push
+        // As they were before the push.
+        Rect withinLists;
         bool listAcross, listDown;
     };
     // A picture drawn as a stand-in, in pixels.

@@ -16,10 +16,10 @@
 //
 // Each line of text that shows is kept with its glyphs' box and what it leaves out (a side of what
 // shows cuts it unless, on an axis the list it scrolls in scrolls on, that side is the edge of what
-// shows of the list: a scroll position), and each fill and picture with its box: when the picture is taken, the texts that
-// leave out part of a figure and the texts a view's opaque background drawn after them cuts in part
-// are listed (Bitmap::cutAmounts, Bitmap::coveredTexts), a text wholly under what was drawn after it
-// aside.
+// shows of the list: a scroll position), and each fill and picture with its box: when the picture
+// is taken, the texts that leave out part of a figure and the texts a view's opaque background
+// drawn after them cuts in part are listed (Bitmap::cutAmounts, Bitmap::coveredTexts), a text
+// wholly under what was drawn after it aside.
 #include <memory>
 
 #include "platform/draw/Snapshot.h"

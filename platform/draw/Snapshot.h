@@ -28,9 +28,9 @@ struct Bitmap {
     // (cutsAFigure, Amounts.h): a line shortened with "…", cut off at a side (any of the four) by
     // its label, a view that clips or the picture's edge, or followed by lines not drawn. Each as
     // "\"<text>\" drawn as \"<what shows>\"" (one each, in the order drawn). A line cut only by the
-    // edge of what shows of the list it scrolls in is at a scroll position, not cut; a line wholly
-    // outside what it is drawn in and a text wholly under what was drawn later (below) are not
-    // checked.
+    // edge of what shows of the list it scrolls in, on an axis the list scrolls on (its content larger
+    // than its bounds that way), is at a scroll position, not cut; a line wholly outside what it is
+    // drawn in and a text wholly under what was drawn later (below) are not checked.
     std::vector<std::string> cutAmounts;
     // The texts a view drawn after them cuts in part: a view whose own background is opaque (alpha 1,
     // under no translucent ancestor) lies over part of a line's glyphs, at least half a point each way

@@ -336,6 +336,7 @@ TEST_F(DrawTest, AListsOwnEdgeIsAScrollPositionAndEveryOtherCutIsListed) {
         Box,           // a box that clips
         Label,         // nothing clips but the label itself
         BoxInList,     // a 60 × 30 box that clips at (10, 5), scrolling in a list (the label in its points)
+        BoxAtListsSide,  // a 50 × 30 box that clips at (50, 5), its right side on the list's (as above)
         ListInBox,     // a list 200 × 80 in a box that clips at 100 × 40: what shows of the list ends there
         BoxInListInBox,  // that list holding a 150 × 60 box that clips at (0, 0), past what shows of it
     };
@@ -366,6 +367,8 @@ TEST_F(DrawTest, AListsOwnEdgeIsAScrollPositionAndEveryOtherCutIsListed) {
         {"own frame, top and bottom", In::Label, Rect(10, 17, 60, 6), true, {"\"￥2022\" drawn as \"\""}},
         {"box in a list, right side", In::BoxInList, Rect(20, 5, 60, 20), false, {"\"￥2022\" drawn as \"￥202\""}},
         {"box in a list, bottom side", In::BoxInList, Rect(0, 20, 60, 20), false, {"\"￥2022\" drawn as \"\""}},
+        {"box in a list, its side on the list's", In::BoxAtListsSide, Rect(20, 5, 60, 20), false,
+         {"\"￥2022\" drawn as \"￥2\""}},
         {"own frame in a list", In::List, Rect(10, 10, 25, 20), false, {"\"￥2022\" drawn as \"￥\""}},
         {"vertical list, right side", In::Down, Rect(70, 10, 60, 20), false, {"\"￥2022\" drawn as \"￥2\""}},
         {"vertical list, left side", In::Down, Rect(-25, 10, 60, 20), false, {"\"￥2022\" drawn as \"22\""}},
@@ -427,6 +430,10 @@ TEST_F(DrawTest, AListsOwnEdgeIsAScrollPositionAndEveryOtherCutIsListed) {
                 break;
             case In::BoxInList:
                 parent = box(list(r, Rect(100, 100, 100, 40)), Rect(110, 105, 60, 30));
+                frame = c.frame;
+                break;
+            case In::BoxAtListsSide:
+                parent = box(list(r, Rect(100, 100, 100, 40)), Rect(150, 105, 50, 30));
                 frame = c.frame;
                 break;
             case In::ListInBox: parent = list(box(r, Rect(100, 100, 100, 40)), Rect(0, 0, 200, 80)); break;
