@@ -229,6 +229,8 @@ void DemoService::removeChannelFolder() {
 
 demo::DoorCounts DemoService::doorCounts() const { return impl_->door ? impl_->door->counts() : demo::DoorCounts{}; }
 
+size_t DemoService::fixtureBytesRead() const { return impl_->fixtures.bytesRead(); }
+
 void DemoService::stop() {
     if (!impl_->started) return;
     pf::LocalRoutes::remove(root());

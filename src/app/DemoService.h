@@ -140,6 +140,7 @@
 //
 // The door's workers read fixtures and run one answer at a time under the state's lock; they never
 // touch the main loop. stop() (also run by the destructor) closes the door and joins its threads.
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -177,6 +178,8 @@ public:
     std::string baseUrl() const;
     // What its door holds and held (demo/DemoDoor.h); nothing before it starts.
     demo::DoorCounts doorCounts() const;
+    // The bytes it has read of its fixture files (demo/DemoFixtures.h).
+    size_t fixtureBytesRead() const;
 
     // Keeps what the demo member does in the file `path` (read now, written after each change),
     // so that it outlives the program; without it the member starts afresh with every service.

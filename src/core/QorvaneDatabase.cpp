@@ -3,6 +3,7 @@
 #include "core/BuildPaths.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <map>
@@ -43,11 +44,32 @@ std::string seedPathLocked(const Shared& s) {
     return BuildPaths::databaseSeed();
 }
 
+// The names SQLite opens beside a database: its rollback journal, its write-ahead log and the
+// log's index.
+constexpr const char* kCompanions[] = {"-journal", "-wal", "-shm"};
+
+// Whether SQLite may open the database at `path`: it is a regular file, and each of its companions
+// is one or is not there. Looked at without opening anything (opening a FIFO waits for a writer,
+// and SQLite would open it so, the database or a companion, and never return). A link is judged by
+// what it leads to, as SQLite opens the file through it; one that leads nowhere is something that
+// is not a regular file.
+bool openable(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    for (const char* suffix : kCompanions) {
+        const std::string companion = path + suffix;
+        if (::stat(companion.c_str(), &st) == 0 ? !S_ISREG(st.st_mode) : pf::FileManager::exists(companion)) return false;
+    }
+    return true;
+}
+
 enum class Health { Sound, Damaged, Unknown };
 
 // Whether SQLite reads the file as a sound database (Damaged: not a database, truncated, a page
-// damaged; Unknown: busy, not checked), and the names of its tables when it is sound.
+// damaged, not a regular file or a companion not one; Unknown: busy, not checked), and the names
+// of its tables when it is sound.
 Health tablesOf(const std::string& path, std::set<std::string>& tables) {
+    if (!openable(path)) return Health::Damaged;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
@@ -75,8 +97,9 @@ Health tablesOf(const std::string& path, std::set<std::string>& tables) {
     return health;
 }
 
-// The member's copy is kept unless SQLite cannot read it or a table of the seed is missing (an
-// empty or foreign file): then it is removed, with its journal, and the seed is installed again.
+// The member's copy is kept unless SQLite cannot read it, it or a companion is not a regular file,
+// or a table of the seed is missing (an empty or foreign file): then it is removed, with its
+// companions, and the seed is installed again.
 bool isUsableCopy(const std::string& target, const std::string& seed) {
     std::set<std::string> have, need;
     Health health = tablesOf(target, have);
@@ -93,10 +116,12 @@ bool installLocked(Shared& s) {
     std::string target = QorvaneDatabase::databasePath();
     s.installedGeneration = pf::Sandbox::generation();
     const std::string seed = seedPathLocked(s);
-    if (pf::FileManager::exists(target)) {
-        if (isUsableCopy(target, seed)) return true;
-        for (const char* suffix : {"", "-journal", "-wal", "-shm"}) pf::FileManager::removeItem(target + suffix);
-    }
+    if (pf::FileManager::exists(target) && isUsableCopy(target, seed)) return true;
+    // A damaged copy goes whole, whatever stands at its name or its companions' (a folder, a FIFO, a
+    // link: the link and not what it leads to); so do companions left without a copy, which are no
+    // new copy's.
+    pf::FileManager::removeItem(target);
+    for (const char* suffix : kCompanions) pf::FileManager::removeItem(target + suffix);
     auto data = pf::FileManager::readFile(seed);
     if (!data) return false;
     // Written through a temporary file and a rename: never a half-copied database.
@@ -112,6 +137,9 @@ void ensureInstalledLocked(Shared& s) {
 class Connection {
 public:
     explicit Connection(const std::string& path) {
+        // Only a regular file with regular companions, or none, is opened: anything else stays
+        // unopened until the next start replaces it.
+        if (!openable(path)) return;
         // Opened read-write without creating: a missing file is an error, not a new empty database.
         if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
             sqlite3_close(db_);

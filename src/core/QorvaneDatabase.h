@@ -4,8 +4,12 @@
 // The database ships with the program (built from resources/database when the program is
 // built) and is copied to Documents on the first start; the copy is made once and never
 // overwritten, so what the member stored survives updates, unless it is damaged: a copy that
-// SQLite cannot read, or that lacks a table of the seed, is replaced by the seed at the first
-// operation in the home (nothing of it is kept). Each operation opens the copy,
+// SQLite cannot read, or that lacks a table of the seed, or anything but a regular file at its name
+// or at its journal's, log's or log index's ("-journal", "-wal", "-shm"; a FIFO, a folder, a link
+// leading nowhere or to anything but a regular file), is replaced by the seed at the first
+// operation in the home (nothing of it is kept). Whether a name holds a regular file is told
+// without opening it, and nothing else is ever opened, so a FIFO there never holds the start (nor
+// an operation, should one appear later: it then fails until the next start). Each operation opens the copy,
 // runs prepared statements with bound parameters (cached for the length of the operation)
 // and closes it again. A database that cannot be opened or read gives empty results and
 // failed updates, never a crash. Operations are serialised, so any thread may call them.
@@ -52,7 +56,8 @@ public:
     static std::string seedPath();
     static void setSeedPath(const std::string& path);  // "" goes back to the default
     // Copies the seed to Documents unless a usable database is there already (a damaged one is
-    // replaced). True when Documents holds a database file afterwards.
+    // replaced, with its companions; companions left without a database go too). True when
+    // Documents holds a database file afterwards.
     static bool installIfNeeded();
 
     QorvaneDatabase() = default;

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -124,7 +125,29 @@ protected:
     }
     void TearDown() override {
         clock.release();  // a thread held at its clock could not be joined
-        if (door) door->close();
+        if (door) {
+            EXPECT_TRUE(closesWhileItsClockStands()) << "the door's close waited for its clock";
+        }
+    }
+
+    // Closes the door on a thread of its own, its clock standing still: whether the close returned
+    // before any wait of a pause ran its time out once the door was closing (a pause that goes on
+    // past the close waits 0.1 s of real time for a clock that does not move: then the clock is
+    // moved on until the close has returned, so that the test ends and says so).
+    bool closesWhileItsClockStands() {
+        std::atomic<bool> closed{false};
+        std::thread closing([&] {
+            door->close();
+            closed = true;
+        });
+        const bool ended = within([&] { return closed || counts().pausedPastClose > 0; });
+        const bool atOnce = closed && counts().pausedPastClose == 0;
+        while (!closed) {
+            clock.advance(Door::kAcceptPause);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        closing.join();
+        return ended && atOnce;
     }
 
     std::string keyed(const std::string& path) const { return "GET /" + key + path + " HTTP/1.1\r\n"; }
@@ -500,8 +523,8 @@ TEST_F(DoorOnItsClock, TheChannelsThreadPausesForItsClockAfterAFailedWaitOrAccep
         const int another = failing();
         ASSERT_EQ(counts().channelPauses, 3u);
         ASSERT_TRUE(clock.awaitReadingBy(faults.listenerThread.load()));
-        door->close();
-        EXPECT_EQ(counts().pausedPastClose, 0u) << "the pause ended at once";
+        EXPECT_TRUE(closesWhileItsClockStands()) << "the pause ended at once";
+        EXPECT_EQ(counts().pausedPastClose, 0u);
         door.reset();
         ::close(another);
     }

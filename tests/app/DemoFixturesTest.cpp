@@ -7,9 +7,11 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -67,14 +69,42 @@ std::string askedOverThePort(const DemoService& service, const std::string& path
     return ended && body != std::string::npos ? got.substr(body + 4) : "";
 }
 
+}  // namespace
+
+// The length fstat gives of one file (its device and inode), whatever the file holds: as if the file
+// grew after that look. The test program defines the C library's fstat itself (the linker takes a
+// program's own definition before the library's), passing every call straight to the system and
+// changing only the length of that file.
+namespace {
+struct LookedAtLength {
+    std::atomic<dev_t> device{0};
+    std::atomic<ino_t> inode{0};  // 0: none
+    std::atomic<off_t> length{0};
+};
+LookedAtLength gFixtureLookedAt;
+}  // namespace
+
+extern "C" int fstat(int fd, struct stat* st) noexcept {
+    const int result = int(::syscall(SYS_fstat, fd, st));
+    if (result == 0 && gFixtureLookedAt.inode != 0 && st->st_ino == gFixtureLookedAt.inode &&
+        st->st_dev == gFixtureLookedAt.device) {
+        st->st_size = gFixtureLookedAt.length;
+    }
+    return result;
+}
+
+namespace {
+
 // A fixture that is there and cannot be read as a reply is the service's failure, "5000" naming the
 // path, never "4040", which says the service has no data for the path, as it does where nothing is:
 // one that cannot be opened (a socket at its name; no descriptor left to the process fails the same
 // way, EMFILE, which cannot be shown here: the sanitizers' checks themselves need descriptors), one
 // that is no regular file (a FIFO no one writes to, one holding a whole reply, a folder), one that
-// is empty or damaged, one past the fixtures' budget of 4 MiB (a whole reply a byte past it; a sparse
-// file a byte past it, refused by its size before a byte is read), while a whole reply of 4 MiB is
-// answered. Each is answered over the door without waiting, and the service then stops.
+// is empty or damaged, one past the fixtures' budget of 4 MiB: a whole reply a byte past it, and a
+// sparse file a byte past it (no block on disk) are refused by their length before a byte is read;
+// a whole reply that grew past it after its length was looked at (at the budget then) is read no
+// further than the budget and a byte more. A whole reply of 4 MiB is answered. Each is answered
+// over the door without waiting, and the service then stops. The service counts the bytes it read.
 TEST(DemoFixtures, OneThatIsThereAndCannotBeReadIsAServiceFailure) {
     const doortest::PrivateFolder folder;
     ASSERT_FALSE(folder.path.empty());
@@ -86,9 +116,19 @@ TEST(DemoFixtures, OneThatIsThereAndCannotBeReadIsAServiceFailure) {
     std::ofstream(plain + "/damaged.json") << R"({"result":{"code":"1000","msg":""},"data":)";
     // A whole reply padded with spaces to `bytes`.
     const size_t budget = 4 * 1024 * 1024;
-    for (const auto& [name, bytes] : {std::pair<const char*, size_t>{"atBudget", budget}, {"pastBudget", budget + 1}}) {
+    for (const auto& [name, bytes] : {std::pair<const char*, size_t>{"atBudget", budget},
+                                      {"pastBudget", budget + 1},
+                                      {"grown", budget + 64 * 1024}}) {
         std::ofstream(plain + "/" + name + ".json") << reply << std::string(bytes - reply.size(), ' ');
     }
+    struct stat grown {};
+    ASSERT_EQ(::stat((plain + "/grown.json").c_str(), &grown), 0);
+    gFixtureLookedAt.device = grown.st_dev;
+    gFixtureLookedAt.length = off_t(budget);
+    gFixtureLookedAt.inode = grown.st_ino;
+    const struct Unwatched {
+        ~Unwatched() { gFixtureLookedAt.inode = 0; }
+    } unwatched;
     const int sparse = ::open((plain + "/sparse.json").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
     ASSERT_GE(sparse, 0);
     ASSERT_EQ(::ftruncate(sparse, off_t(budget + 1)), 0);
@@ -119,21 +159,24 @@ TEST(DemoFixtures, OneThatIsThereAndCannotBeReadIsAServiceFailure) {
         const char* path;
         const char* code;
         const char* msg;
+        size_t read;  // bytes of the fixture read
     } cases[] = {
-        {"plain/fixture", "1000", ""},
-        {"plain/none", "4040", "演示服务没有该路径的数据: plain/none"},
-        {"plain/blocked", "5000", "演示服务未能读取该路径的数据: plain/blocked"},
-        {"plain/fifo", "5000", "演示服务未能读取该路径的数据: plain/fifo"},
-        {"plain/written", "5000", "演示服务未能读取该路径的数据: plain/written"},
-        {"plain/folder", "5000", "演示服务未能读取该路径的数据: plain/folder"},
-        {"plain/empty", "5000", "演示服务未能读取该路径的数据: plain/empty"},
-        {"plain/damaged", "5000", "演示服务未能读取该路径的数据: plain/damaged"},
-        {"plain/atBudget", "1000", ""},
-        {"plain/pastBudget", "5000", "演示服务未能读取该路径的数据: plain/pastBudget"},
-        {"plain/sparse", "5000", "演示服务未能读取该路径的数据: plain/sparse"},
+        {"plain/fixture", "1000", "", 49},
+        {"plain/none", "4040", "演示服务没有该路径的数据: plain/none", 0},
+        {"plain/blocked", "5000", "演示服务未能读取该路径的数据: plain/blocked", 0},
+        {"plain/fifo", "5000", "演示服务未能读取该路径的数据: plain/fifo", 0},
+        {"plain/written", "5000", "演示服务未能读取该路径的数据: plain/written", 0},
+        {"plain/folder", "5000", "演示服务未能读取该路径的数据: plain/folder", 0},
+        {"plain/empty", "5000", "演示服务未能读取该路径的数据: plain/empty", 0},
+        {"plain/damaged", "5000", "演示服务未能读取该路径的数据: plain/damaged", 42},
+        {"plain/atBudget", "1000", "", 4194304},
+        {"plain/pastBudget", "5000", "演示服务未能读取该路径的数据: plain/pastBudget", 0},
+        {"plain/sparse", "5000", "演示服务未能读取该路径的数据: plain/sparse", 0},
+        {"plain/grown", "5000", "演示服务未能读取该路径的数据: plain/grown", 4194305},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
+        const size_t before = service.fixtureBytesRead();
         const std::string body = askedOverThePort(service, c.path, 30);
         if (body.empty()) {
             // The service waits for a writer at the FIFO: one comes and goes, so that it can stop.
@@ -145,6 +188,7 @@ TEST(DemoFixtures, OneThatIsThereAndCannotBeReadIsAServiceFailure) {
         const pf::Value got = pf::Value::parseJson(body).value_or(pf::Value())["result"];
         EXPECT_EQ(got["code"].asString(), c.code) << body;
         EXPECT_EQ(got["msg"].asString(), c.msg) << body;
+        EXPECT_EQ(service.fixtureBytesRead() - before, c.read);
     }
     service.stop();
     ::close(socketThere);

@@ -1,6 +1,13 @@
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
 #include <set>
+#include <thread>
 
 #include "ChecksFixture.h"
 #include "core/QorvaneDatabase.h"
@@ -223,4 +230,39 @@ TEST_F(QorvaneDatabaseTest, ADamagedCopyIsReplacedByTheSeed) {
     ASSERT_TRUE(db->addAlbums({album("mine", "1")}));
     EXPECT_TRUE(QorvaneDatabase::installIfNeeded());  // checked again, as at the next start
     EXPECT_EQ(db->getPicNameWithAlbumBg(), "mine");
+}
+
+// What appears at the copy's companions after the start (when the copy was checked) is not opened
+// either: with a FIFO at the journal's name each operation fails at once (SQLite would open it to
+// see whether it holds a journal to play back, and wait there for a writer), and the next start
+// replaces the copy. Were an operation to wait at the FIFO, a writer comes and goes after the
+// guard (against a hang, not a measure), so that the test ends and says so.
+TEST_F(QorvaneDatabaseTest, AFifoAtTheJournalAfterTheStartFailsEachOperationAtOnce) {
+    auto db = QorvaneDatabase::sharedInstance();
+    ASSERT_TRUE(db->addAlbums({album("mine", "1")}));
+    const std::string journal = QorvaneDatabase::databasePath() + "-journal";
+    ASSERT_EQ(::mkfifo(journal.c_str(), 0600), 0);
+    std::atomic<bool> done{false};
+    std::string chosen = "unread";
+    std::thread operation([&] {
+        chosen = db->getPicNameWithAlbumBg();
+        done = true;
+    });
+    const auto from = std::chrono::steady_clock::now();
+    const auto waited = [&] { return std::chrono::steady_clock::now() - from; };
+    while (!done && waited() < std::chrono::seconds(10)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const bool atOnce = done;
+    while (!done && waited() < std::chrono::seconds(60)) {
+        if (const int writer = ::open(journal.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); writer >= 0) ::close(writer);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (!done) std::abort();  // still held: the test cannot end otherwise
+    operation.join();
+    EXPECT_TRUE(atOnce) << "the operation waited at the FIFO";
+    EXPECT_EQ(chosen, "");
+
+    pf::Sandbox::setHome(pf::Sandbox::home());  // the next start in the same home
+    EXPECT_EQ(db->getPicNameWithAlbumBg(), "");
+    EXPECT_GE(db->getAllCountryPhoneNum().size(), 60u);
+    EXPECT_FALSE(pf::FileManager::exists(journal));
 }

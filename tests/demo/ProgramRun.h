@@ -4,12 +4,14 @@
 // person types them.
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cctype>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -107,15 +109,29 @@ struct Running {
 };
 
 // Reads what each of the programs prints, side by side (none waits on a full pipe while another
-// is read), until each has closed its output.
-inline void readToEnd(std::vector<Running>& runs) {
+// is read), until each has closed its output; with a guard (seconds, against a hang, not a
+// measure), no longer than that: then each that has not closed its output is killed (SIGKILL),
+// and the guard says so (false).
+inline bool readToEnd(std::vector<Running>& runs, double guardSeconds = -1) {
+    const auto from = std::chrono::steady_clock::now();
     for (;;) {
         std::vector<pollfd> open;
         for (const auto& r : runs) {
             if (r.output >= 0) open.push_back({r.output, POLLIN, 0});
         }
-        if (open.empty()) return;
-        if (::poll(open.data(), open.size(), -1) < 0 && errno != EINTR) return;
+        if (open.empty()) return true;
+        int wait = -1;
+        if (guardSeconds >= 0) {
+            const double left = guardSeconds - std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+            if (left <= 0) {
+                for (auto& r : runs) {
+                    if (r.output >= 0) ::kill(r.pid, SIGKILL);
+                }
+                return false;
+            }
+            wait = int(left * 1000) + 1;
+        }
+        if (::poll(open.data(), open.size(), wait) < 0 && errno != EINTR) return false;
         for (auto& r : runs) {
             const auto ready = std::find_if(open.begin(), open.end(), [&](const pollfd& p) { return p.fd == r.output; });
             if (ready == open.end() || ready->revents == 0) continue;

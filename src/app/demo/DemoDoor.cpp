@@ -289,9 +289,11 @@ int Door::open() {
 void Door::close() {
     bool first = false;
     {
-        // Under the workers' lock: a worker between its look at closing_ and its wait would miss
-        // the wake-up otherwise.
-        std::lock_guard<std::mutex> lock(mutex_);
+        // Under the workers' lock and the channel's pause lock: a worker, or the channel's thread
+        // in a pause, between its look at closing_ and its wait would miss the wake-up otherwise;
+        // and a wait of the pause that ends before this point ran out before the door was closing,
+        // one that ends after it sees the door closing.
+        std::scoped_lock lock(mutex_, channelPauseMutex_);
         first = !closing_.exchange(true);
     }
     if (first) {
@@ -301,7 +303,6 @@ void Door::close() {
         }
         // The channel's thread, waiting at its listener, hears of it there, and in a pause.
         if (channel_ >= 0) ::shutdown(channel_, SHUT_RDWR);
-        { std::lock_guard<std::mutex> paused(channelPauseMutex_); }
         channelPaused_.notify_all();
         ready_.notify_all();
     }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -39,7 +40,8 @@ std::optional<pf::Value> Fixtures::read(const std::string& path) const {
         if (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG) return std::nullopt;
         throw FixtureUnreadable(file, std::strerror(errno));
     }
-    // One past the budget is refused by its size, before a byte of it is read.
+    // One past the budget is refused by its length (not the blocks it holds: a sparse file is as
+    // long as it says), before a byte of it is read.
     struct stat st {};
     const bool known = ::fstat(fd, &st) == 0;
     if (!known || !S_ISREG(st.st_mode) || st.st_size > off_t(kMostBytes)) {
@@ -49,10 +51,13 @@ std::optional<pf::Value> Fixtures::read(const std::string& path) const {
         ::close(fd);
         throw FixtureUnreadable(file, reason);
     }
+    // At most the budget and one byte more: a file that grew after its size was looked at is
+    // refused as one that was larger from the start, and never read on to its end.
     std::string text;
     char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    while (text.size() <= kMostBytes) {
+        const size_t wanted = std::min(sizeof buffer, kMostBytes + 1 - text.size());
+        const ssize_t n = ::read(fd, buffer, wanted);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             const int error = errno;
@@ -60,9 +65,11 @@ std::optional<pf::Value> Fixtures::read(const std::string& path) const {
             throw FixtureUnreadable(file, std::strerror(error));
         }
         if (n == 0) break;
+        bytesRead_ += size_t(n);
         text.append(buffer, size_t(n));
     }
     ::close(fd);
+    if (text.size() > kMostBytes) throw FixtureUnreadable(file, "grew past " + std::to_string(kMostBytes) + " bytes");
     // A fixture that is there but empty or damaged is the service's failure too.
     auto fixture = pf::Value::parseJson(text);
     if (!fixture) throw FixtureUnreadable(file, "not JSON");

@@ -2,6 +2,7 @@
 // DemoFixtures: the demo service's replies on file. The reply to a path is the whole envelope in
 // <folder>/<path>.json. A path is made of segments of [A-Za-z0-9_.-] (no "." or ".." segment, no
 // empty one); no other path is ever looked up on disk.
+#include <atomic>
 #include <cstddef>
 #include <optional>
 #include <stdexcept>
@@ -13,8 +14,8 @@ namespace demo {
 
 // A fixture that is there but cannot be read (no descriptor left to the process, no permission, a
 // failed read), is no regular file (a folder, a FIFO, a socket, a device), is larger than
-// Fixtures::kMostBytes or is empty or not JSON: the service fails, it does not answer as if there
-// were none.
+// Fixtures::kMostBytes (by its length, or grown past it while read) or is empty or not JSON: the
+// service fails, it does not answer as if there were none.
 struct FixtureUnreadable : std::runtime_error {
     FixtureUnreadable(const std::string& file, const std::string& reason);
 };
@@ -22,7 +23,8 @@ struct FixtureUnreadable : std::runtime_error {
 class Fixtures {
 public:
     // The most a fixture may hold: 4 MiB, many times the largest reply of resources/demo (about
-    // 72 KB). A larger one is refused by its size before a byte of it is read.
+    // 72 KB). A larger one is refused by its length before a byte of it is read; one that grows
+    // past it after that look is read no further than the budget and one byte more, and refused.
     static constexpr size_t kMostBytes = 4 * 1024 * 1024;
 
     explicit Fixtures(std::string folder = {}) : folder_(std::move(folder)) {}
@@ -39,8 +41,12 @@ public:
     // Whether `path` (below the base) may name a fixture.
     static bool isSafePath(const std::string& path);
 
+    // The bytes read from fixture files since it was made, by any thread.
+    size_t bytesRead() const { return bytesRead_; }
+
 private:
     std::string folder_;
+    mutable std::atomic<size_t> bytesRead_{0};
 };
 
 }  // namespace demo
