@@ -2,6 +2,9 @@
 // both kinds, the paging with its footer, failures and the way to the detail.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "redenvelope/MyRedEnvelopeListViewController.h"
@@ -205,6 +208,24 @@ TEST_F(EnvelopeList, PagesFollowUntilTheLastAndAFailedPageKeepsTheRows) {
     more();
     EXPECT_EQ(service.requestCount(kRecord), 4u) << "the end asks for nothing";
     EXPECT_TRUE(d.sees("好友22"));
+}
+
+// The page count is read by its integer value, the leading digits after blanks and a sign: a pull
+// after the first page asks for the next one only while the count is above 1.
+TEST_F(EnvelopeList, ThePageCountCountsByItsIntegerValue) {
+    for (const auto& [pages, asks] : std::vector<std::pair<std::string, bool>>{
+             {R"("2")", true}, {R"(" 2")", true}, {R"("2页")", true}, {R"("+2")", true}, {"2", true},
+             {R"("99999999999999999999")", true}, {R"("1.9")", false}, {R"("1e3")", false}, {R"("-5")", false},
+             {R"("")", false}}) {
+        SCOPED_TRACE(pages);
+        nav->popToRootViewController(false);
+        d.pump(1);
+        service.reply(kRecord, page("receiveList", rows(0, 10), pages));
+        service.clearRequests();
+        openReceived();
+        more();
+        EXPECT_EQ(service.requestCount(kRecord), asks ? 2u : 1u);
+    }
 }
 
 TEST_F(EnvelopeList, AFailedFirstLoadShowsTheErrorPageWhoseReloadAsksForTheFirstPage) {
