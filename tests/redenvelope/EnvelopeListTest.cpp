@@ -70,12 +70,18 @@ TEST_F(EnvelopeList, ReceivedRowsShowTheKindAndTheBestLuck) {
     service.reply(kRecord, page("receiveList", R"([
         {"wechat_name":"甲","type":"1","isOptimum":"1","get_amount":"5","get_time":"t1"},
         {"wechat_name":"乙","type":"0","get_amount":"6","get_time":"t2"},
-        {"wechat_name":"丙","type":"0","isOptimum":1,"get_amount":"7","get_time":"t3"}])", "1"));
+        {"wechat_name":"丙","type":"0","isOptimum":1,"get_amount":"7","get_time":"t3"},
+        {"wechat_name":"丁","type":"0","isOptimum":" 1.0","get_amount":"8","get_time":"t4"},
+        {"wechat_name":"戊","type":"0","isOptimum":"10","get_amount":"9","get_time":"t5"}])", "1"));
     openReceived();
     const struct {
         const char* name;
         std::vector<std::string> icons;
-    } cases[] = {{"甲", {"pu"}}, {"乙", {"redEnvelope_pin"}}, {"丙", {"redEnvelope_pin", "redEnvelope_jia"}}};
+    } cases[] = {{"甲", {"pu"}},
+                 {"乙", {"redEnvelope_pin"}},
+                 {"丙", {"redEnvelope_pin", "redEnvelope_jia"}},
+                 {"丁", {"redEnvelope_pin", "redEnvelope_jia"}},  // the mark's integer value is 1
+                 {"戊", {"redEnvelope_pin"}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto name = d.find(c.name);
