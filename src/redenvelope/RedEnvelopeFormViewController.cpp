@@ -403,6 +403,7 @@ void RedEnvelopeFormViewController::updateScoreLabelWithAmount(const std::string
         return;
     }
     scoreLabel_->setAttributedText(A::pointsWorth(total, 40 + step, 21 + step, 18 + step));
+    // What the envelope costs: past the ceiling more than any balance pays.
     totalScoreWillShare_ = Amounts::requiredValue(total);
 }
 
