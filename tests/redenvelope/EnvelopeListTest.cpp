@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "redenvelope/MyRedEnvelopeListViewController.h"
+#include "support/ViewTree.h"
 #include "tests/redenvelope/RedEnvelopeFixture.h"
 
 namespace redenvelopetest {
@@ -77,21 +78,20 @@ TEST_F(EnvelopeList, ReceivedRowsShowTheKindAndTheBestLuck) {
     const struct {
         const char* name;
         std::vector<std::string> icons;
-    } cases[] = {{"甲", {"pu"}},
-                 {"乙", {"redEnvelope_pin"}},
-                 {"丙", {"redEnvelope_pin", "redEnvelope_jia"}},
-                 {"丁", {"redEnvelope_pin", "redEnvelope_jia"}},  // the mark's integer value is 1
-                 {"戊", {"redEnvelope_pin"}}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto name = d.find(c.name);
-        ASSERT_TRUE(name) << d.describe();
+    } cases[] = {{"甲", {"pu"}}, {"乙", {"redEnvelope_pin"}}, {"丙", {"redEnvelope_pin", "redEnvelope_jia"}}};
+    const auto iconsOf = [&](const char* who) {
         std::vector<std::string> shown;
+        auto name = d.find(who);
+        if (!harness::found(name, who)) return shown;
         for (const auto& view : name->superview()->subviews()) {
             auto icon = std::dynamic_pointer_cast<pf::ImageView>(view);
             if (icon && !icon->hidden && icon->image()) shown.push_back(icon->image()->name());
         }
-        EXPECT_EQ(shown, c.icons);
+        return shown;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(iconsOf(c.name), c.icons);
     }
     // The points sit on the title line of a normal envelope and centred on a lucky one's row.
     ASSERT_NE(d.find("甲"), nullptr);
@@ -103,6 +103,11 @@ TEST_F(EnvelopeList, ReceivedRowsShowTheKindAndTheBestLuck) {
     ASSERT_NE(lucky, nullptr);
     const auto row = lucky->superview();
     EXPECT_EQ(lucky->frame().midY(), row->bounds().midY());
+    // The mark is the integer value of `isOptimum`: " 1.0" is 1, "10" is not.
+    ASSERT_TRUE(d.dragList(0, -5000, kList)) << d.lastError();  // the last rows in view
+    d.pump(1);
+    EXPECT_EQ(iconsOf("丁"), (std::vector<std::string>{"redEnvelope_pin", "redEnvelope_jia"}));
+    EXPECT_EQ(iconsOf("戊"), (std::vector<std::string>{"redEnvelope_pin"}));
 }
 
 TEST_F(EnvelopeList, AReusedRowPlacesThePointsByItsNewEnvelope) {
