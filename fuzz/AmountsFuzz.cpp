@@ -167,30 +167,28 @@ void payAgain(const pf::Value& dictionary) {
             std::abort();
         }
     }
-    // A draw's participation costs the integer value of its points (0: it is not joined); no count
-    // costs past the ceiling's next point, and a count within it costs count × once.
+    // A draw's participation costs the integer value of its points as a cost (0: it is not joined;
+    // past the ceiling one past it, which no balance pays); no count costs past the ceiling's next
+    // point, and a count within it costs count × once.
     if (auto draw = LotteryDetailsModel::fromDictionary(dictionary)) {
         const int64_t once = LotteryDetailTexts::pointsOfOne(draw->onceIntegral);
-        if (once < 0 || once > kCeiling || once != Amounts::integerValue(draw->onceIntegral)) std::abort();
-        // The participations still open are a whole number from 0 to the ceiling or none, and the
-        // points still to gather are "0", the total's own text, or total − gathered by their integer
-        // values.
-        const std::string& openText = draw->gameSurplusPersonCout;
-        const auto openCount = LotteryDetailTexts::countOf(openText);
-        if (openCount && (*openCount < 0 || *openCount > kCeiling || (!openText.empty() && !plainDecimal(openText)))) {
-            std::abort();
-        }
+        if (once < 0 || once > kCeiling + 1 || once != Amounts::requiredValue(draw->onceIntegral)) std::abort();
+        // The points still to gather are "0", the total's own text, or total − gathered by their
+        // integer values.
         const std::string left = LotteryDetailTexts::pointsStillToGather(draw->integral, draw->gatherIntegral);
         if (left != "0" && left != draw->integral &&
             left != LotteryDetailTexts::decimal(Amounts::integerValue(draw->integral) -
                                                 Amounts::integerValue(draw->gatherIntegral))) {
             std::abort();
         }
-        const int64_t open = openCount.value_or(0);
+        // The participations still open are the integer value of their text.
+        const int64_t open = Amounts::leadingInteger(draw->gameSurplusPersonCout);
         for (const int64_t count : {int64_t(0), int64_t(1), int64_t(-1), open, std::numeric_limits<int64_t>::max(),
                                     std::numeric_limits<int64_t>::min()}) {
             const int64_t cost = LotteryDetailTexts::joinCost(count, once);
             if (cost > kCeiling + 1 || cost < -(kCeiling + 1)) std::abort();
+            // One past the ceiling a go: no count of it is within any balance.
+            if (once > kCeiling && count >= 1 && cost <= kCeiling) std::abort();
             int64_t exact = 0;
             if (count >= 0 && !__builtin_mul_overflow(count, once, &exact) && exact <= kCeiling && cost != exact) {
                 std::abort();

@@ -3,6 +3,7 @@
 #include "lottery/LotteryDetailScreen.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/Contracts.h"
 #include "base/Router.h"
@@ -47,12 +48,11 @@
 #include "widgets/ViewLoading.h"
 
 using LotteryDetailTexts::decimal;
-using LotteryDetailTexts::integerValue;
 using LotteryDetailTexts::quotient;
 
 // ---- The count
 
-int64_t LotteryDetailScreen::count() const { return integerValue(bottomTextFiled_->text()); }
+int64_t LotteryDetailScreen::count() const { return Amounts::leadingInteger(bottomTextFiled_->text()); }
 
 void LotteryDetailScreen::setCount(int64_t value) {
     bottomTextFiled_->setText(decimal(value));
@@ -73,11 +73,6 @@ int64_t LotteryDetailScreen::remainingByPoints() const {
                     once());
 }
 
-bool LotteryDetailScreen::countsRead() const {
-    if (!currentmodel_ || currentmodel_->type != countType()) return true;
-    return LotteryDetailTexts::countOf(currentmodel_->gameSurplusPersonCout).has_value();
-}
-
 int64_t LotteryDetailScreen::balanceInParticipations() const { return quotient(balance(), once()); }
 
 void LotteryDetailScreen::shortage(int64_t missing) {
@@ -87,7 +82,9 @@ void LotteryDetailScreen::shortage(int64_t missing) {
 }
 
 void LotteryDetailScreen::addScore() {
-    setCount(count() + 1);
+    // A typed count as large as a count holds stays as it is rather than wrap round.
+    const int64_t typed = count();
+    setCount(typed < std::numeric_limits<int64_t>::max() ? typed + 1 : typed);
     if (currentmodel_ && currentmodel_->type == countType()) {
         const int64_t remaining = remainingByPoints();
         if (count() > remaining) {
@@ -169,15 +166,14 @@ void LotteryDetailScreen::useScore() {
         askLogin();
         return;
     }
-    // A participation whose cost reads 0 ("0", "0.60", "-10", "1e39", no text), or a draw whose
-    // participations still open are no whole number, is not joined at any count: nothing is asked
-    // and nothing spent.
-    if (once() <= 0 || !countsRead()) {
+    // A participation whose cost reads 0 ("0", "0.60", "-10", no text) is not joined at any count:
+    // nothing is asked and nothing spent.
+    if (once() <= 0) {
         isUseScore_ = true;
         return;
     }
     if (currentmodel_ && currentmodel_->type == countType()) {
-        const int64_t remaining = LotteryDetailTexts::countOf(currentmodel_->gameSurplusPersonCout).value_or(0);
+        const int64_t remaining = Amounts::leadingInteger(currentmodel_->gameSurplusPersonCout);
         if (remaining < count()) {
             oneButtonAlert(kTooMany);
             setCount(remaining);

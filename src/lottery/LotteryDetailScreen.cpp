@@ -59,7 +59,6 @@
 #include "widgets/ViewLoading.h"
 
 using LotteryDetailTexts::decimal;
-using LotteryDetailTexts::integerValue;
 using LotteryDetailTexts::quotient;
 
 namespace {
@@ -322,7 +321,7 @@ void LotteryDetailScreen::takeDetail(const ServiceReply& reply, bool plainLoad) 
         }
     }
     const long previous = status_;
-    status_ = long(integerValue(currentmodel_->status));
+    status_ = Amounts::leadingInteger(currentmodel_->status);
     detailTaken(previous);
 
     std::vector<std::string> images;

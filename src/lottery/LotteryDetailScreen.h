@@ -162,12 +162,14 @@ protected:
     // The numbers box's action.
     std::function<void()> numbersAction();
 
-    // The count field: its value, and writing it (as the screen does: the minus picture "minus").
+    // The count field: its integer value (Amounts::leadingInteger: " 12" and "12abc" are 12), and
+    // writing it (as the screen does: the minus picture "minus").
     int64_t count() const;
     void setCount(int64_t count);
-    // The balance and the points of one participation by their integer values
-    // (Amounts::integerValue: "200.555" is 200, "10.555" costs 10), 0 when that is no plain decimal
-    // in range; a participation that costs 0 is not joined (LotteryDetailTexts::pointsOfOne).
+    // The balance and the points of one participation by their integer values: the balance an
+    // amount (Amounts::integerValue: "200.555" is 200, "-10" and one past the ceiling 0), the points
+    // of one a cost (LotteryDetailTexts::pointsOfOne: "10.555" costs 10, one past the ceiling more
+    // than any balance); a participation that costs 0 is not joined.
     int64_t balance() const;
     int64_t once() const;
     // What the count costs (LotteryDetailTexts::joinCost).
@@ -227,9 +229,6 @@ private:
     // (total − gathered) ÷ once, the draw's points total and gathered by their integer values
     // (Amounts::integerValue).
     int64_t remainingByPoints() const;
-    // Whether the participations a draw of the screen's count type still has open are a whole
-    // number in range (LotteryDetailTexts::countOf); a draw of another type has no such bound.
-    bool countsRead() const;
     int64_t balanceInParticipations() const;
     void checkTextFieldValues();
     void useScore();

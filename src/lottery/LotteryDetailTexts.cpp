@@ -1,8 +1,6 @@
 #include "lottery/LotteryDetailTexts.h"
 
 #include <algorithm>
-#include <cctype>
-#include <limits>
 
 #include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
@@ -16,32 +14,13 @@ pf::Font font(double size) { return pf::Font::system(size + DisplayHelpers::font
 
 pf::Font boldFont(double size) { return pf::Font::boldSystem(size + DisplayHelpers::fontStepForScreen()); }
 
-int64_t integerValue(const std::string& text) {
-    size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    int64_t value = 0;
-    constexpr int64_t kLimit = std::numeric_limits<int64_t>::max() / 10;
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-        if (value > kLimit) break;  // more digits than a count can hold: keep what was read
-        value = value * 10 + (text[i] - '0');
-    }
-    return negative ? -value : value;
-}
-
 int64_t quotient(int64_t a, int64_t b) { return b == 0 ? 0 : a / b; }
 
-int64_t pointsOfOne(const std::string& onceIntegral) { return Amounts::integerValue(onceIntegral); }
-
-std::optional<int64_t> countOf(const std::string& text) {
-    const auto count = Amounts::wholeOrZero(text);
-    return count ? std::optional<int64_t>(*count) : std::nullopt;
-}
+int64_t pointsOfOne(const std::string& onceIntegral) { return Amounts::requiredValue(onceIntegral); }
 
 int64_t joinCost(int64_t count, int64_t once) {
-    constexpr int64_t kPast = Amounts::kCeiling + 1;
-    const int64_t one = std::clamp<int64_t>(once, 0, Amounts::kCeiling);
+    constexpr int64_t kPast = Amounts::kPastCeiling;
+    const int64_t one = std::clamp<int64_t>(once, 0, kPast);
     return std::clamp<int64_t>(std::clamp<int64_t>(count, -kPast, kPast) * one, -kPast, kPast);
 }
 

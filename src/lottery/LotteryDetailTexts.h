@@ -1,10 +1,10 @@
 #pragma once
 // LotteryDetailTexts: the numbers and texts of the draw detail screens, worked out from the draw
-// record: the integer value of a field, the member's lucky numbers, the progress, the points
-// still to gather, the winner's line, the time-and-count rules text, the styled texts of the rows
-// and the join confirmation.
+// record: the cost of a participation, the member's lucky numbers, the progress, the points still
+// to gather, the winner's line, the time-and-count rules text, the styled texts of the rows and
+// the join confirmation. Every integer value of a field is read by Amounts::leadingInteger or one
+// of its forms.
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "platform/foundation/Value.h"
@@ -18,22 +18,16 @@ namespace LotteryDetailTexts {
 pf::Font font(double size);
 pf::Font boldFont(double size);
 
-// The integer at the start of a text after leading blanks, with an optional sign; 0 when the text
-// does not start with a number. For what is no amount (the count typed, a status, a place); an
-// amount of points is read by Amounts::integerValue.
-int64_t integerValue(const std::string& text);
 // a ÷ b rounded toward zero; 0 when b is 0.
 int64_t quotient(int64_t a, int64_t b);
-// The points of one participation of a draw's `onceIntegral`: its integer value
-// (Amounts::integerValue: "10.555" costs 10); 0 when that is 0 ("0", "0.60", "-10", "1e39", no
-// text), and such a draw is not joined.
+// The points of one participation of a draw's `onceIntegral`, a cost: its integer value
+// (Amounts::requiredValue: "10.555" costs 10, "10abc" 10, "1e3" 1); 0 when that is 0 ("0",
+// "0.60", "-10", no text), and such a draw is not joined; past Amounts::kCeiling
+// Amounts::kPastCeiling, which no balance pays.
 int64_t pointsOfOne(const std::string& onceIntegral);
-// The participations a draw still has open (`gameSurplusPersonCout`, a count and no amount): a
-// whole number from 0 to Amounts::kCeiling, an absent one 0 (Amounts::wholeOrZero); nothing when
-// it is none ("-1", "1e39", "9 36", a fraction), and such a draw is not joined.
-std::optional<int64_t> countOf(const std::string& text);
 // What `count` participations at `once` points cost: count × once, held to one past
-// Amounts::kCeiling either way (more than any balance).
+// Amounts::kCeiling either way (more than any balance); a once past the ceiling counts as one past
+// it, so that no count of it is ever affordable.
 int64_t joinCost(int64_t count, int64_t once);
 // The text of a whole number.
 std::string decimal(int64_t value);

@@ -1,5 +1,6 @@
 #include "lottery/LotteryHonorRollView.h"
 
+#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "core/SharedSelf.h"
 #include "lottery/LotteryDetailTexts.h"
@@ -90,7 +91,7 @@ std::shared_ptr<LotteryDrawModel> LotteryHonorRollView::entryAt(const std::vecto
                                                                 long place) {
     if (place < 0 || size_t(place) >= list.size()) return nullptr;
     const auto& entry = list[size_t(place)];
-    if (!entry || LotteryDetailTexts::integerValue(entry->gameDetailsPersonStrtus) != place) return nullptr;
+    if (!entry || Amounts::leadingInteger(entry->gameDetailsPersonStrtus) != place) return nullptr;
     return entry;
 }
 

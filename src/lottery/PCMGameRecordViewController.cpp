@@ -2,6 +2,7 @@
 
 #include "base/Router.h"
 #include "base/screens/LotteryScreens.h"
+#include "core/Amounts.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/SharedSelf.h"
 #include "lottery/LotteryDetailTexts.h"
@@ -124,7 +125,7 @@ std::shared_ptr<pf::TableViewCell> PCMGameRecordViewController::cellForRowAtInde
     const std::string word = gameWord(record->isScore);
     cell->title->setText(word.empty() ? std::string() : word + "-" + record->gameName);
     cell->title->setFont(LotteryDetailTexts::font(14));
-    const long state = long(LotteryDetailTexts::integerValue(record->selectStatus));
+    const long state = Amounts::leadingInteger(record->selectStatus);
     cell->badge->setText(swithResultCode(state));
     cell->badge->setFont(LotteryDetailTexts::font(13));
     cell->badge->backgroundColor = state == 2 ? pf::Color::rgb255(250, 60, 100) : pf::Color::rgb255(153, 153, 153);
@@ -142,12 +143,12 @@ std::shared_ptr<pf::TableViewCell> PCMGameRecordViewController::cellForRowAtInde
 
 void PCMGameRecordViewController::openRecords(const PCMGameRecordModel& record) {
     Routes::LotteryRecords params;
-    switch (LotteryDetailTexts::integerValue(record.selectStatus)) {
+    switch (Amounts::leadingInteger(record.selectStatus)) {
     case 0:
     case 2: params.lookAllStr = "已揭晓"; break;
     case 1: params.lookAllStr = ""; break;
     default: break;  // nothing handed over
     }
-    params.gameType = long(LotteryDetailTexts::integerValue(record.isScore));
+    params.gameType = Amounts::leadingInteger(record.isScore);
     Router::push(*this, Routes::kLotteryRecords, params, true);
 }

@@ -1,5 +1,6 @@
 #include "redenvelope/MyRedEnvelopeDetailViewController.h"
 
+#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/ServiceReply.h"
@@ -45,6 +46,8 @@ double headerHeight(bool sent) {
 
 MyRedEnvelopeDetailViewController::MyRedEnvelopeDetailViewController(std::string redEnvelopeNumber, std::string type)
     : redEnvelopeNumber_(std::move(redEnvelopeNumber)), type_(std::move(type)) {}
+
+bool MyRedEnvelopeDetailViewController::sent() const { return Amounts::leadingInteger(type_) == 0; }
 
 MyRedEnvelopeDetailViewController::~MyRedEnvelopeDetailViewController() {
     if (observing_) pf::NotificationCenter::defaultCenter().removeObserver(this);
@@ -164,7 +167,7 @@ bool MyRedEnvelopeDetailViewController::takePage(long page, const ServiceReply& 
         data_.clear();
     }
     data_.insert(data_.end(), claims.begin(), claims.end());
-    const bool more = page < RedEnvelopeAmounts::wholePart(totalPages) - 1;
+    const bool more = RedEnvelopeAmounts::morePages(page, totalPages);
     footerShown_ = footerShown_ || more;
     reSetHeaderLabel();
     return more;
@@ -174,12 +177,12 @@ void MyRedEnvelopeDetailViewController::reSetHeaderLabel() {
     if (!redEnvelope_) return;
     RedEnvelopeModel& r = *redEnvelope_;
     if (absentText(r.remaining_count)) r.remaining_count = "0";
-    const int64_t remaining = RedEnvelopeAmounts::wholePart(r.remaining_count);
+    const int64_t remaining = Amounts::leadingInteger(r.remaining_count);
     const double pixel = 1 / pf::Screen::main().scale();
     const double lineHeight = !redEnvelopeEndTime_.empty() || remaining != 0 ? kLineHeight : pixel;
     std::string text;
     if (remaining != 0) {
-        text = "   已领取" + std::to_string(RedEnvelopeAmounts::wholePart(r.redpt_count) - remaining) + "/" +
+        text = "   已领取" + std::to_string(RedEnvelopeAmounts::claimedShares(r.redpt_count, r.remaining_count)) + "/" +
                r.redpt_count + "个红包 共" + r.residueAmount + "/" + r.redpt_amount + "积分";
     } else if (redEnvelopeEndTime_ == kExpired) {
         text = "   " + redEnvelopeCount_ + "个红包," + redEnvelopeEndTime_;

@@ -53,7 +53,8 @@ public:
 
 private:
     using Page = RedEnvelopeMappedPage<RedEnvelopeDetailData>;
-    bool sent() const { return type_ == "0"; }
+    // An envelope the member sent: its type has the integer value 0 ("0"; "1" one received).
+    bool sent() const;
     void reSetHeaderLabel();
     void resendAction();
     void resendReplied(const ServiceReply& reply);

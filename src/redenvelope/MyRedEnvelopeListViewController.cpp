@@ -81,8 +81,7 @@ bool MyRedEnvelopeListViewController::takePage(long page, const ServiceReply& re
     if (!received_) {
         // The sent rows show the shares claimed: the count less those remaining.
         for (const auto& row : rows) {
-            row->remaining_count = std::to_string(RedEnvelopeAmounts::wholePart(row->redpt_count) -
-                                                  RedEnvelopeAmounts::wholePart(row->remaining_count));
+            row->remaining_count = std::to_string(RedEnvelopeAmounts::claimedShares(row->redpt_count, row->remaining_count));
         }
     }
     if (page == 0) {
@@ -91,7 +90,7 @@ bool MyRedEnvelopeListViewController::takePage(long page, const ServiceReply& re
         data_.clear();
     }
     data_.insert(data_.end(), rows.begin(), rows.end());
-    const bool more = page < RedEnvelopeAmounts::wholePart(totalPages) - 1;
+    const bool more = RedEnvelopeAmounts::morePages(page, totalPages);
     footerShown_ = footerShown_ || more;
     return more;
 }

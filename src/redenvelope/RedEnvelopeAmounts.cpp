@@ -1,6 +1,7 @@
 #include "redenvelope/RedEnvelopeAmounts.h"
 
 #include <cstdio>
+#include <limits>
 
 #include "core/Amounts.h"
 #include "platform/foundation/Strings.h"
@@ -41,7 +42,19 @@ int64_t RedEnvelopeAmounts::hundredths(const std::string& text) {
     return whole * 100 + fraction;
 }
 
-int64_t RedEnvelopeAmounts::wholePart(const std::string& text) { return hundredths(text) / 100; }
+int64_t RedEnvelopeAmounts::claimedShares(const std::string& count, const std::string& remaining) {
+    int64_t claimed = 0;
+    if (!__builtin_sub_overflow(Amounts::leadingInteger(count), Amounts::leadingInteger(remaining), &claimed)) {
+        return claimed;
+    }
+    return Amounts::leadingInteger(remaining) < 0 ? std::numeric_limits<int64_t>::max()
+                                                  : std::numeric_limits<int64_t>::min();
+}
+
+bool RedEnvelopeAmounts::morePages(long page, const std::string& totalPages) {
+    // page + 1 < total: within range for any total, as page is a count of pages asked.
+    return page + 1 < Amounts::leadingInteger(totalPages);
+}
 
 std::string RedEnvelopeAmounts::decimalText(int64_t hundredths) {
     std::string text = std::to_string(hundredths / 100);

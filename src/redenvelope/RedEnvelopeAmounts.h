@@ -1,7 +1,9 @@
 #pragma once
 // RedEnvelopeAmounts: the envelopes' numbers, computed exactly. An amount the member types (yuan
-// with up to two decimals, or points) is read as a whole number of hundredths, so totals and
-// their points are exact: one yuan is 500 points, so a total of n cents is 5n points.
+// with up to two decimals, or points) is read by its number value as a whole number of
+// hundredths, so totals and their points are exact: one yuan is 500 points, so a total of n cents
+// is 5n points. Every integer value (a count typed, a count of shares or pages, a mark, a reply's
+// points) is read by Amounts::leadingInteger or one of its forms.
 #include <cstdint>
 #include <string>
 
@@ -14,9 +16,12 @@ inline constexpr int64_t kPointsPerYuan = 500;
 // The leading number of a text in hundredths ("1.5" → 150, "2" → 200, "" or "abc" → 0; digits
 // past the second decimal are dropped). Large numbers stop growing far above every limit.
 int64_t hundredths(const std::string& text);
-// The leading whole number of a text ("999.5" → 999, "5." → 5, "" → 0): what the member types and
-// the counts of shares and pages. A reply's points count by Amounts::integerValue.
-int64_t wholePart(const std::string& text);
+// The shares of an envelope claimed: the integer value of its count less that of the shares
+// remaining (Amounts::leadingInteger: "5" less " 2" is 3), held within a long's limits.
+int64_t claimedShares(const std::string& count, const std::string& remaining);
+// Whether a page after `page` (0 the first) is listed: `page` is below the integer value of the
+// page count less one (Amounts::leadingInteger: " 2" pages after page 0, "2页" too).
+bool morePages(long page, const std::string& totalPages);
 // A number of hundredths as the shortest exact decimal text (200 → "2", 198 → "1.98", 150 → "1.5").
 std::string decimalText(int64_t hundredths);
 // More than two characters follow the first ".".

@@ -1,11 +1,11 @@
 #include "redenvelope/RedEnvelopeDetailTableViewCell.h"
 
+#include "core/Amounts.h"
 #include "platform/controllers/Screen.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/vendor/ImageLoader.h"
-#include "redenvelope/RedEnvelopeAmounts.h"
 #include "redenvelope/RedEnvelopeLabels.h"
 #include "redenvelope/RedEnvelopeModel.h"
 
@@ -55,7 +55,7 @@ void RedEnvelopeDetailTableViewCell::setRedEnvelope(const std::shared_ptr<RedEnv
     nameLabel_->setText(claim->wechat_name);
     nameDetailLabel_->setText(claim->get_time);
     scoreLabel_->setText(claim->get_amount + "分");
-    const bool best = RedEnvelopeAmounts::wholePart(claim->isOptimum) == 1 && claim->type == "0";
+    const bool best = Amounts::leadingInteger(claim->isOptimum) == 1 && claim->type == "0";
     scoreDetailLabel_->setText(best ? "手气最佳" : " ");
     setNeedsLayout();
 }

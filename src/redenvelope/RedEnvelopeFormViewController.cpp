@@ -321,7 +321,7 @@ bool RedEnvelopeFormViewController::filterNormal(pf::TextField& field, const std
     else if (scoreTextField_) setScoreTextField(scoreTextField_);
     if (A::hasMoreThanTwoDecimals(candidate)) return false;
     const Limits limit = limits();
-    if (count && A::wholePart(candidate) >= 101) {
+    if (count && Amounts::leadingInteger(candidate) >= 101) {
         ProgressOverlayPCM::showError(kTooMany);
         return false;
     }
@@ -330,7 +330,7 @@ bool RedEnvelopeFormViewController::filterNormal(pf::TextField& field, const std
         return false;
     }
     // The total: the count times one envelope's amount, in hundredths of the active unit.
-    const int64_t envelopes = A::wholePart(count ? candidate : countTextField_->text());
+    const int64_t envelopes = Amounts::leadingInteger(count ? candidate : countTextField_->text());
     const int64_t amount = count ? (scoreTextField_ ? A::hundredths(scoreTextField_->text()) : 0) : A::hundredths(candidate);
     int64_t total = 0;
     if (envelopes > 0 && amount > 0) {
@@ -356,12 +356,12 @@ bool RedEnvelopeFormViewController::filterLucky(pf::TextField& field, const std:
     const Limits limit = limits();
     const int64_t value = A::hundredths(candidate);
     if (count) {
-        if (A::wholePart(candidate) >= 101) {
+        if (Amounts::leadingInteger(candidate) >= 101) {
             ProgressOverlayPCM::showError(kTooMany);
             return false;
         }
         if (scoreTextField_ && !scoreTextField_->text().empty() &&
-            value > A::wholePart(scoreTextField_->text()) * 100) {
+            value > Amounts::leadingInteger(scoreTextField_->text()) * 100) {
             ProgressOverlayPCM::showError(kCountAboveTotal);
             return false;
         }
@@ -373,11 +373,11 @@ bool RedEnvelopeFormViewController::filterLucky(pf::TextField& field, const std:
     const int64_t envelopes = countText.empty() ? 100 : A::hundredths(countText);
     const bool aboveSingle = envelopes == 0 ? value > 0 : value > limit.single * envelopes;
     if (aboveSingle || value > limit.total * 100) {
-        const bool wasAtTotal = A::wholePart(field.text()) == limit.total;
+        const bool wasAtTotal = Amounts::leadingInteger(field.text()) == limit.total;
         ProgressOverlayPCM::showError(aboveSingle && !wasAtTotal ? limit.singleWarn : limit.totalWarn);
         int64_t whole = limit.total;
         if (aboveSingle) {
-            const int64_t n = std::max<int64_t>(A::wholePart(countText), 1);
+            const int64_t n = std::max<int64_t>(Amounts::leadingInteger(countText), 1);
             whole = std::min(n * limit.single, limit.total);
         }
         field.setText(std::to_string(whole));
@@ -403,7 +403,8 @@ void RedEnvelopeFormViewController::updateScoreLabelWithAmount(const std::string
         return;
     }
     scoreLabel_->setAttributedText(A::pointsWorth(total, 40 + step, 21 + step, 18 + step));
-    totalScoreWillShare_ = Amounts::integerValue(total);
+    // What the envelope costs: past the ceiling more than any balance pays.
+    totalScoreWillShare_ = Amounts::requiredValue(total);
 }
 
 // ---- Sending
@@ -424,7 +425,7 @@ void RedEnvelopeFormViewController::sureButtonAction() {
         return;
     }
     if (lucky) {
-        const int64_t envelopes = A::wholePart(countTextField_->text());
+        const int64_t envelopes = Amounts::leadingInteger(countTextField_->text());
         if (envelopes == 0 || totalScoreWillShare_ > 100000 * envelopes) {
             ProgressOverlayPCM::showError(limits().singleWarn);
             return;

@@ -1,9 +1,9 @@
 #include "redenvelope/RedEnvelopeTableViewCell.h"
 
+#include "core/Amounts.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-#include "redenvelope/RedEnvelopeAmounts.h"
 #include "redenvelope/RedEnvelopeLabels.h"
 #include "redenvelope/RedEnvelopeModel.h"
 
@@ -61,7 +61,7 @@ void RedEnvelopeTableViewCell::setRedEnvelope(const std::shared_ptr<RedEnvelopeM
             iconImgView2_->hidden = true;
         } else {
             iconImgView1_->setImage(pf::Image::named("redEnvelope_pin"));
-            const bool best = RedEnvelopeAmounts::wholePart(r.isOptimum) == 1;
+            const bool best = Amounts::leadingInteger(r.isOptimum) == 1;
             iconImgView2_->hidden = !best;
             if (best) iconImgView2_->setImage(pf::Image::named("redEnvelope_jia"));
         }

@@ -88,12 +88,12 @@ TEST_F(DrawTable, ThePointsRowReadsWhatIsStillToGather) {
         {R"({"integral":"1000","gatherIntegral":""})", "1000"},
         {R"({"integral":"1000","gatherIntegral":"950"})", "50"},
         {R"({"integral":null,"gatherIntegral":"950"})", "0"},
-        // Each by its integer value: what is no plain decimal reads 0; a total that was neither a
-        // text nor a number is a missing one.
+        // Each by its integer value, the leading digits after blanks and a sign: "1e39" is 1, "9 50"
+        // 9; one below zero reads 0; a total that was neither a text nor a number is a missing one.
         {R"({"integral":"1000.555","gatherIntegral":"950.555"})", "50"},
-        {R"({"integral":"1e39","gatherIntegral":"950"})", "-950"},
+        {R"({"integral":"1e39","gatherIntegral":"950"})", "-949"},
         {R"({"integral":true,"gatherIntegral":"950"})", "0"},
-        {R"({"integral":"1000","gatherIntegral":"9 50"})", "1000"},
+        {R"({"integral":"1000","gatherIntegral":"9 50"})", "991"},
         {R"({"integral":"1000","gatherIntegral":"-50"})", "1000"},
         {R"({"integral":"1000.555","gatherIntegral":""})", "1000.555"},
     };

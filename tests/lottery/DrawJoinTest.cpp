@@ -4,6 +4,7 @@
 #include "LotteryFixture.h"
 
 #include <algorithm>
+#include <map>
 #include <tuple>
 
 #include "core/Amounts.h"
@@ -231,14 +232,24 @@ TEST_F(DrawJoin, TheCardNamesThePointsAndOnlyItsConfirmationJoins) {
     NotificationManager::shareManager()->setIsTask(std::nullopt);
 }
 
-// A participation costs the integer value of its points: one whose cost reads 0 is not bought at
-// any count (no card, no prompt, no join posted, no success); any other is spent by its whole
-// points, whatever decimals follow.
-TEST_F(DrawJoin, ADrawWhoseCostReadsZeroIsNotJoined) {
+// A participation costs the integer value of its points, a cost: one whose cost reads 0 is not
+// bought at any count (no card, no prompt, no join posted, no success); one past the ceiling is
+// more than any balance (the shortage prompt, nothing posted); any other is spent by its leading
+// whole points, whatever follows them.
+TEST_F(DrawJoin, ADrawCostsTheIntegerValueOfItsPointsAndOneReadingZeroIsNotJoined) {
     service.reply(kJoin, harness::okReply());
-    std::vector<std::pair<std::string, std::string>> cases = {
-        {R"("10")", "30"}, {"10", "30"}, {R"("10.0")", "30"}, {R"("10.999")", "30"}, {"10.5", "30"}};
-    for (const auto& hostile : harness::hostileAmounts()) cases.emplace_back(hostile, "");
+    const std::string kNotJoined = "", kShort = "short";
+    std::map<std::string, std::string> cases = {
+        {R"("10")", "30"},     {"10", "30"},           {R"("10.0")", "30"},     {R"("10.999")", "30"},
+        {"10.5", "30"},        {R"("0.001")", kNotJoined}, {R"("-0")", kNotJoined}, {R"("0")", kNotJoined},
+        {"null", kNotJoined},  {"true", kNotJoined},   {"[936]", kNotJoined},   {"{}", kNotJoined},
+        {R"({"a":1})", kNotJoined}, {R"("9 36")", "27"}, {R"("936abc")", kShort}, {R"("1e39")", "3"},
+        {"1e39", "3"},         {R"("1e309")", "3"},    {"9223372036854775808", "27"},  // sent as 9.22…e+18
+        {R"("NaN")", kNotJoined}, {R"("12 40")", "36"}, {R"("")", kNotJoined},  {R"("-936")", kNotJoined},
+        {R"("+12")", "36"},    {R"(" 12")", "36"},     {R"("0.60")", kNotJoined}, {R"("100000001")", kShort},
+        {R"("333")", "999"},   {R"("334")", kShort},  // 3 × 334 is 1002, 2 past the balance
+    };
+    for (const auto& hostile : harness::hostileAmounts()) EXPECT_TRUE(cases.count(hostile)) << hostile << " has no row";
     for (const auto& [once, spent] : cases) {
         SCOPED_TRACE(once);
         nav->popToRootViewController(false);
@@ -247,9 +258,9 @@ TEST_F(DrawJoin, ADrawWhoseCostReadsZeroIsNotJoined) {
         const size_t joins = service.requestCount(kJoin);
         typeCount("3");
         tapAndWait("立即参与");
-        if (spent.empty()) {
+        if (spent == kNotJoined || spent == kShort) {
             EXPECT_FALSE(cardLabel()) << d.describe();
-            EXPECT_FALSE(d.sees("您的账户积分不足，无法完成本次抽奖")) << "nothing to buy, nothing short";
+            EXPECT_EQ(d.sees("您的账户积分不足，无法完成本次抽奖"), spent != kNotJoined) << "short only of a cost";
             EXPECT_FALSE(harness::frontAlert().shown) << harness::frontAlert().message;
             EXPECT_EQ(service.requestCount(kJoin), joins);
             EXPECT_FALSE(d.seesContaining("成功参与抽奖"));
@@ -268,31 +279,29 @@ TEST_F(DrawJoin, ADrawWhoseCostReadsZeroIsNotJoined) {
     }
 }
 
-// The participations still open, which bound a join, are a whole number from 0 to the ceiling: a
-// draw whose count is none is not joined (no card, no alert, nothing posted); an absent one, or one
-// that is neither a text nor a number, is 0. The points total and gathered count by their integer
-// values, whatever they hold: the join goes on as with "0".
-TEST_F(DrawJoin, ADrawWhoseParticipationsOpenAreNoWholeNumberIsNotJoined) {
-    enum Outcome { Joined, Refused, NoneOpen };
+// The participations still open, which bound a join, count by their integer value, the leading
+// digits after blanks and a sign: fewer than the count raise the alert and nothing is posted; an
+// absent one, or one that is neither a text nor a number, is 0. The points total and gathered count
+// by their integer values, whatever they hold: the join goes on as with "0".
+TEST_F(DrawJoin, TheParticipationsOpenBoundAJoinByTheirIntegerValue) {
+    enum Outcome { Joined, NoneOpen };
     service.reply(kJoin, harness::okReply());
-    const std::string ceiling = std::to_string(Amounts::kCeiling);
-    const std::vector<std::string> absent = {"null", "true", "[936]", "{}", R"({"a":1})", R"("")"};
-    std::vector<std::tuple<std::string, std::string, Outcome>> cases = {
-        {"gameSurplusPersonCout", R"("3")", Joined},       {"gameSurplusPersonCout", "45", Joined},
-        {"gameSurplusPersonCout", "\"" + ceiling + "\"", Joined},
-        {"gameSurplusPersonCout", "\"" + std::to_string(Amounts::kCeiling + 1) + "\"", Refused},
-        {"gameSurplusPersonCout", R"("2")", NoneOpen},     {"gameSurplusPersonCout", R"("0")", NoneOpen},
-        {"integral", R"("0")", Joined},                    {"integral", "\"" + ceiling + "\"", Joined},
-        {"gatherIntegral", R"("0")", Joined},
+    const std::map<std::string, Outcome> open = {
+        {R"("3")", Joined},        {"45", Joined},            {R"("100000000")", Joined}, {R"("100000001")", Joined},
+        {R"("2")", NoneOpen},      {R"("0")", NoneOpen},      {R"("1240.9")", Joined},    {R"("0.001")", NoneOpen},
+        {R"("-0")", NoneOpen},     {"null", NoneOpen},        {"true", NoneOpen},         {"[936]", NoneOpen},
+        {"{}", NoneOpen},          {R"({"a":1})", NoneOpen},  {R"("9 36")", Joined},      {R"("936abc")", Joined},
+        {R"("1e39")", NoneOpen},   {"1e39", NoneOpen},        {R"("1e309")", NoneOpen},   {"9223372036854775808", Joined},
+        {R"("NaN")", NoneOpen},    {R"("12 40")", Joined},    {R"("")", NoneOpen},        {R"("-936")", NoneOpen},
+        {R"("+12")", Joined},      {R"(" 12")", Joined},      {R"("0.60")", NoneOpen},    {R"("3人次")", Joined},
     };
-    cases.emplace_back("gameSurplusPersonCout", R"("1240.9")", Refused);  // a count with a fraction is no count
-    for (const char* field : {"integral", "gatherIntegral"}) cases.emplace_back(field, R"("1240.9")", Joined);
-    for (const auto& hostile : harness::hostileAmounts()) {
-        const bool none = std::find(absent.begin(), absent.end(), hostile) != absent.end();
-        if (hostile == R"("0")") continue;
-        cases.emplace_back("gameSurplusPersonCout", hostile, none ? NoneOpen : Refused);
-        for (const char* field : {"integral", "gatherIntegral"}) cases.emplace_back(field, hostile, Joined);
+    std::vector<std::tuple<std::string, std::string, Outcome>> cases;
+    for (const auto& [value, outcome] : open) cases.emplace_back("gameSurplusPersonCout", value, outcome);
+    for (const char* field : {"integral", "gatherIntegral"}) {
+        cases.emplace_back(field, R"("1240.9")", Joined);
+        for (const auto& hostile : harness::hostileAmounts()) cases.emplace_back(field, hostile, Joined);
     }
+    for (const auto& hostile : harness::hostileAmounts()) EXPECT_TRUE(open.count(hostile)) << hostile << " has no row";
     for (const auto& [field, value, outcome] : cases) {
         SCOPED_TRACE(field + " " + value);
         nav->popToRootViewController(false);
@@ -301,23 +310,16 @@ TEST_F(DrawJoin, ADrawWhoseParticipationsOpenAreNoWholeNumberIsNotJoined) {
         const size_t joins = service.requestCount(kJoin);
         typeCount("3");
         tapAndWait("立即参与");
-        switch (outcome) {
-            case Joined:
-                ASSERT_TRUE(cardShown()) << d.describe();
-                ASSERT_TRUE(d.tap("确定")) << d.lastError();
-                d.pump(2);
-                EXPECT_EQ(service.requestCount(kJoin), joins + 1);
-                EXPECT_EQ(harness::frontAlert().message, "成功参与抽奖");
-                press("确定");
-                continue;
-            case NoneOpen:
-                EXPECT_EQ(takeAlert(), "参与人次超过最大剩余人次");
-                break;
-            case Refused:
-                EXPECT_FALSE(harness::frontAlert().shown) << harness::frontAlert().message;
-                EXPECT_FALSE(d.sees("您的账户积分不足，无法完成本次抽奖"));
-                break;
+        if (outcome == Joined) {
+            ASSERT_TRUE(cardShown()) << d.describe();
+            ASSERT_TRUE(d.tap("确定")) << d.lastError();
+            d.pump(2);
+            EXPECT_EQ(service.requestCount(kJoin), joins + 1);
+            EXPECT_EQ(harness::frontAlert().message, "成功参与抽奖");
+            press("确定");
+            continue;
         }
+        EXPECT_EQ(takeAlert(), "参与人次超过最大剩余人次");
         EXPECT_FALSE(cardLabel()) << d.describe();
         EXPECT_EQ(service.requestCount(kJoin), joins);
         if (cardLabel()) tapAndWait("取消");
@@ -325,17 +327,27 @@ TEST_F(DrawJoin, ADrawWhoseParticipationsOpenAreNoWholeNumberIsNotJoined) {
     }
 }
 
-// A count whose cost passes the ceiling (as many digits as a count holds) costs more than any
-// balance: the shortage prompt, the count the balance buys, nothing joined.
+// A count whose cost passes the ceiling (as many digits as a count holds, or more) costs more than
+// any balance: the shortage prompt, the count the balance buys, nothing joined. Plus on the largest
+// count keeps it rather than wrap round.
 TEST_F(DrawJoin, ACountCostingPastTheCeilingIsShortOfAnyBalance) {
-    openWith("1000", R"({"type":"1"})");  // drawn at a set time: no limit by what is open
-    typeCount("9999999999999999999");
-    ASSERT_TRUE(d.dragList(0, -40, "detailTableView")) << d.lastError();
-    d.pump(1);
-    EXPECT_FALSE(cardShown());
-    EXPECT_TRUE(d.sees("您的账户积分不足，无法完成本次抽奖")) << d.describe();
-    EXPECT_EQ(count(), "100");
-    EXPECT_EQ(service.requestCount(kJoin), 0u);
+    for (const bool plus : {false, true}) {
+        SCOPED_TRACE(plus ? "plus" : "drag");
+        nav->popToRootViewController(false);
+        openWith("1000", R"({"type":"1"})");  // drawn at a set time: no limit by what is open
+        typeCount(plus ? "99999999999999999999" : "9999999999999999999");
+        if (plus) {
+            tapPlus();  // with the keyboard up, plus only closes it, which joins
+        } else {
+            ASSERT_TRUE(d.dragList(0, -40, "detailTableView")) << d.lastError();
+        }
+        d.pump(1);
+        EXPECT_FALSE(cardShown());
+        EXPECT_TRUE(d.sees("您的账户积分不足，无法完成本次抽奖")) << d.describe();
+        EXPECT_EQ(count(), "100");
+        EXPECT_EQ(service.requestCount(kJoin), 0u);
+        tapAndWait("关闭");
+    }
 }
 
 TEST_F(DrawJoin, AnAcceptedJoinReloadsQuietlyAndSaysSo) {

@@ -86,6 +86,14 @@ TEST_F(GameRecordList, EachStateHasItsBadgeAndOpensItsRecords) {
         {R"("1")", "0", "暂未开奖", false, records("", 0)},
         {"2", "1", "已中奖", true, records("已揭晓", 1)},
         {"7", "0", "", false, records("", 0)},
+        // The state and the game are integer values: leading digits after blanks and a sign. A game
+        // that is neither "0" nor "1" as written has no title, and hands over its integer value.
+        {R"(" 2")", "1", "已中奖", true, records("已揭晓", 1)},
+        {R"("2.0")", "0", "已中奖", true, records("已揭晓", 0)},
+        {R"("+1")", "1", "暂未开奖", false, records("", 1)},
+        {R"("0.9")", "0", "已开奖", false, records("已揭晓", 0)},
+        {R"("1e1")", " 1", "暂未开奖", false, records("", 1)},
+        {R"("-2")", "1局", "", false, records("", 1)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.state);

@@ -18,9 +18,11 @@ protected:
         harness::standIn(Routes::kLotteryOtherPerson);
     }
     // An entry for `place`, member M<place> unless the fields say otherwise.
-    static std::string entry(int place, std::string_view more = "") {
-        std::string json = R"({"gameDetailsPersonStrtus":")" + std::to_string(place) + R"(","memberId":"M)" +
-                           std::to_string(place) + R"(","name":"会员)" + std::to_string(place) +
+    static std::string entry(int place, std::string_view more = "") { return entry(std::to_string(place), place, more); }
+    // An entry of member M<member> whose place is written `placeText`.
+    static std::string entry(const std::string& placeText, int member, std::string_view more = "") {
+        std::string json = R"({"gameDetailsPersonStrtus":")" + placeText + R"(","memberId":"M)" +
+                           std::to_string(member) + R"(","name":"会员)" + std::to_string(member) +
                            R"(","inputNumber":"12","rewardScore":"50")";
         if (!more.empty()) json += std::string(",") + std::string(more);
         return json + "}";
@@ -79,6 +81,11 @@ TEST_F(HonorRoll, EachPlaceShowsTheEntryThatClaimsIt) {
         // An element that is no record is no entry, and the places after it keep their rows.
         {"[" + entry(0) + R"(,"x",)" + entry(2) + "]", {true, false, true, false, false}},
         {R"({"gameDetailsPersonStrtus":"0"})", {false, false, false, false, false}},
+        // A place is the integer value of its text: its leading digits after blanks and a sign.
+        {"[" + entry(" 0", 0) + "," + entry("1.9", 1) + "," + entry("+2", 2) + "," + entry("3e1", 3) + "," +
+             entry("4名", 4) + "]",
+         {true, true, true, true, true}},
+        {"[" + entry("", 0) + "," + entry("-1", 1) + "," + entry("2", 2) + "]", {true, false, true, false, false}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.list);

@@ -1,5 +1,6 @@
-// Every points figure the draw screens and the happy hall count by its integer value, fed a figure
-// with three decimals, one below zero and an empty one: what the screen then shows or asks.
+// Every integer value the draw screens and the happy hall read, its leading decimal integer after
+// blanks and a sign, fed a figure with decimals, below zero, empty, after a blank, before a unit,
+// with an exponent, with a plus sign and past the ceiling: what the screen then shows or asks.
 #include "LotteryFixture.h"
 
 #include <cstdio>
@@ -24,10 +25,15 @@ protected:
         balance(usable);
         openCount(more);
     }
-    // What one tap on "立即参与" brings: the card's points line, the shortage prompt, or nothing.
+    // What one tap on "立即参与" brings: the card's points line, the shortage prompt, the alert's
+    // message, or nothing.
     std::string joinTap() {
         tapAndWait("立即参与");
         std::string what = "nothing";
+        if (const auto alert = harness::frontAlert(); alert.shown) {
+            press("确定");
+            return alert.message;
+        }
         if (auto card = d.findContaining("此次将消耗您")) {
             what = std::dynamic_pointer_cast<pf::Label>(card)->text();
             what = what.substr(0, what.find('\n'));
@@ -86,6 +92,13 @@ TEST_F(IntegerAmounts, LotteryReaders) {
              openDraw("1000", R"({"onceIntegral":)" + v + "}");
              return count() + " | " + joinTap();
          }},
+        // The same cost with a balance at the ceiling, which pays a cost at the ceiling and never one
+        // past it.
+        {"onceIntegral, balance at the ceiling",
+         [&](const std::string& v) {
+             openDraw("100000000", R"({"onceIntegral":)" + v + "}");
+             return joinTap();
+         }},
         // The balance a join must cover, at 10 points a participation.
         {"usable_score",
          [&](const std::string& v) {
@@ -128,6 +141,31 @@ TEST_F(IntegerAmounts, LotteryReaders) {
              openDraw("1000", R"({"integral":"20","gatherIntegral":)" + v + "}");
              return progress();
          }},
+        // The participations still open bound a join of 3: beyond them, the alert and the count
+        // lowered to them.
+        {"gameSurplusPersonCout",
+         [&](const std::string& v) {
+             openDraw("1000", R"({"gameSurplusPersonCout":)" + v + "}");
+             typeCount("3");
+             const std::string shown = joinTap();
+             return count() + " | " + shown;
+         }},
+        // The count typed (as text, not JSON; the field keeps it as typed unless the screen writes
+        // it), joined at 10 points a participation with 60 still open.
+        {"count typed",
+         [&](const std::string& v) {
+             openDraw("1000", "{}");
+             typeCount(v);
+             const std::string shown = joinTap();
+             return count() + " | " + shown;
+         }},
+        // The draw's status: 0 ends it (the bar leads to the hall), any other keeps it joinable.
+        {"status",
+         [&](const std::string& v) {
+             openDraw("1000", R"({"status":)" + v + "}");
+             auto button = joinButton();
+             return harness::found(button, "the join button") ? button->titleForState(pf::ControlState::Normal) : "";
+         }},
         // A happy hall row's percentage.
         {"integral, happy hall",
          [&](const std::string& v) { return happyPercent(R"({"integral":)" + v + R"(,"gatherIntegral":"5"})"); }},
@@ -142,36 +180,104 @@ TEST_F(IntegerAmounts, LotteryReaders) {
         {"onceIntegral", R"("10.555")", "1 | 此次将消耗您 10 积分"},
         {"onceIntegral", R"("-10")", " | nothing"},
         {"onceIntegral", R"("")", " | nothing"},
+        {"onceIntegral", R"(" 300")", "1 | 此次将消耗您 300 积分"},
+        {"onceIntegral", R"("300元")", "1 | 此次将消耗您 300 积分"},
+        {"onceIntegral", R"("1e3")", "1 | 此次将消耗您 1 积分"},
+        {"onceIntegral", R"("+10")", "1 | 此次将消耗您 10 积分"},
+        {"onceIntegral", R"("100000001")", "1 | short"},
+        {"onceIntegral, balance at the ceiling", R"("99999999")", "此次将消耗您 99999999 积分"},
+        {"onceIntegral, balance at the ceiling", R"("100000000")", "此次将消耗您 100000000 积分"},
+        {"onceIntegral, balance at the ceiling", R"("100000001")", "short"},
+        {"onceIntegral, balance at the ceiling", R"("100000001元")", "short"},
         {"usable_score", R"("10.555")", "此次将消耗您 10 积分"},
         {"usable_score", R"("-10")", "short"},
         {"usable_score", R"("")", "short"},
+        {"usable_score", R"(" 300")", "此次将消耗您 10 积分"},
+        {"usable_score", R"("300元")", "此次将消耗您 10 积分"},
+        {"usable_score", R"("1e3")", "short"},
+        {"usable_score", R"("+10")", "此次将消耗您 10 积分"},
+        {"usable_score", R"("9")", "short"},
+        {"usable_score", R"("100000000")", "此次将消耗您 10 积分"},
+        {"usable_score", R"("100000001")", "short"},
         {"integral, plus", R"("10.555")", "1 参与人次超过最大剩余人次"},
         {"integral, plus", R"("-10")", "0 参与人次超过最大剩余人次"},
         {"integral, plus", R"("")", "0 参与人次超过最大剩余人次"},
+        {"integral, plus", R"(" 300")", "2"},
+        {"integral, plus", R"("300元")", "2"},
+        {"integral, plus", R"("1e3")", "0 参与人次超过最大剩余人次"},
+        {"integral, plus", R"("+10")", "1 参与人次超过最大剩余人次"},
         {"gatherIntegral, plus", R"("10.555")", "2"},
         {"gatherIntegral, plus", R"("-10")", "2"},
         {"gatherIntegral, plus", R"("")", "2"},
+        {"gatherIntegral, plus", R"(" 990")", "1 参与人次超过最大剩余人次"},
+        {"gatherIntegral, plus", R"("990元")", "1 参与人次超过最大剩余人次"},
+        {"gatherIntegral, plus", R"("1e3")", "2"},
+        {"gatherIntegral, plus", R"("+990")", "1 参与人次超过最大剩余人次"},
         {"integral, points row", R"("10.555")", "-390"},
         {"integral, points row", R"("-10")", "-400"},
         {"integral, points row", R"("")", "0"},
+        {"integral, points row", R"(" 300")", "-100"},
+        {"integral, points row", R"("300元")", "-100"},
+        {"integral, points row", R"("1e3")", "-399"},
+        {"integral, points row", R"("+10")", "-390"},
         {"gatherIntegral, points row", R"("10.555")", "990"},
         {"gatherIntegral, points row", R"("-10")", "1000"},
         {"gatherIntegral, points row", R"("")", "1000"},
+        {"gatherIntegral, points row", R"(" 300")", "700"},
+        {"gatherIntegral, points row", R"("300元")", "700"},
+        {"gatherIntegral, points row", R"("1e3")", "999"},
+        {"gatherIntegral, points row", R"("+10")", "990"},
         {"integral, progress", R"("10.555")", "0.50"},
         {"integral, progress", R"("-10")", "0.00"},
         {"integral, progress", R"("")", "0.00"},
-        {"integral, progress", R"("1e3")", "0.00"},
+        {"integral, progress", R"("1e3")", "1.00"},
+        {"integral, progress", R"(" 20")", "0.25"},
+        {"integral, progress", R"("20元")", "0.25"},
+        {"integral, progress", R"("+20")", "0.25"},
         {"gatherIntegral, progress", R"("10.555")", "0.50"},
         {"gatherIntegral, progress", R"("-10")", "0.00"},
         {"gatherIntegral, progress", R"("")", "0.00"},
+        {"gatherIntegral, progress", R"(" 15")", "0.75"},
+        {"gatherIntegral, progress", R"("15元")", "0.75"},
+        {"gatherIntegral, progress", R"("1e3")", "0.05"},
+        {"gatherIntegral, progress", R"("+15")", "0.75"},
+        {"gameSurplusPersonCout", R"("10.555")", "3 | 此次将消耗您 30 积分"},
+        {"gameSurplusPersonCout", R"("-10")", "-10 | 参与人次超过最大剩余人次"},
+        {"gameSurplusPersonCout", R"("")", "0 | 参与人次超过最大剩余人次"},
+        {"gameSurplusPersonCout", R"(" 300")", "3 | 此次将消耗您 30 积分"},
+        {"gameSurplusPersonCout", R"("3人次")", "3 | 此次将消耗您 30 积分"},
+        {"gameSurplusPersonCout", R"("2人次")", "2 | 参与人次超过最大剩余人次"},
+        {"gameSurplusPersonCout", R"("1e3")", "1 | 参与人次超过最大剩余人次"},
+        {"gameSurplusPersonCout", R"("+10")", "3 | 此次将消耗您 30 积分"},
+        {"count typed", "10.555", "10.555 | 此次将消耗您 100 积分"},
+        {"count typed", "-10", "1 | 单次参与人次必须大于0"},
+        {"count typed", "", "1 | 单次参与人次必须大于0"},
+        {"count typed", " 30", " 30 | 此次将消耗您 300 积分"},
+        {"count typed", "30人次", "30人次 | 此次将消耗您 300 积分"},
+        {"count typed", "1e3", "1e3 | 此次将消耗您 10 积分"},
+        {"count typed", "+10", "+10 | 此次将消耗您 100 积分"},
+        {"status", R"("0")", "立即前往"},
+        {"status", R"(" 0")", "立即前往"},
+        {"status", R"("0.9")", "立即前往"},
+        {"status", R"("")", "立即前往"},
+        {"status", R"("+1")", "立即参与"},
+        {"status", R"("1e0")", "立即参与"},
+        {"status", R"("-1")", "立即参与"},
         {"integral, happy hall", R"("10.555")", "50%"},
         {"integral, happy hall", R"("-10")", "1%"},
         {"integral, happy hall", R"("")", "1%"},
-        {"integral, happy hall", R"("1e3")", "1%"},
+        {"integral, happy hall", R"("1e3")", "100%"},
         {"integral, happy hall", "true", "1%"},
+        {"integral, happy hall", R"(" 20")", "25%"},
+        {"integral, happy hall", R"("20元")", "25%"},
+        {"integral, happy hall", R"("+20")", "25%"},
         {"gatherIntegral, happy hall", R"("10.555")", "1%"},
         {"gatherIntegral, happy hall", R"("-10")", "0%"},
         {"gatherIntegral, happy hall", R"("")", "0%"},
+        {"gatherIntegral, happy hall", R"(" 300")", "30%"},
+        {"gatherIntegral, happy hall", R"("300元")", "30%"},
+        {"gatherIntegral, happy hall", R"("1e3")", "1%"},
+        {"gatherIntegral, happy hall", R"("+300")", "30%"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.reader) + " " + row.value);

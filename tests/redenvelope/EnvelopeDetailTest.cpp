@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "platform/controllers/Application.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -58,6 +60,14 @@ TEST_F(EnvelopeDetail, TheSummaryLineAndTheResendBarFollowTheEnvelope) {
         {"0", R"({"redpt_count":"5","remaining_count":"0","getredpkttime":"3分钟"})", "   5个红包3分钟被抢完", false},
         {"0", R"({"redpt_count":"5","remaining_count":0,"getredpkttime":"该红包已过期"})", "   5个红包,该红包已过期", false},
         {"1", R"({"redpt_count":"5"})", "", false},
+        // The counts by their integer values: leading digits after blanks and a sign, the claimed
+        // shares held within a long's limits.
+        {"0", R"({"redpt_count":" 5","remaining_count":"2.9","redpt_amount":"1000"})", "   已领取3/ 5个红包 共300/1000积分", true},
+        {"0", R"({"redpt_count":"5份","remaining_count":"+2","redpt_amount":"1000"})", "   已领取3/5份个红包 共300/1000积分", true},
+        {"0", R"({"redpt_count":"5","remaining_count":"0.9","getredpkttime":"3分钟"})", "   5个红包3分钟被抢完", false},
+        {"0", R"({"redpt_count":"5","remaining_count":"-1","redpt_amount":"1000"})", "   已领取6/5个红包 共300/1000积分", true},
+        {"0", R"({"redpt_count":"99999999999999999999","remaining_count":"-99999999999999999999","redpt_amount":"1000"})",
+         "   已领取9223372036854775807/99999999999999999999个红包 共300/1000积分", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + c.bean);
@@ -98,18 +108,18 @@ TEST_F(EnvelopeDetail, TheHeaderShowsTheSenderOfAReceivedEnvelopeAndTheMemberOfA
     EXPECT_TRUE(d.sees("0积分约值0.00元"));
 
     // Points show as the service wrote them, in the header, the claims and the summary line alike,
-    // worth the yuan of their integer value; what was neither a text nor a number shows as missing
-    // points do.
+    // worth the yuan of their integer value, the leading digits after blanks and a sign ("9 99" is
+    // 9, "999abc" 999, "1e39" 1); what was neither a text nor a number shows as missing points do.
     const struct {
         const char* points;  // as the reply holds them
         const char* header;
         const char* claim;
         const char* line;
     } cases[] = {
-        {R"("9 99")", "9 99积分约值0.00元", "9 99分", "   已领取3/5个红包 共9 99/9 99积分"},
+        {R"("9 99")", "9 99积分约值0.02元", "9 99分", "   已领取3/5个红包 共9 99/9 99积分"},
         {R"("1e39")", "1e39积分约值0.00元", "1e39分", "   已领取3/5个红包 共1e39/1e39积分"},
         {R"("-999")", "-999积分约值0.00元", "-999分", "   已领取3/5个红包 共-999/-999积分"},
-        {R"("999abc")", "999abc积分约值0.00元", "999abc分", "   已领取3/5个红包 共999abc/999abc积分"},
+        {R"("999abc")", "999abc积分约值2.00元", "999abc分", "   已领取3/5个红包 共999abc/999abc积分"},
         {"true", "0积分约值0.00元", "分", "   已领取3/5个红包 共0/积分"},
         {R"("120")", "120积分约值0.24元", "120分", "   已领取3/5个红包 共120/120积分"},
         {"120", "120积分约值0.24元", "120分", "   已领取3/5个红包 共120/120积分"},
@@ -147,6 +157,20 @@ TEST_F(EnvelopeDetail, ClaimsShowTheirPointsAndTheBestLuckOfALuckyEnvelope) {
     EXPECT_EQ(d.findAll("手气最佳").size(), 1u) << "only the lucky envelope's best claim";
     ASSERT_NE(d.find("小甲"), nullptr);
     EXPECT_TRUE(d.within(d.find("小甲")->superview()).sees("手气最佳"));
+
+    // The mark is the integer value of `isOptimum`: leading digits after blanks and a sign.
+    for (const auto& [mark, best] : std::vector<std::pair<std::string, bool>>{
+             {R"(" 1")", true}, {R"("1.9")", true}, {R"("+1")", true}, {R"("1e3")", true}, {R"("01")", true},
+             {R"("10")", false}, {R"("-1")", false}, {R"("")", false}}) {
+        SCOPED_TRACE(mark);
+        nav->popToRootViewController(false);
+        d.pump(1);
+        service.reply(kDetails, details(R"({"redpt_count":"1","remaining_count":"0"})",
+                                        R"([{"wechat_name":"小甲","get_amount":"500","type":"0","isOptimum":)" + mark + "}]"));
+        openDetail("1");
+        ASSERT_NE(d.find("小甲"), nullptr) << d.describe();
+        EXPECT_EQ(d.within(d.find("小甲")->superview()).sees("手气最佳"), best);
+    }
 }
 
 TEST_F(EnvelopeDetail, AFailedLaterPageKeepsTheClaimsAndAFailedFirstPageOffersAReload) {

@@ -2,9 +2,13 @@
 // both kinds, the paging with its footer, failures and the way to the detail.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "redenvelope/MyRedEnvelopeListViewController.h"
+#include "support/ViewTree.h"
 #include "tests/redenvelope/RedEnvelopeFixture.h"
 
 namespace redenvelopetest {
@@ -67,22 +71,27 @@ TEST_F(EnvelopeList, ReceivedRowsShowTheKindAndTheBestLuck) {
     service.reply(kRecord, page("receiveList", R"([
         {"wechat_name":"甲","type":"1","isOptimum":"1","get_amount":"5","get_time":"t1"},
         {"wechat_name":"乙","type":"0","get_amount":"6","get_time":"t2"},
-        {"wechat_name":"丙","type":"0","isOptimum":1,"get_amount":"7","get_time":"t3"}])", "1"));
+        {"wechat_name":"丙","type":"0","isOptimum":1,"get_amount":"7","get_time":"t3"},
+        {"wechat_name":"丁","type":"0","isOptimum":" 1.0","get_amount":"8","get_time":"t4"},
+        {"wechat_name":"戊","type":"0","isOptimum":"10","get_amount":"9","get_time":"t5"}])", "1"));
     openReceived();
     const struct {
         const char* name;
         std::vector<std::string> icons;
     } cases[] = {{"甲", {"pu"}}, {"乙", {"redEnvelope_pin"}}, {"丙", {"redEnvelope_pin", "redEnvelope_jia"}}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto name = d.find(c.name);
-        ASSERT_TRUE(name) << d.describe();
+    const auto iconsOf = [&](const char* who) {
         std::vector<std::string> shown;
+        auto name = d.find(who);
+        if (!harness::found(name, who)) return shown;
         for (const auto& view : name->superview()->subviews()) {
             auto icon = std::dynamic_pointer_cast<pf::ImageView>(view);
             if (icon && !icon->hidden && icon->image()) shown.push_back(icon->image()->name());
         }
-        EXPECT_EQ(shown, c.icons);
+        return shown;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(iconsOf(c.name), c.icons);
     }
     // The points sit on the title line of a normal envelope and centred on a lucky one's row.
     ASSERT_NE(d.find("甲"), nullptr);
@@ -94,6 +103,11 @@ TEST_F(EnvelopeList, ReceivedRowsShowTheKindAndTheBestLuck) {
     ASSERT_NE(lucky, nullptr);
     const auto row = lucky->superview();
     EXPECT_EQ(lucky->frame().midY(), row->bounds().midY());
+    // The mark is the integer value of `isOptimum`: " 1.0" is 1, "10" is not.
+    ASSERT_TRUE(d.dragList(0, -5000, kList)) << d.lastError();  // the last rows in view
+    d.pump(1);
+    EXPECT_EQ(iconsOf("丁"), (std::vector<std::string>{"redEnvelope_pin", "redEnvelope_jia"}));
+    EXPECT_EQ(iconsOf("戊"), (std::vector<std::string>{"redEnvelope_pin"}));
 }
 
 TEST_F(EnvelopeList, AReusedRowPlacesThePointsByItsNewEnvelope) {
@@ -205,6 +219,24 @@ TEST_F(EnvelopeList, PagesFollowUntilTheLastAndAFailedPageKeepsTheRows) {
     more();
     EXPECT_EQ(service.requestCount(kRecord), 4u) << "the end asks for nothing";
     EXPECT_TRUE(d.sees("好友22"));
+}
+
+// The page count is read by its integer value, the leading digits after blanks and a sign: a pull
+// after the first page asks for the next one only while the count is above 1.
+TEST_F(EnvelopeList, ThePageCountCountsByItsIntegerValue) {
+    for (const auto& [pages, asks] : std::vector<std::pair<std::string, bool>>{
+             {R"("2")", true}, {R"(" 2")", true}, {R"("2页")", true}, {R"("+2")", true}, {"2", true},
+             {R"("99999999999999999999")", true}, {R"("1.9")", false}, {R"("1e3")", false}, {R"("-5")", false},
+             {R"("")", false}}) {
+        SCOPED_TRACE(pages);
+        nav->popToRootViewController(false);
+        d.pump(1);
+        service.reply(kRecord, page("receiveList", rows(0, 10), pages));
+        service.clearRequests();
+        openReceived();
+        more();
+        EXPECT_EQ(service.requestCount(kRecord), asks ? 2u : 1u);
+    }
 }
 
 TEST_F(EnvelopeList, AFailedFirstLoadShowsTheErrorPageWhoseReloadAsksForTheFirstPage) {

@@ -1,6 +1,7 @@
-// Every points figure of the envelopes, fed with three decimals, below zero and empty: shown as the
-// service wrote it ("%@积分"), worth the yuan of its integer value, and a balance counted by its
-// integer value.
+// Every points figure of the envelopes, fed with decimals, below zero, empty, after a blank, before
+// a unit, with an exponent, with a plus sign and past the ceiling: shown as the service wrote it
+// ("%@积分"), worth the yuan of its integer value (the leading digits after blanks and a sign), and
+// a balance counted by its integer value, 0 past the ceiling.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -139,28 +140,67 @@ TEST_F(IntegerAmounts, EnvelopeReaders) {
         {"totalRedPckAmount (list header)", R"("10.555")", "10.555积分约值0.02元"},
         {"totalRedPckAmount (list header)", R"("-10")", "-10积分约值0.00元"},
         {"totalRedPckAmount (list header)", R"("")", "0积分约值0.00元"},
+        {"totalRedPckAmount (list header)", R"(" 300")", " 300积分约值0.60元"},
+        {"totalRedPckAmount (list header)", R"("300元")", "300元积分约值0.60元"},
+        {"totalRedPckAmount (list header)", R"("1e3")", "1e3积分约值0.00元"},
+        {"totalRedPckAmount (list header)", R"("+10")", "+10积分约值0.02元"},
+        {"totalRedPckAmount (list header)", R"("100000001")", "100000001积分约值0.00元"},
         {"get_amount (received row)", R"("10.555")", "10.555积分"},
         {"get_amount (received row)", R"("-10")", "-10积分"},
         {"get_amount (received row)", R"("")", "积分"},
+        {"get_amount (received row)", R"(" 300")", " 300积分"},
+        {"get_amount (received row)", R"("300元")", "300元积分"},
+        {"get_amount (received row)", R"("1e3")", "1e3积分"},
+        {"get_amount (received row)", R"("+10")", "+10积分"},
         {"redpt_amount (sent row)", R"("10.555")", "10.555积分"},
         {"redpt_amount (sent row)", R"("-10")", "-10积分"},
         {"redpt_amount (sent row)", R"("")", "积分"},
+        {"redpt_amount (sent row)", R"(" 300")", " 300积分"},
+        {"redpt_amount (sent row)", R"("300元")", "300元积分"},
+        {"redpt_amount (sent row)", R"("1e3")", "1e3积分"},
+        {"redpt_amount (sent row)", R"("+10")", "+10积分"},
         {"get_amount (detail header)", R"("10.555")", "10.555积分约值0.02元"},
         {"get_amount (detail header)", R"("-10")", "-10积分约值0.00元"},
         {"get_amount (detail header)", R"("")", "0积分约值0.00元"},
+        {"get_amount (detail header)", R"(" 300")", " 300积分约值0.60元"},
+        {"get_amount (detail header)", R"("300元")", "300元积分约值0.60元"},
+        {"get_amount (detail header)", R"("1e3")", "1e3积分约值0.00元"},
+        {"get_amount (detail header)", R"("+10")", "+10积分约值0.02元"},
+        {"get_amount (detail header)", R"("100000000")", "100000000积分约值200000.00元"},
         {"redpt_amount (detail header, sent)", R"("10.555")", "10.555积分约值0.02元"},
         {"redpt_amount (detail header, sent)", R"("-10")", "-10积分约值0.00元"},
         {"redpt_amount (detail header, sent)", R"("")", "0积分约值0.00元"},
+        {"redpt_amount (detail header, sent)", R"(" 300")", " 300积分约值0.60元"},
+        {"redpt_amount (detail header, sent)", R"("300元")", "300元积分约值0.60元"},
+        {"redpt_amount (detail header, sent)", R"("1e3")", "1e3积分约值0.00元"},
+        {"redpt_amount (detail header, sent)", R"("+10")", "+10积分约值0.02元"},
         {"get_amount (claim row)", R"("10.555")", "10.555分"},
         {"get_amount (claim row)", R"("-10")", "-10分"},
         {"get_amount (claim row)", R"("")", "分"},
+        {"get_amount (claim row)", R"(" 300")", " 300分"},
+        {"get_amount (claim row)", R"("300元")", "300元分"},
+        {"get_amount (claim row)", R"("1e3")", "1e3分"},
+        {"get_amount (claim row)", R"("+10")", "+10分"},
         {"residueAmount, redpt_amount (summary line)", R"("10.555")", "   已领取3/5个红包 共10.555/10.555积分"},
         {"residueAmount, redpt_amount (summary line)", R"("-10")", "   已领取3/5个红包 共-10/-10积分"},
         {"residueAmount, redpt_amount (summary line)", R"("")", "   已领取3/5个红包 共0/积分"},
+        {"residueAmount, redpt_amount (summary line)", R"(" 300")", "   已领取3/5个红包 共 300/ 300积分"},
+        {"residueAmount, redpt_amount (summary line)", R"("300元")", "   已领取3/5个红包 共300元/300元积分"},
+        {"residueAmount, redpt_amount (summary line)", R"("1e3")", "   已领取3/5个红包 共1e3/1e3积分"},
+        {"residueAmount, redpt_amount (summary line)", R"("+10")", "   已领取3/5个红包 共+10/+10积分"},
         {"usable_score (form)", R"("1000.555")", "sent"},
         {"usable_score (form)", R"("10.555")", shortOf + "990}"},
         {"usable_score (form)", R"("-10")", shortOf + "1000}"},
         {"usable_score (form)", R"("")", shortOf + "1000}"},
+        {"usable_score (form)", R"(" 300")", shortOf + "700}"},
+        {"usable_score (form)", R"("300元")", shortOf + "700}"},
+        {"usable_score (form)", R"("1e3")", shortOf + "999}"},
+        {"usable_score (form)", R"("5000abc")", "sent"},
+        {"usable_score (form)", R"("1e4")", shortOf + "999}"},
+        {"usable_score (form)", R"("+10")", shortOf + "990}"},
+        {"usable_score (form)", R"("999")", shortOf + "1}"},
+        {"usable_score (form)", R"("100000000")", "sent"},
+        {"usable_score (form)", R"("100000001")", shortOf + "1000}"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.reader) + " " + row.value);
