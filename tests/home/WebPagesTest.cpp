@@ -185,6 +185,7 @@ TEST_F(WebPagesTest, BannerLinksOpenFlightHotelAndDrawScreens) {
         {"#protocol://120abc", "HotelMainViewController", false},
         {"#protocol://110.9", "TRFlightSearchViewController", false},
         {"#protocol://211:2.5:G7", "draw game=G7 status=2", false},
+        {"#protocol://211:2a:G7", "draw game=G7 status=2", false},
         {"#protocol://211:x:G7", "draw game=G7 status=0", false},
         {"#protocol://211:2", "BannerDetialWebViewController", false},
         {"#protocol://999", "BannerDetialWebViewController", false},
