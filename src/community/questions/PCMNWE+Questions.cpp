@@ -128,7 +128,9 @@ PCMNWE::Request PCMNWE::saveAnswer(const AnswerToSave& answer, Handler handler) 
     setPresent(fields, "answers.anMemberId", answer.askerId);
     return ZqvNetAPIClient::postRequestWithUrl(
         AppSettings::shared().mainBase() + "aw/saveAnswers", fields,
-        ZqvNetAPIClient::mapping<SavedAnswer>([](ReplyData& data) { return SavedAnswer{Amounts::leadingInteger(Amounts::sentText(data.value())) == 1}; }),
+        ZqvNetAPIClient::mapping<SavedAnswer>([](ReplyData& data) {
+            return SavedAnswer{Amounts::leadingInteger(Amounts::sentText(data.value())) == 1};
+        }),
         std::move(handler));
 }
 
