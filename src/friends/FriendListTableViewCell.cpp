@@ -1,7 +1,6 @@
 #include "friends/FriendListTableViewCell.h"
 
-#include <cstdlib>
-
+#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "core/SharedSelf.h"
 #include "friends/ZqvFriendListModel.h"
@@ -76,7 +75,7 @@ void FriendListTableViewCell::fill(const ZqvFriendListModel& row, long index, bo
     pf::ImageLoader::shared().setImage(headImageView_, row.headportrait, kAvatarPlaceholder);
     titleLabel_->setText(row.userName);
     sexImage_->setImage(pf::Image::named(row.sex == "0" ? "medal_nan" : "medal_nv"));
-    setrankLabelWithNSString(pf::format("%ld", std::strtol(row.mrgrade.c_str(), nullptr, 10) % 1000));
+    setrankLabelWithNSString(pf::format("%ld", Amounts::leadingInteger(row.mrgrade) % 1000));
     cancelButton_->setTitle(buttonTitle(row.focusState), pf::ControlState::Normal);
     cancelButton_->tag = index + kFirstTag;
     cancelButton_->hidden = !buttonShown;

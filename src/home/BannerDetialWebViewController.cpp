@@ -5,6 +5,7 @@
 #include "base/screens/HotelScreens.h"
 #include "base/screens/LotteryScreens.h"
 #include "base/screens/FlightScreens.h"
+#include "core/Amounts.h"
 #include "core/AppSettings.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/PCMNWE+Share.h"
@@ -88,13 +89,13 @@ bool BannerDetialWebViewController::shouldStartLoad(pf::WebView&, const pf::WebR
 void BannerDetialWebViewController::actOnBannerLink(const std::string& fragment) {
     const auto fields = WebLinkBridge::fields(fragment);
     if (!fields || fields->empty()) return;
-    switch (pf::Value((*fields)[0]).toInt()) {
+    switch (Amounts::leadingInteger((*fields)[0])) {
     case 110: Router::push(*this, Routes::kFlightSearch, {}, true); break;
     case 120: Router::push(*this, Routes::kHotelSearch, {}, true); break;
     case 211:
         if (fields->size() < 3) return;
         Router::push(*this, Routes::kLotteryDetail,
-                     {.gameId = (*fields)[2], .status = long(pf::Value((*fields)[1]).toInt())}, true);
+                     {.gameId = (*fields)[2], .status = Amounts::leadingInteger((*fields)[1])}, true);
         break;
     default: break;
     }

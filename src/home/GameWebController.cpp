@@ -4,6 +4,7 @@
 #include "base/Routes.h"
 #include "base/screens/FriendsScreens.h"
 #include "base/screens/PointsScreens.h"
+#include "core/Amounts.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/SharedSelf.h"
 #include "home/WebLinkBridge.h"
@@ -51,7 +52,7 @@ void GameWebController::actOnGameLink(const std::string& url) {
     if (!fields || fields->size() < 2) return;
     // Only for the logged-in member: with nobody logged in an empty id would pass.
     if (!GlobalUtils::isUserLogin() || (*fields)[0] != GlobalUtils::getMemberId()) return;
-    switch (pf::Value((*fields)[1]).toInt()) {
+    switch (Amounts::leadingInteger((*fields)[1])) {
     case 1:
         Router::pushForReturn(*this, Routes::kScoreRechargeForShortfall, {.rechargeType = 0, .needScore = kNeedScore});
         break;

@@ -2,25 +2,13 @@
 
 #include <string>
 
+#include "core/Amounts.h"
 #include "messages/MessengerDefaults.h"
 #include "messages/NotificationDataFrameModel.h"
 #include "messages/NotificationDataModel.h"
 #include "platform/foundation/Timer.h"
 #include "platform/lists/TableView.h"
 #include "platform/ui/Animation.h"
-
-namespace {
-
-// The integer value of a stored decimal text (0 when it is not one).
-long storedRowCount(const std::string& text) {
-    try {
-        return std::stol(text);
-    } catch (...) {
-        return 0;
-    }
-}
-
-}  // namespace
 
 MessengerReveal::MessengerReveal(std::weak_ptr<pf::TableView> table) : table_(std::move(table)) {}
 
@@ -49,11 +37,12 @@ void MessengerReveal::show(MessengerFeed::Frames rows, long splitCount, long sys
 
     const std::string storedText = MessengerDefaults::stored(MessengerDefaults::kArrayCountKey);
     const bool stored = !storedText.empty();
-    const long count = storedRowCount(storedText);
+    const long count = Amounts::leadingInteger(storedText);
     const long n = long(rows_.size());
-    // N > C + S − Q, a negative right side never exceeded.
-    auto exceeds = [n](long threshold) { return threshold >= 0 && n > threshold; };
-    if (stored && !leftForNews && exceeds(count + splitCount - systemCount)) {
+    // N > C + extra (extra: S − Q or −Q), a negative right side never exceeded; weighed as
+    // C ≥ −extra and N − extra > C, so that a stored count near a long's ends adds nothing up.
+    auto exceeds = [n, count](long extra) { return count >= -extra && n - extra > count; };
+    if (stored && !leftForNews && exceeds(splitCount - systemCount)) {
         // Hold back the newest rows after the member's last one.
         while (!rows_.empty() && rows_.back()->dataModel()->type != 2) {
             held_.push_back(rows_.back());
@@ -63,7 +52,7 @@ void MessengerReveal::show(MessengerFeed::Frames rows, long splitCount, long sys
     table->reloadData();
     const bool hasRows = !rows_.empty();
     const pf::IndexPath last{0, long(rows_.size()) - 1};
-    if (stored && exceeds(count + (leftForNews ? 0 : splitCount) - systemCount)) {
+    if (stored && exceeds((leftForNews ? 0 : splitCount) - systemCount)) {
         if (hasRows) table->scrollToRowAtIndexPath(last, pf::TableViewScrollPosition::Top, true);
         std::weak_ptr<MessengerReveal> weak = weak_from_this();
         revealTimer_ = pf::Timer::scheduled(kRevealDelay, false, [weak](pf::Timer&) {

@@ -1,8 +1,8 @@
 #include "messages/MyMessageCells.h"
 
 #include <algorithm>
-#include <cstdlib>
 
+#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -132,6 +132,6 @@ void SystemPersonalCell::layoutSubviews() {
         std::max(badgeHeight, pf::TextMetrics::current().widthOf(pointLabel->text(), pf::Font::system(14)) + 4);
     pointLabel->setFrame({W - kRightInset - side, (H - side) / 2, side, side});
     pointLabel->layer().cornerRadius = 2;
-    pointLabel->hidden = std::strtol(pointLabel->text().c_str(), nullptr, 10) == 0;
+    pointLabel->hidden = Amounts::leadingInteger(pointLabel->text()) == 0;
     nameLabel->setFrame({kRowPictureX + 40, 0, std::max(0.0, pointLabel->frame().x() - kRowPictureX - 48), H});
 }

@@ -1,8 +1,7 @@
 #include "messages/PhotoChartListView.h"
 
-#include <cstdlib>
-
 #include "base/BaseViewController.h"
+#include "core/Amounts.h"
 #include "core/ImageCommon.h"
 #include "core/SharedSelf.h"
 #include "messages/NotificationDataCell.h"
@@ -118,7 +117,7 @@ void PhotoChartListView::myHeadView(const std::shared_ptr<pf::TableView>& list, 
 
     currentIndex_ = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
-        if (std::atol(rows[i].toString().c_str()) == indexPath.row) currentIndex_ = long(i);
+        if (Amounts::leadingInteger(rows[i].toString()) == indexPath.row) currentIndex_ = long(i);
     }
     totalIndex_ = long(pictures.size());
     setCounter(currentIndex_);
@@ -179,7 +178,7 @@ void PhotoChartListView::addOtherPages(const std::shared_ptr<pf::TableView>& lis
     const auto grey = ImageCommon::imageWithColor(kPlaceholderGrey);
     for (long i = 0; i < totalIndex_; ++i) {
         if (i == currentIndex_) continue;
-        const long row = std::atol(rows[size_t(i)].toString().c_str());
+        const long row = Amounts::leadingInteger(rows[size_t(i)].toString());
         if (auto cell = list->cellForRowAtIndexPath({0, row})) {
             if (auto picture = cell->contentView()->viewWithTag(kPictureTag)) lastPicture = picture;
         }

@@ -77,6 +77,23 @@ TEST_F(FollowsAndFans, AMembersFollowsListNamesThatMemberAndHidesTheViewersOwnBu
     EXPECT_FALSE(d.within("friendRow1").sees("互相关注")) << d.describe();
 }
 
+// The grade badge: the integer value of `mrgrade` (blanks, a sign, what follows the digits)
+// modulo 1000.
+TEST_F(FollowsAndFans, TheGradeBadgeIsTheGradesIntegerValueModuloAThousand) {
+    const struct {
+        const char* grade;
+        const char* badge;
+    } cases[] = {{"1002", "2"}, {" 1015", "15"}, {"2003级", "3"}, {"+7", "7"}, {"级", "0"}, {"-1005", "-5"}};
+    pf::Value rows = pf::Value::makeArray();
+    for (const auto& c : cases) rows.push(row(kMe, "f", "甲", "0", c.grade));
+    service.reply(kFocusPath, harness::replyWithData("1000", rows));
+    open(true);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].grade);
+        EXPECT_TRUE(d.within("friendRow" + std::to_string(i)).sees(cases[i].badge)) << d.describe();
+    }
+}
+
 TEST_F(FollowsAndFans, TenRowsKeepTheFooterAndAnEmptyNextPageEndsTheList) {
     service.replySequence(kFocusPath, {followsPage(10), followsPage(0)});
     open(true);

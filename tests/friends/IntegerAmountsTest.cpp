@@ -1,7 +1,7 @@
 // The points invited friends earned the member, read by their integer value as the friends screen
 // counts them: the month points of a row and of the summary, the total points of the summary.
-// Each is the integer part of a plain decimal ("10.555" 10), and 0 for anything else ("-10", "",
-// "1e3").
+// Each is the decimal integer the text starts with after blanks and a sign ("10.555" 10, " 300"
+// and "300元" 300, "1e3" 1), 0 below zero or past the ceiling ("-10", "", "100000001").
 #include "FriendsFixture.h"
 
 namespace friends_test {
@@ -23,11 +23,21 @@ TEST_F(IntegerAmounts, FriendsReaders) {
         {Reader::MonthPoints, "10.555", "10"},
         {Reader::MonthPoints, "-10", "0"},
         {Reader::MonthPoints, "", "0"},
-        {Reader::MonthPoints, "1e3", "0"},
+        {Reader::MonthPoints, "1e3", "1"},
+        {Reader::MonthPoints, " 300", "300"},
+        {Reader::MonthPoints, "300元", "300"},
+        {Reader::MonthPoints, "+10", "10"},
+        {Reader::MonthPoints, "100000000", "100000000"},
+        {Reader::MonthPoints, "100000001", "0"},
         {Reader::TotalPoints, "10.555", "10"},
         {Reader::TotalPoints, "-10", "0"},
         {Reader::TotalPoints, "", "0"},
-        {Reader::TotalPoints, "1e3", "0"},
+        {Reader::TotalPoints, "1e3", "1"},
+        {Reader::TotalPoints, " 300", "300"},
+        {Reader::TotalPoints, "300元", "300"},
+        {Reader::TotalPoints, "+10", "10"},
+        {Reader::TotalPoints, "100000000", "100000000"},
+        {Reader::TotalPoints, "100000001", "0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(names[int(c.reader)]) + ": \"" + c.value + "\"");

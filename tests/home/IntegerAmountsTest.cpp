@@ -51,11 +51,21 @@ TEST_F(IntegerAmounts, HomeReaders) {
         {Reader::LoginKept, R"("1e3")", "1e3", "1e3"},
         {Reader::LoginKept, R"("10.50")", "10.50", "10.50"},
         {Reader::LoginKept, "88.555", "88.555", "88.555"},
-        // A balance that is no amount keeps the one kept before ("1200").
+        {Reader::LoginKept, R"(" 300")", " 300", " 300"},
+        {Reader::LoginKept, R"("300元")", "300元", "300元"},
+        {Reader::LoginKept, R"("+10")", "+10", "+10"},
+        {Reader::LoginKept, R"("100000001")", "100000001", "100000001"},
+        // A balance that is no plain decimal within the ceiling (the points service's own reader)
+        // keeps the one kept before ("1200").
         {Reader::Queried, R"("10.555")", "10.555", ""},
         {Reader::Queried, R"("-10")", "1200", ""},
         {Reader::Queried, R"("")", "1200", ""},
         {Reader::Queried, R"("1e3")", "1200", ""},
+        {Reader::Queried, R"(" 300")", "1200", ""},
+        {Reader::Queried, R"("300元")", "1200", ""},
+        {Reader::Queried, R"("+10")", "1200", ""},
+        {Reader::Queried, R"("100000000")", "100000000", ""},
+        {Reader::Queried, R"("100000001")", "1200", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(names[int(c.reader)]) + ": " + c.value);

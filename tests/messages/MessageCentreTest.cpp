@@ -244,13 +244,26 @@ TEST_F(MessageCentre, TheRevealCountsTheSystemMessagesApart) {
         return withTitles(list, titles);
     };
     struct Case {
+        const char* stored;  // the count kept, read by its integer value
         int system;
         size_t rowsAtOnce;
         const char* storedAfter;
-    } cases[] = {{3, 5, "9"}, {8, 6, "14"}};  // 6 > 5 + 2 − 3: "新一" held back; 5 + 2 − 8 < 0: nothing
+    } cases[] = {
+        {"5", 3, 5, "9"},  // 6 > 5 + 2 − 3: "新一" held back
+        {"5", 8, 6, "14"},  // 5 + 2 − 8 < 0: nothing
+        {" 5", 3, 5, "9"},
+        {"5条", 3, 5, "9"},
+        {"+5", 3, 5, "9"},
+        {"6", 3, 5, "9"},  // 6 > 6 + 2 − 3
+        {"7", 3, 6, "9"},  // 6 > 7 + 2 − 3 no more
+        {"1", 3, 5, "9"},  // 6 > 1 + 2 − 3 = 0
+        {"0", 3, 6, "9"},  // 0 + 2 − 3 < 0
+        {"99999999999999999999", 3, 6, "9"},  // held at the largest long, which no row count passes
+        {"-99999999999999999999", 3, 6, "9"},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.system);
-        defaults().setString("arrayCount", "5");
+        SCOPED_TRACE(std::string(c.stored) + ", " + std::to_string(c.system));
+        defaults().setString("arrayCount", c.stored);
         service.reply(kListPath, reply(c.system));
         ASSERT_TRUE(Router::push(*root, Routes::kNotificationCenterNew, {.isRefresh = true}, false));
         d.pump(0.2);

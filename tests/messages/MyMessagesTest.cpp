@@ -271,6 +271,17 @@ TEST(SystemPersonalRow, TheBadgeIsASquareAsWideAsItsCountAndHiddenAtZero) {
         EXPECT_DOUBLE_EQ(cell->pointLabel->frame().height(), c.side);
         EXPECT_DOUBLE_EQ(cell->pointLabel->layer().cornerRadius, 2);
     }
+    // The count's integer value: blanks, a sign and what follows the digits.
+    const std::pair<const char*, bool> read[] = {{" 0", true}, {"+0", true}, {"0条", true}, {"条3", true},
+                                                  {" 3", false}, {"3条", false}, {"+3", false}};
+    for (const auto& [count, hidden] : read) {
+        SCOPED_TRACE(count);
+        auto cell = std::make_shared<SystemPersonalCell>();
+        cell->setFrame({0, 0, 375, 44});
+        cell->pointLabel->setText(count);
+        cell->layoutSubviews();
+        EXPECT_EQ(cell->pointLabel->hidden, hidden);
+    }
     auto notice = NotificationPersonalModel::fromDictionary(
         pf::Value::makeDict({{"content", "c"}, {"title", "t"}, {"name", "n"}, {"rank", "r"}, {"type", "7"}}));
     EXPECT_EQ(notice->type, 7);

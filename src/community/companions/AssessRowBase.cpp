@@ -1,8 +1,7 @@
 #include "community/companions/AssessRowBase.h"
 
-#include <cstdlib>
-
 #include "community/companions/AssessText.h"
+#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Button.h"
@@ -53,7 +52,7 @@ void AssessRowBase::iconTapped() {
 }
 
 void AssessRowBase::setSexImage(const std::string& sex) {
-    const bool man = !sex.empty() && std::atol(sex.c_str()) == 0;
+    const bool man = !sex.empty() && Amounts::leadingInteger(sex) == 0;
     sexBtn->setImage(pf::Image::named(man ? "nan" : "nv"), pf::ControlState::Normal);
     sexBtn->backgroundColor = man ? pf::Color::rgb255(66, 193, 234) : pf::Color::rgb255(253, 55, 96);
 }

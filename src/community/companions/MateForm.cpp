@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Amounts.h"
 #include "platform/foundation/DateFormatter.h"
 #include "platform/foundation/Strings.h"
 
@@ -15,20 +16,9 @@ std::vector<std::string> hoursFrom(int first) {
     return hours;
 }
 
-// The whole number a text starts with (a sign allowed), as the form's numbers are read.
-long leadingNumber(const std::string& text) {
-    long value = 0;
-    size_t i = 0;
-    const bool negative = !text.empty() && text[0] == '-';
-    if (negative || (!text.empty() && text[0] == '+')) i = 1;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > 1000000) break;
-    }
-    return negative ? -value : value;
+long minuteOf(const std::string& time) {
+    return Amounts::leadingInteger(time.substr(std::min(time.find(':') + 1, time.size())));
 }
-
-long minuteOf(const std::string& time) { return leadingNumber(time.substr(std::min(time.find(':') + 1, time.size()))); }
 
 }  // namespace
 
@@ -63,7 +53,7 @@ std::optional<std::string> MateForm::firstFault() {
     }
     if (fromCity.empty()) return "请填写出发城市！";
     if (day.empty()) return "请填写约伴时间！";
-    if (leadingNumber(headCount) <= 0) {
+    if (Amounts::leadingInteger(headCount) <= 0) {
         headCount = "1";
         return "约伴人数必须大于0！";
     }
@@ -86,7 +76,7 @@ PCMNWE::NewMate MateForm::toMate(const std::string& memberId) const {
         if (!mate.mateConditions.empty()) mate.mateConditions += ",";
         mate.mateConditions += conditions()[size_t(i)];
     }
-    mate.mateAmount = leadingNumber(headCount);
+    mate.mateAmount = Amounts::leadingInteger(headCount);
     mate.pictures = pictures;
     return mate;
 }
@@ -115,9 +105,9 @@ void MateForm::chooseDay(const std::string& chosen, const std::string& today) {
 }
 
 std::string MateForm::firstTimeAfter(const std::string& selected, const std::string& reference) {
-    const long h1 = leadingNumber(selected);
+    const long h1 = Amounts::leadingInteger(selected);
     const long m1 = minuteOf(selected);
-    const long h2 = leadingNumber(reference);
+    const long h2 = Amounts::leadingInteger(reference);
     const long m2 = minuteOf(reference);
     if (h1 < h2) {
         keepHoursAfter(m2 >= 45 ? h2 + 1 : h2);
@@ -143,7 +133,7 @@ void MateForm::keepHoursAfter(long hour) {
     }
     std::vector<std::string> kept;
     for (const auto& entry : hours_) {
-        if (leadingNumber(entry) >= hour + 6) kept.push_back(entry);
+        if (Amounts::leadingInteger(entry) >= hour + 6) kept.push_back(entry);
     }
     hours_ = kept;
 }
@@ -151,7 +141,7 @@ void MateForm::keepHoursAfter(long hour) {
 void MateForm::keepMinutesFrom(long minute) {
     std::vector<std::string> kept;
     for (const auto& entry : minutes_) {
-        if (leadingNumber(entry) >= minute) kept.push_back(entry);
+        if (Amounts::leadingInteger(entry) >= minute) kept.push_back(entry);
     }
     minutes_ = kept;
 }

@@ -54,7 +54,7 @@ CommunityQuestionCell::CommunityQuestionCell() : pf::TableViewCell(pf::TableView
 }
 
 void CommunityQuestionCell::setquestionStationShow(const std::string& state, const std::string& newanswerNums) {
-    const bool closed = QuestionText::integerValue(state) == 0;
+    const bool closed = Amounts::leadingInteger(state) == 0;
     closed_->hidden = !closed;
     newAnswers_->hidden = closed || !QuestionText::hasNewAnswers(newanswerNums);
 }

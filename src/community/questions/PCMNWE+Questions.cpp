@@ -1,5 +1,6 @@
 #include "community/questions/PCMNWE+Questions.h"
 
+#include "core/Amounts.h"
 #include "core/AppSettings.h"
 #include "platform/foundation/Strings.h"
 
@@ -127,7 +128,9 @@ PCMNWE::Request PCMNWE::saveAnswer(const AnswerToSave& answer, Handler handler) 
     setPresent(fields, "answers.anMemberId", answer.askerId);
     return ZqvNetAPIClient::postRequestWithUrl(
         AppSettings::shared().mainBase() + "aw/saveAnswers", fields,
-        ZqvNetAPIClient::mapping<SavedAnswer>([](ReplyData& data) { return SavedAnswer{data.value().toInt() == 1}; }),
+        ZqvNetAPIClient::mapping<SavedAnswer>([](ReplyData& data) {
+            return SavedAnswer{Amounts::leadingInteger(Amounts::sentText(data.value())) == 1};
+        }),
         std::move(handler));
 }
 

@@ -76,7 +76,8 @@ struct AnswerToSave {
     std::string answerContent;
     std::string askerId;
 };
-// What an accepted answer earned: the service's `data` 1 means points for the answerer.
+// What an accepted answer earned: the service's `data` whose integer value is 1 (a number or a
+// text) means points for the answerer.
 struct SavedAnswer {
     bool earnedPoints = false;
 };

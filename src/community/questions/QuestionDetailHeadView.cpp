@@ -1,6 +1,7 @@
 #include "community/questions/QuestionDetailHeadView.h"
 
 #include "community/ZQQuestionImageCell.h"
+#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "core/ImageCommon.h"
 #include "core/SharedSelf.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/TextMetrics.h"
 #include "platform/vendor/Analytics.h"
 #include "platform/vendor/ImageLoader.h"
-#include "community/questions/QuestionText.h"
 
 namespace {
 
@@ -240,7 +240,7 @@ QuestionDetailMyHeadView::QuestionDetailMyHeadView(const pf::Rect& frame, std::s
     closeQuestionButton_->setTitleColor(kHeadGrey, pf::ControlState::Normal);
     addSubview(attentionButton_);
     addSubview(closeQuestionButton_);
-    const bool closed = !question || QuestionText::integerValue(question->state) == 0;
+    const bool closed = !question || Amounts::leadingInteger(question->state) == 0;
     attentionButton_->hidden = closed;
     closeQuestionButton_->setTitle(closed ? "已关闭" : "关闭问题", pf::ControlState::Normal);
     closeQuestionButton_->setEnabled(!closed);

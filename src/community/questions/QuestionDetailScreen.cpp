@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "community/CountText.h"
 #include "community/MemberHomePage.h"
 #include "community/ZQTrendReportViewController.h"
 #include "community/questions/AnswerDeletion.h"
@@ -266,8 +267,7 @@ void QuestionDetailScreen::questionAnswerCellUpvoteButtonDidClicked(QuestionAnsw
             });
         }
         answer->upvoteState = target;
-        const long count = std::strtol(answer->upvoteNums.c_str(), nullptr, 10) + (target == "1" ? 1 : -1);
-        answer->upvoteNums = pf::format("%ld", count);
+        answer->upvoteNums = CountText::stepped(answer->upvoteNums, target == "1" ? 1 : -1);
         if (c && c->model() == answer) c->setupvoteStatus(answer->upvoteState, answer->upvoteNums);
     }));
 }

@@ -10,10 +10,10 @@ QuestionForm::Verdict QuestionForm::check(bool hasPayPassword, bool passwordNeed
     if (pf::utf16Length(title) < kTitleMinimum) return {Kind::Alert, pf::format("标题最少要输入%zu个字", kTitleMinimum)};
     if (content.empty()) return {Kind::Alert, "请输入问题内容!"};
     if (!rewardOn) return {};
-    const long reward = Amounts::integerValue(rewardText);
-    if (reward <= kRewardMinimum) return {Kind::Error, "请输入大于100的悬赏积分！"};
+    const long points = reward();
+    if (points <= kRewardMinimum) return {Kind::Error, "请输入大于100的悬赏积分！"};
     const long usable = Amounts::integerValue(usablePoints.value_or(""));
-    if (usable < reward) return {.kind = Kind::TopUp, .shortfall = reward - usable};
+    if (usable < points) return {.kind = Kind::TopUp, .shortfall = points - usable};
     if (!hasPayPassword) return {.kind = Kind::SetPassword};
     if (passwordNeeded) return {.kind = Kind::Keypad};
     return {};
@@ -27,9 +27,11 @@ PCMNWE::QuestionToSave QuestionForm::toSave() const {
     question.qtId = qtId;
     question.location = location;
     // The points that passed the checks, not the text as typed ("150.5" → 150).
-    if (rewardOn && !rewardText.empty()) question.xsScore = Amounts::integerValue(rewardText);
+    if (rewardOn && !rewardText.empty()) question.xsScore = reward();
     return question;
 }
+
+long QuestionForm::reward() const { return Amounts::requiredValue(rewardText); }
 
 std::string QuestionForm::taggedTitle(const std::string& title, const std::string& city) {
     const std::string tag = pf::format("#%s#", city.c_str());

@@ -34,8 +34,12 @@ public:
     // no more than the usable points (the top-up of the shortfall), a payment password
     // (`hasPayPassword`), then the keypad when payments need it (`passwordNeeded`).
     Verdict check(bool hasPayPassword, bool passwordNeeded) const;
-    // The question as it is saved: the reward's whole points only when the reward is on.
+    // The question as it is saved: the reward's points (reward) only when the reward is on.
     PCMNWE::QuestionToSave toSave() const;
+    // The reward in points, checked and sent as one figure: the integer value of the text typed
+    // ("150.5" and "150abc" are 150), 0 below zero; one past the ceiling is more than any balance
+    // holds, so it never passes the points check.
+    long reward() const;
 
     // The title with the city's tag "#<city>#": in place of the tag the title starts with, else in
     // front of it; cut to the title's limit.
@@ -51,6 +55,7 @@ public:
     bool rewardOn = false;
     std::string rewardText;
     std::optional<std::string> qtId;
-    // The member's usable points, once the service said them.
+    // The member's usable points, once the service said them: counted by their integer value, 0
+    // below zero or past the ceiling.
     std::optional<std::string> usablePoints;
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "community/questions/CommunityQuestionCell.h"
-#include "community/questions/QuestionText.h"
+#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Image.h"
@@ -68,11 +68,12 @@ float searchQuestionRow(const ZqvQuestionListModel& question, bool last) {
 float memberQuestionRow(const ZqvQuestionListModel& question) {
     std::string title = rewardTitle(question, question.questionTitle);
     if (title.empty()) return 0;
-    const long newAnswers = QuestionText::integerValue(question.newanswerNums);
+    const long newAnswers = Amounts::leadingInteger(question.newanswerNums);
     if (newAnswers != 0) title += pf::format("%ld", newAnswers);
     const float w = width();
     float height = measuredBold(title, 15, w - 20) + 31 + rowLine(15);
-    const long rowState = question.expState.empty() ? 0 : QuestionText::integerValue(question.expState) + 1;
+    // Past 3 a state has no band of its own: held there, so that the largest long is not stepped past.
+    const long rowState = question.expState.empty() ? 0 : std::min(Amounts::leadingInteger(question.expState), 3L) + 1;
     if (rowState >= 0 && rowState <= 2) height += bandHeight();
     if (rowState == 3) height += bandHeight() + measuredBold("+100 ", 15, 50);
     return height;

@@ -4,6 +4,7 @@
 #include "base/Contracts.h"
 #include "base/Router.h"
 #include "base/Routes.h"
+#include "community/CountText.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
 #include "platform/controllers/Screen.h"
@@ -230,10 +231,9 @@ void ZQTrendMyTableViewCell::likeFinished(bool isLike, bool success) {
     likeButton_->setImage(pf::Image::named(isLike ? kLikedImage : kUnlikedImage), pf::ControlState::Normal);
     pf::addAnimation(likeButton_, "SHOW", {.keyPath = "transform.scale", .values = {0.1, 1.0, 1.5}});
     model_->existLike = isLike ? 1 : 0;
-    const long count = std::atol(model_->likeCount.c_str()) + (isLike ? 1 : -1);
+    model_->likeCount = CountText::stepped(model_->likeCount, isLike ? 1 : -1);
     likeButton_->setTitleColor(isLike ? kAccent : kGrey, pf::ControlState::Normal);
-    likeButton_->setTitle(pf::format(" %ld", count), pf::ControlState::Normal);
-    model_->likeCount = pf::format("%ld", count);
+    likeButton_->setTitle(" " + model_->likeCount, pf::ControlState::Normal);
     model_->refreshFrame();
     setNeedsLayout();
     likeButton_->setEnabled(true);

@@ -7,6 +7,7 @@
 #include "base/Router.h"
 #include "base/Routes.h"
 #include "community/CommentInputBar.h"
+#include "community/CountText.h"
 #include "community/MemberHomePage.h"
 #include "community/ZQTrendReportViewController.h"
 #include "community/trends/PCMNWE+Trends.h"
@@ -262,7 +263,7 @@ void ZQTrendsDetailViewController::publishCommentWithContent(const std::string& 
         s->commitTextView_->setText("");
         s->growInputBar();
         s->commitTextView_->textDidChanged();
-        s->trendModel_->commentCount = pf::format("%ld", std::atol(s->trendModel_->commentCount.c_str()) + 1);
+        s->trendModel_->commentCount = CountText::stepped(s->trendModel_->commentCount, 1);
         s->trendModel_->refreshFrame();
         s->tableView_->reloadData();
         s->paged_->refresh();
@@ -317,7 +318,7 @@ void ZQTrendsDetailViewController::deleteMyComment(const std::string& cmId) {
         auto& comments = s->answerListArray_;
         comments.erase(std::remove_if(comments.begin(), comments.end(), [&](const auto& c) { return c->cmId == cmId; }),
                        comments.end());
-        s->trendModel_->commentCount = pf::format("%ld", std::atol(s->trendModel_->commentCount.c_str()) - 1);
+        s->trendModel_->commentCount = CountText::stepped(s->trendModel_->commentCount, -1);
         s->trendModel_->refreshFrame();
         s->tableView_->reloadData();
     }));

@@ -1,7 +1,5 @@
 #include "home/discover/TotalServeViewController.h"
 
-#include <cstdlib>
-
 #include "base/BannerPushManager.h"
 #include "base/Router.h"
 #include "base/Routes.h"
@@ -13,6 +11,7 @@
 #include "base/screens/PointsScreens.h"
 #include "base/screens/WalletScreens.h"
 #include "base/screens/FlightScreens.h"
+#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/SharedSelf.h"
@@ -72,7 +71,7 @@ void TotalServeViewController::prama(const std::string& code) {
     auto nav = navigationController();
     if (!nav) return;
     std::shared_ptr<pf::ViewController> target;
-    switch (std::strtol(code.c_str(), nullptr, 10)) {
+    switch (Amounts::leadingInteger(code)) {
     case 0: target = Router::screen(Routes::kFlightSearch); break;
     case 1: target = Router::screen(Routes::kHotelSearch); break;
     case 10:

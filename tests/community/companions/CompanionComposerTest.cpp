@@ -85,6 +85,38 @@ TEST_F(CompanionComposer, ChecksTheFormInOrder) {
     EXPECT_EQ(takeAlert(), "提示/帖子太多了");
 }
 
+// The head count typed is read by its integer value (blanks, a sign, what follows the digits):
+// sent in decimal from 1, refused and set to "1" at 0 or less.
+TEST_F(CompanionComposer, TheHeadCountIsReadByItsIntegerValue) {
+    service.reply(kCreateMate, reply("2001", Value::makeDict(), "帖子太多了"));  // the form stays
+    open();
+    fillValid();
+    const struct {
+        const char* typed;
+        const char* sent;  // nullptr: refused
+    } cases[] = {
+        {" 3", "3"}, {"3人", "3"}, {"+3", "3"}, {"1e3", "1"}, {"2.9", "2"}, {"1", "1"},
+        {"0.9", nullptr}, {"-2", nullptr}, {"人", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        clearAmount();
+        ASSERT_TRUE(typeInForm("mateAmount", c.typed)) << d.lastError();
+        const size_t before = service.requestCount(kCreateMate);
+        publish();
+        d.pump(1);
+        if (c.sent) {
+            ASSERT_EQ(service.requestCount(kCreateMate), before + 1);
+            EXPECT_EQ(service.lastRequest(kCreateMate)->fields["mateAmount"].asString(), c.sent);
+            EXPECT_EQ(takeAlert(), "提示/帖子太多了");
+        } else {
+            EXPECT_EQ(service.requestCount(kCreateMate), before);
+            EXPECT_EQ(takeAlert(), "提示/约伴人数必须大于0！");
+            EXPECT_EQ(fieldText("mateAmount"), "1");
+        }
+    }
+}
+
 TEST_F(CompanionComposer, WithoutACityAsksForOne) {
     defaults().setString("currentCity", "");
     open();

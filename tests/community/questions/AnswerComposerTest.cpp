@@ -97,17 +97,21 @@ TEST_F(AnswerComposer, ASavedReplyStandsFirstInTheAnswersComments) {
     EXPECT_EQ(fresh.answerDate(), "刚刚");
 }
 
+// `data` read by its integer value, a number or a text: 1 earns the member points.
 TEST_F(AnswerComposer, AnAnswerWithDataOneShowsPlusTwoASecondLater) {
-    for (int data : {1, 0, 2}) {
-        SCOPED_TRACE(data);
-        service.reply("aw/saveAnswers", reply("1000", Value(data)));
+    const std::pair<Value, bool> cases[] = {{Value(1), true},    {Value(0), false},     {Value(2), false},
+                                            {Value("1"), true},  {Value(" 1"), true},   {Value("1分"), true},
+                                            {Value(1.5), true},  {Value("0.9"), false}, {Value("-1"), false}};
+    for (const auto& [data, earned] : cases) {
+        SCOPED_TRACE(data.toJson());
+        service.reply("aw/saveAnswers", reply("1000", data));
         open(0);
         ASSERT_TRUE(d.typeInto("commentText", "答"));
         ASSERT_TRUE(d.tap("提交"));
         d.pump(0.9);
         EXPECT_FALSE(d.sees("+ 2"));
         d.pump(0.2);
-        EXPECT_EQ(d.sees("+ 2"), data == 1);
+        EXPECT_EQ(d.sees("+ 2"), earned);
         d.pump(1.5);
         EXPECT_FALSE(d.sees("+ 2"));
     }

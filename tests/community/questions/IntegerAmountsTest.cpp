@@ -1,11 +1,15 @@
 // The points of the questions read by their integer value, as the screens read them: a question's
 // reward on the member's own questions page and on an edited question, the usable points a reward
-// is held to, and the reward typed. Each is the integer part of a plain decimal ("10.555" 10), and
-// 0 for anything else ("-10", "", "1e3").
+// is held to, and the reward typed, which is checked and sent as one figure. Each is the decimal
+// integer the text starts with after blanks and a sign ("10.555" 10, " 300" and "300元" 300, "1e3"
+// 1), 0 below zero; usable points past the ceiling count 0, a reward past it is more than any
+// balance.
 #include "../CommunityFixture.h"
 
 #include "base/screens/PointsScreens.h"
 #include "community/questions/ZQPublishQuesetionViewController.h"
+#include "core/GlobalUtils+Secrets.h"
+#include "core/StringCommon.h"
 #include "platform/ui/TextField.h"
 #include "support/RouteStandIn.h"
 
@@ -14,6 +18,7 @@ using namespace communitytest;
 namespace {
 
 constexpr const char* kPointsQuery = "score/queryScore";
+constexpr const char* kSaveQuestion = "qa/saveQuestioins";
 
 class IntegerAmounts : public CommunityTest {
 protected:
@@ -23,8 +28,13 @@ protected:
         harness::standIn(Routes::kScoreRechargeForShortfall);
         service.notFound({"member/detailsSecurity", "qa/getQuestionsById", "aw/answersList"});
         service.reply(kPointsQuery, reply("1000", json(R"({"usable_score":"300"})")));
+        service.reply(kSaveQuestion, reply("1000"));
+        // A payment password, and payments without it: a reward that passes the checks is saved.
+        GlobalUtils::setSecret(GlobalUtils::kZhiFuPwdKey, StringCommon::md5("123456"));
+        defaults().setString("isOnoff", "1");
     }
-    // A new question's composer with a title, a content and the reward `points` typed.
+    // A new question's composer with a title, a content and the reward `points` typed, published;
+    // `typed` is what the reward field held before "发布".
     void compose(const std::string& points) {
         push(std::make_shared<ZQPublishQuesetionViewController>(), 1);
         ASSERT_TRUE(d.clear("questionTitle")) << d.lastError();
@@ -35,17 +45,35 @@ protected:
         if (!points.empty()) {
             ASSERT_TRUE(d.typeInto("rewardPoints", points)) << d.lastError();
         }
+        auto field = d.findAs<pf::TextField>("rewardPoints");
+        ASSERT_NE(field, nullptr);
+        typed = field->text();
         ASSERT_TRUE(d.tap("发布")) << d.lastError();
         d.pump(0.5);
     }
-    // The shortfall the top-up was opened for ("去充值" of the points-short prompt), -1 when none.
-    long shortfallAskedFor() {
-        if (!d.sees("去充值")) return -1;
-        if (!d.tap("去充值")) return -1;
-        d.pump(1);
-        auto standIn = std::dynamic_pointer_cast<harness::RouteStandIn>(top());
-        return standIn ? long(standIn->params()["shortfall"].toInt()) : -1;
+    // What "发布" led to: "refused" (the notice for a reward of 100 or less), "top-up <shortfall>"
+    // (the shortfall "去充值" of the points-short prompt opens the top-up for), "sent <xsScore>"
+    // (the save, whose whole form `sent` keeps), or "nothing".
+    std::string outcome(size_t savesBefore) {
+        if (d.sees("请输入大于100的悬赏积分！")) {
+            d.pump(3);
+            return "refused";
+        }
+        if (d.sees("去充值")) {
+            if (!d.tap("去充值")) return "no top-up";
+            d.pump(1);
+            auto standIn = std::dynamic_pointer_cast<harness::RouteStandIn>(top());
+            return standIn ? "top-up " + std::to_string(standIn->params()["shortfall"].toInt()) : "no top-up";
+        }
+        if (service.requestCount(kSaveQuestion) > savesBefore) {
+            sent = callerFields(*service.lastRequest(kSaveQuestion));
+            d.pump(3);  // the composer leaves after its notice
+            return "sent " + sent["questions.xsScore"].toString();
+        }
+        return "nothing";
     }
+    std::string typed;
+    Value sent;
 };
 
 }  // namespace
@@ -57,38 +85,62 @@ TEST_F(IntegerAmounts, CommunityReaders) {
     const struct Case {
         Reader reader;
         const char* value;
-        long figure;  // the integer value the screen acts on
+        long figure;  // the rows: the integer value the row acts on
+        const char* outcome = "";  // the composer: what "发布" leads to (`outcome`)
         const char* typed = "";  // what the reward field holds once the value is typed
     } cases[] = {
         // The reward of an own question (`xsScore`): below 1 the plain title, else "+<as written> ".
         {Reader::OwnQuestionRow, "10.555", 10},
         {Reader::OwnQuestionRow, "-10", 0},
         {Reader::OwnQuestionRow, "", 0},
-        {Reader::OwnQuestionRow, "1e3", 0},
+        {Reader::OwnQuestionRow, "1e3", 1},
+        {Reader::OwnQuestionRow, " 300", 300},
+        {Reader::OwnQuestionRow, "300元", 300},
+        {Reader::OwnQuestionRow, "+10", 10},
         {Reader::OwnQuestionRow, "1", 1},
         {Reader::OwnQuestionRow, "0.99", 0},
+        {Reader::OwnQuestionRow, "100000001", 0},
         // The reward of an edited question: below 1 no reward area, else " <as written>积分".
         {Reader::EditedQuestion, "10.555", 10},
         {Reader::EditedQuestion, "-10", 0},
         {Reader::EditedQuestion, "", 0},
-        {Reader::EditedQuestion, "1e3", 0},
+        {Reader::EditedQuestion, "1e3", 1},
+        {Reader::EditedQuestion, " 300", 300},
+        {Reader::EditedQuestion, "300元", 300},
+        {Reader::EditedQuestion, "+10", 10},
         {Reader::EditedQuestion, "1", 1},
         {Reader::EditedQuestion, "0.99", 0},
-        // The usable points (`usable_score`) against a reward of 101: the shortfall is 101 less them.
-        {Reader::UsablePoints, "10.555", 10},
-        {Reader::UsablePoints, "-10", 0},
-        {Reader::UsablePoints, "", 0},
-        {Reader::UsablePoints, "1e3", 0},
-        // The reward typed (a third decimal is refused as it is typed): 100 or less is refused.
-        {Reader::TypedReward, "10.555", 10, "10.55"},
-        {Reader::TypedReward, "-10", 0, "-10"},
-        {Reader::TypedReward, "", 0, ""},
-        {Reader::TypedReward, "1e3", 0, "1e3"},
+        // The usable points (`usable_score`) against a reward of 301: short by 301 less them.
+        {Reader::UsablePoints, "10.555", 0, "top-up 291"},
+        {Reader::UsablePoints, "-10", 0, "top-up 301"},
+        {Reader::UsablePoints, "", 0, "top-up 301"},
+        {Reader::UsablePoints, "1e3", 0, "top-up 300"},
+        {Reader::UsablePoints, " 300", 0, "top-up 1"},
+        {Reader::UsablePoints, "300元", 0, "top-up 1"},
+        {Reader::UsablePoints, "+10", 0, "top-up 291"},
+        {Reader::UsablePoints, "301", 0, "sent 301"},
+        {Reader::UsablePoints, "100000001", 0, "top-up 301"},
+        // The reward typed against 300 usable points (a third decimal is refused as it is typed):
+        // 100 or less is refused, more than 300 is short, else it is sent as the figure checked.
+        {Reader::TypedReward, "10.555", 0, "refused", "10.55"},
+        {Reader::TypedReward, "-10", 0, "refused", "-10"},
+        {Reader::TypedReward, "", 0, "refused", ""},
+        {Reader::TypedReward, "1e3", 0, "refused", "1e3"},
+        {Reader::TypedReward, " 300", 0, "sent 300", " 300"},
+        {Reader::TypedReward, "300元", 0, "sent 300", "300元"},
+        {Reader::TypedReward, "+10", 0, "refused", "+10"},
+        {Reader::TypedReward, "150abc", 0, "sent 150", "150abc"},
+        {Reader::TypedReward, "100元", 0, "refused", "100元"},
+        {Reader::TypedReward, "101元", 0, "sent 101", "101元"},
+        {Reader::TypedReward, "301元", 0, "top-up 1", "301元"},
+        {Reader::TypedReward, "100000001", 0, "top-up 99999701", "100000001"},
+        {Reader::TypedReward, "99999999999999999999", 0, "top-up 99999701", "99999999999999999999"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(names[int(c.reader)]) + ": \"" + c.value + "\"");
         nav->popToRootViewController(false);
         d.pump(1);
+        const size_t savesBefore = service.requestCount(kSaveQuestion);
         switch (c.reader) {
             case Reader::OwnQuestionRow: {
                 service.reply(kQuestionList,
@@ -111,20 +163,22 @@ TEST_F(IntegerAmounts, CommunityReaders) {
             }
             case Reader::UsablePoints: {
                 service.reply(kPointsQuery, reply("1000", Value::makeDict({{"usable_score", c.value}})));
-                compose("101");
-                EXPECT_EQ(shortfallAskedFor(), 101 - c.figure);
-                EXPECT_EQ(service.requestCount("qa/saveQuestioins"), 0u);
+                compose("301");
+                EXPECT_EQ(outcome(savesBefore), c.outcome);
                 break;
             }
             case Reader::TypedReward: {
+                service.reply(kPointsQuery, reply("1000", json(R"({"usable_score":"300"})")));
                 compose(c.value);
-                ASSERT_NE(d.findAs<pf::TextField>("rewardPoints"), nullptr);
-                EXPECT_EQ(d.findAs<pf::TextField>("rewardPoints")->text(), c.typed);
-                EXPECT_TRUE(d.sees("请输入大于100的悬赏积分！")) << d.describe();
-                EXPECT_FALSE(d.sees("去充值"));
-                d.pump(3);
+                EXPECT_EQ(typed, c.typed);
+                EXPECT_EQ(outcome(savesBefore), c.outcome);
                 break;
             }
+        }
+        if (std::string(c.outcome).starts_with("sent ")) {
+            EXPECT_EQ(sent, json(R"({"questions.questionTitle":"去三亚玩什么","questions.questionContent":"想知道",
+                                     "questions.xsScore":")" + std::string(c.outcome).substr(5) + R"("})"))
+                << "the exact form saved";
         }
     }
 }

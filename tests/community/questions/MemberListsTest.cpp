@@ -115,6 +115,34 @@ TEST_F(MemberLists, OwnQuestionsShowTheirMarksAndATapClearsTheNewAnswers) {
     EXPECT_FALSE(d.sees("新回答")) << "the mark is gone";
 }
 
+// The marks of an own question read `state` and `newanswerNums` by their integer value: closed
+// at 0 (a state that is no number included), new answers from 1.
+TEST_F(MemberLists, TheMarksReadTheStateAndTheNewAnswersByTheirIntegerValue) {
+    harness::logIn("M1");
+    const struct {
+        const char* state;
+        const char* newAnswers;
+        bool closed;
+        bool marked;
+    } cases[] = {
+        {"0", "2", true, false},    {" 0", "2", true, false},  {"关闭", "2", true, false},
+        {"0.9", "2", true, false},  {" 1", " 2", false, true}, {"1态", "2条", false, true},
+        {"+1", "+1", false, true},  {"-1", "1", false, true},  {"1", "0.9", false, false},
+        {"1", "-1", false, false},  {"1", "条", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.state) + ", " + c.newAnswers);
+        service.reply(kQuestionList, rowsReply({question(
+                                         "Q1", Value::makeDict({{"memberId", "M1"}, {"state", c.state},
+                                                                {"newanswerNums", c.newAnswers}}))}));
+        open({.isMyCommunity = true});
+        EXPECT_EQ(d.sees("已关闭"), c.closed) << d.describe();
+        EXPECT_EQ(d.sees("新回答"), c.marked);
+        nav->popToRootViewController(false);
+        d.pump(1);
+    }
+}
+
 TEST_F(MemberLists, ARowOfAnotherPageOpensTheDetailByTheAsker) {
     service.notFound({"qa/getQuestionsById", "aw/answersList"});  // the detail's own requests
     harness::logIn("M1");

@@ -48,6 +48,9 @@ TEST(QuestionForm, PublishChecksInOrder) {
         {"the whole balance", rewarded("300", "300"), true, false, Kind::Save, "", 0},
         {"one point to spare", rewarded("300", "301"), true, false, Kind::Save, "", 0},
         {"points not known yet", rewarded("300", std::nullopt), true, false, Kind::TopUp, "", 300},
+        {"a reward at the ceiling", rewarded("100000000", "100000000"), true, false, Kind::Save, "", 0},
+        {"a reward past the ceiling", rewarded("100000001", "100000000"), true, false, Kind::TopUp, "", 1},
+        {"points past the ceiling", rewarded("300", "100000001"), true, false, Kind::TopUp, "", 300},
         {"no payment password", rewarded("300", "500"), false, true, Kind::SetPassword, "", 0},
         {"the keypad", rewarded("300", "500"), true, true, Kind::Keypad, "", 0},
     };
