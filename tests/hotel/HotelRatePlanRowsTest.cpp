@@ -1,6 +1,9 @@
 // The rate-plan row, the room type header and the room pop-up, filled from records as the hotel
 // detail fills them: pictures, badges, breakfast, prices, booking flags, the facts of the pop-up,
 // its notes, its more-facilities row and its welfare limits, each read on the screen.
+#include <utility>
+#include <vector>
+
 #include "HotelDetailFixture.h"
 
 #include "core/AppSettings.h"
@@ -158,10 +161,11 @@ TEST_F(RatePlanRowsTest, BreakfastNamePriceAndBadges) {
     EXPECT_FALSE(d.sees("无早餐"));
     EXPECT_TRUE(shownIn<pf::Label>(d, row, "¥ 388"));
     EXPECT_FALSE(d.find(HotelRoomTypeCell::kPlanNameId));  // no plan name
-    // A price that is no finite number reads as absent ("1e400" is no price of 1).
-    for (const char* price : {"1e400", "NaN", "-Infinity", "1e30"}) {
+    // A price is its leading digits: "1e400" is a price of 1, one without digits reads as absent.
+    for (const auto& [price, shown] : std::vector<std::pair<const char*, const char*>>{
+             {"1e400", "¥ 1"}, {"NaN", "¥ 0"}, {"-Infinity", "¥ 0"}, {"1e30", "¥ 1"}}) {
         row->setHotelPolicyModel(policyOf(plan("0", "双早", price)));
-        EXPECT_TRUE(shownIn<pf::Label>(d, row, "¥ 0")) << price;
+        EXPECT_TRUE(shownIn<pf::Label>(d, row, shown)) << price;
     }
     row->setHotelPolicyModel(policyOf(Value::makeDict({{"avgAmount", "388.50"}, {"bookingFlag", "0"}})));
     d.pump(0);

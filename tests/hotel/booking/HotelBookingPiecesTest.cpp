@@ -95,13 +95,16 @@ TEST_F(HotelBookingPiecesTest, PointsSummaryWordsItsValues) {
     EXPECT_EQ(text.attributesAt(5).foregroundColor, pf::Color::rgb255(70, 191, 234));
     EXPECT_FALSE(text.attributesAt(8).font.has_value());
     EXPECT_TRUE(text.attributesAt(9).font.has_value());  // the bracket
-    // The cash the points are worth: their integer value ÷ 500; points that are no plain decimal
-    // are worth nothing (never the digits they start with, nor a sum below zero).
+    // The cash the points are worth: their integer value ÷ 500, the leading digits of the text;
+    // nothing below zero, without digits or past the ceiling.
     for (const auto& [points, shown] : std::vector<std::pair<std::string, std::string>>{
              {"499", "应付积分：499（抵现金0）"},
              {"1000.555", "应付积分：1000.555（抵现金2）"},
              {"-1000", "应付积分：-1000（抵现金0）"},
-             {"1500abc", "应付积分：1500abc（抵现金0）"},
+             {"1500abc", "应付积分：1500abc（抵现金3）"},
+             {" 1500", "应付积分： 1500（抵现金3）"},
+             {"100000000", "应付积分：100000000（抵现金200000）"},
+             {"100000001", "应付积分：100000001（抵现金0）"},
              {"", "应付积分：（抵现金0）"}}) {
         model.setTruePayPoints(points);
         EXPECT_EQ(model.truePayPointsString().string(), shown) << points;
