@@ -124,7 +124,9 @@ TEST_F(RatePlanRowsTest, BookingFlagIsReadTwoWays) {
         bool rowEnabled;
         bool popupEnabled;
         const char* popupTitle;
-    } cases[] = {{"0", true, true, "预付"}, {"", false, true, "预付"}, {"1", false, false, "已售罄"}};
+    } cases[] = {{"0", true, true, "预付"},   {"", false, true, "预付"},    {"1", false, false, "已售罄"},
+                 // The pop-up reads the flag's integer value, the row compares the text.
+                 {" 0", false, true, "预付"}, {"0.9", false, true, "预付"}, {"+1", false, false, "已售罄"}};
     auto row = shownRow();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.flag);
@@ -270,7 +272,8 @@ TEST_F(RatePlanRowsTest, PopupFactsAndNotes) {
         const char* text;
     } adsl[] = {{"0", "无宽带"},         {"1", "有（全免）"},   {"2", "有（全收）"},   {"3", "有（部免）"},
                 {"4", "有（部收）"},     {"5", "免费有线宽带"}, {"6", "收费有线宽带"}, {"7", "免费无线宽带"},
-                {"8", "收费无线宽带"},   {"9", "无宽带"},       {"-1", "无宽带"},      {"x", "无宽带"}};
+                {"8", "收费无线宽带"},   {"9", "无宽带"},       {"-1", "无宽带"},      {"x", "无宽带"},
+                {" 7", "免费无线宽带"},  {"7.0", "免费无线宽带"}, {"+8", "收费无线宽带"}};
     for (const auto& a : adsl) EXPECT_EQ(HotelRoomInfoTableViewCell::returnAdslWith(a.code), a.text) << a.code;
 
     auto view = card(room("大床房", {plan("0", "", "100")}, {{"allowAddBed", ""}, {"adsl", "7"}}), {}, false);
@@ -351,6 +354,10 @@ TEST_F(RatePlanRowsTest, PopupWelfareLimitsBeforeBooking) {
         {"Y", "2", "2026-01-18", "您最多可预订1间2晚员工福利房"},
         {"Y", "2", "2026-01-17", nullptr},
         {"N", "0", "2026-01-18", nullptr},
+        // The allowance is the integer value of its text.
+        {"Y", "2晚", "2026-01-18", "您最多可预订1间2晚员工福利房"},
+        {"Y", " 2", "2026-01-17", nullptr},
+        {"Y", "0.9", "2026-01-16", HotelRoomDetailView::kUsedUp},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.welfare) + c.allowance + c.out);

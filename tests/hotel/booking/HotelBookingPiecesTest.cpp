@@ -55,7 +55,10 @@ TEST_F(HotelBookingPiecesTest, CouponTitlesAndEndTime) {
         const char* title;
     } cases[] = {{"3", "50", "", "代金券(抵50元)"},        {"2", "0.85", "", "打8.50折"},
                  {"1", "30", "300", "满300减30"},              {"1", "20.505", "00300.999", "满00300.999减20.505"},
-                 {"1", "20", "300abc", "满300abc减20"},        {"4", "20", "", ""}};
+                 {"1", "20", "300abc", "满300abc减20"},        {"4", "20", "", ""},
+                 // The type by its integer value.
+                 {" 3", "50", "", "代金券(抵50元)"},       {"3.0", "50元", "", "代金券(抵50元)"},
+                 {"+2", "0.85", "", "打8.50折"}};
     for (const auto& c : cases) {
         auto coupon = RedPecketModel::fromCouponElement(
             Value::makeDict({{"coupontype", c.type}, {"couponamount", c.amount}, {"fullsubtract", c.minimum}}));
