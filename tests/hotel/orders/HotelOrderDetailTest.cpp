@@ -147,7 +147,8 @@ TEST_F(HotelOrderDetail, TextHelpers) {
         EXPECT_TRUE(d.sees(shown)) << d.describe();
     }
     for (const auto& [code, text] : std::vector<std::pair<std::string, std::string>>{
-             {"1", "有（全免）"}, {"8", "收费无线宽带"}, {"9", "无宽带"}, {"", "无宽带"}, {"0", "无宽带"}}) {
+             {"1", "有（全免）"}, {"8", "收费无线宽带"}, {"9", "无宽带"}, {"", "无宽带"}, {"0", "无宽带"},
+             {" 8", "收费无线宽带"}, {"1.0", "有（全免）"}}) {  // by the code's integer value
         EXPECT_EQ(HotelOrderDetailViewController::returnAdslWith(code), text) << code;
     }
     EXPECT_EQ(HotelOrderDetailViewController::telephoneNumbers("010-65120000"),
