@@ -47,6 +47,7 @@ void HotelBookingPrice::computePayment() {
             pay = 0;
         }
     }
+    pay_ = pay;
     truePayPrice_ = float(pay);
     char text[48];
     std::snprintf(text, sizeof text, "￥%ld", pay);
@@ -160,10 +161,15 @@ HotelBookingPrice::CouponAnswer HotelBookingPrice::useCoupon(long index, bool us
         if (long(i) != index && couponTaken(redPecket_[i]->couponno)) dropCoupon(long(i));
     }
     if (coupon->coupontype == "1") {
-        // The minimum spend by its integer value, whatever decimals it has ("300.50" is reached by
-        // 300); one that is no plain decimal ("-10", none) asks no spend.
-        const long minimum = Amounts::integerValue(coupon->fullsubtract);
-        if (float(minimum) > truePayPrice_) return {Kind::BelowMinimum, minimum};
+        // The minimum spend by its integer value, whatever follows its digits ("300.50" and "300元"
+        // are reached by 300); one below zero or without digits asks no spend, and one past the
+        // ceiling is reached by no price, not even a stay that passes it too. Compared with what
+        // is left to pay in whole yuan: in single precision 16777217 would be reached by 16777216.
+        // The warning names the integer value as written.
+        const long minimum = Amounts::requiredValue(coupon->fullsubtract);
+        if (minimum > Amounts::kCeiling || minimum > pay_) {
+            return {Kind::BelowMinimum, Amounts::leadingInteger(coupon->fullsubtract)};
+        }
         takeCoupon(value, index);
     } else if (discount) {
         // (1 − the share) of what is left to pay, worked out exactly and its yuan truncated: 0.85 of

@@ -11,16 +11,18 @@
 //
 // Points: switching them off uses none; the points row fills in the most the member can use
 // (min(total × 500, the usable points rounded down to 500)); an entry counts by its integer value
-// (Amounts::integerValue: "1234.5" is 1234, "3000abc" none), is cut to total × 500 and rounded
-// down to 500 when it ends; an entry above the usable points is refused by the form. A new
-// balance (the form asks on every appearance) cuts the points used to it in 500s: points spent on
-// an order since are not counted again.
+// (Amounts::integerValue: "1234.5" is 1234, "3000abc" 3000, past the ceiling none), is cut to
+// total × 500 and rounded down to 500 when it ends; an entry whose decimal value is above the
+// usable points is refused by the form. A new balance (the form asks on every appearance) cuts
+// the points used to it in 500s: points spent on an order since are not counted again.
 //
 // Coupons: the order names one coupon, so taking one drops the one taken before; a full-subtract
 // coupon ("1") below its minimum spend is refused; a discount coupon ("2") takes
 // (1 − its factor) × what is left to pay; any other takes the integer value of its amount
-// ("40.505" takes 40). The minimum spend is compared by its integer value ("300.999" is reached by
-// 300); one that is no plain decimal is reached by no price. A coupon that would take nothing off
+// ("40.505" takes 40, "40元" 40; one past Amounts::kCeiling takes nothing). The minimum spend is
+// compared by its integer value as a figure to reach (Amounts::requiredValue: "300.999" and
+// "300元" are reached by 300, " 300" too, "1e3" by 1); one below zero or without digits asks no
+// spend, one past the ceiling is reached by no price. A coupon that would take nothing off
 // (an amount whose integer value is 0, a factor that is no share or leaves the whole price) is
 // not taken: it is never ticked nor sent. Dropping a coupon takes off exactly what taking it added.
 // The coupon switch off drops every coupon; a new coupon list drops a taken coupon it no longer
@@ -94,11 +96,12 @@ public:
 
     // A coupon row's use button: `index` of the list, used or given up. The amount taken is read
     // from the coupon itself. A coupon that would take nothing off is not taken (NothingOff); a
-    // full-subtract coupon's minimum spend counts its integer value (none asks no spend).
+    // full-subtract coupon's minimum spend counts its integer value (none asks no spend, one past
+    // the ceiling is never reached).
     struct CouponAnswer {
         enum class Kind { Taken, Dropped, BelowMinimum, NothingOff, Ignored };
         Kind kind = Kind::Ignored;
-        long minimum = 0;  // BelowMinimum: the spend the coupon asks
+        long minimum = 0;  // BelowMinimum: the spend the coupon asks, its integer value
     };
     CouponAnswer useCoupon(long index, bool use);
     void dropCoupon(long index);
@@ -117,6 +120,7 @@ private:
 
     long nightlyRate_ = 0, nights_ = 0, rooms_ = 1;
     long totalPrice_ = 0;
+    long pay_ = 0;  // what is left to pay, in whole yuan
     float truePayPrice_ = 0;
     std::string priceString_;
     long orignalRemainingPrice_ = 0;

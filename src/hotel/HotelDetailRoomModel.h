@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/Amounts.h"
 #include "core/ZqvBaseModel.h"
 #include "hotel/detail/HotelPolicyModel.h"
 
@@ -61,6 +62,7 @@ class HotelDetailRoomModel : public ZqvBaseModel {
               (Text, staffWelfareCount))        // the member's welfare allowance in nights
 
 public:
-    // The integer value of `staffWelfareCount`: 0 when missing or not a number.
-    int64_t welfareAllowance() const { return pf::Value(staffWelfareCount).toInt(); }
+    // The integer value of `staffWelfareCount` (Amounts::leadingInteger): 0 when missing or
+    // without leading digits.
+    int64_t welfareAllowance() const { return Amounts::leadingInteger(staffWelfareCount); }
 };

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/Amounts.h"
 #include "core/DateCalendar.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Lookups.h"
@@ -52,7 +53,7 @@ void HotelDetailWriteTimeTableViewCell::setArriveTime(const std::string& time) {
     setTimeLabelStr(arriveTime_);
     const double now = pf::Clock::now();
     const long h = DateCalendar::hour(now);
-    const long chosen = long(pf::Value(arriveTime_.substr(0, arriveTime_.find(':'))).toInt());
+    const long chosen = Amounts::leadingInteger(arriveTime_.substr(0, arriveTime_.find(':')));
     auto checkIn = GlobalUtils::dateWithFormatString(idate_);
     if (h >= 12 && checkIn && DateCalendar::sameDayWithDate(now, *checkIn)) {
         if (restArriveTime) {

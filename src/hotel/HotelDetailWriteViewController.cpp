@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "base/Routes.h"
+#include "core/Amounts.h"
 #include "core/booking/ContactModel.h"
 #include "core/booking/TravellerModel.h"
 #include "core/DisplayHelpers.h"
@@ -74,7 +75,7 @@ void HotelDetailWriteViewController::viewDidLoad() {
     pf::Analytics::shared().event("hotel_reserve_info");
 
     price_.setStay(hotelPolicyModel_ ? long(hotelPolicyModel_->price()) : 0, HotelHelpers::nightsBetween(idate_, odate_));
-    const int64_t guarantee = hotelPolicyModel_ ? pf::Value(hotelPolicyModel_->guaranteeType).toInt() : 0;
+    const long guarantee = hotelPolicyModel_ ? Amounts::leadingInteger(hotelPolicyModel_->guaranteeType) : 0;
     reserveType_ = guarantee == 1 ? 1 : (guarantee == 2 || guarantee == 3) ? 2 : 0;
     timerArr_.clear();
     for (long hour = 12; hour <= 24; ++hour) {
@@ -290,7 +291,7 @@ std::shared_ptr<pf::TableViewCell> HotelDetailWriteViewController::roomCountRow(
     cell->setNights(price_.nights());
     cell->setEmployeeWelfareRoom(hotelPolicyModel_ && hotelPolicyModel_->welfareRoomYN == "Y");
     cell->setWelfareRoomCount(roomModel_ ? long(roomModel_->welfareAllowance()) : 0);
-    const long surplus = hotelPolicyModel_ ? long(pf::Value(hotelPolicyModel_->surplusRooms).toInt()) : 0;
+    const long surplus = hotelPolicyModel_ ? Amounts::leadingInteger(hotelPolicyModel_->surplusRooms) : 0;
     cell->setMinRoomCount(surplus == 0 ? 5 : surplus);
     cell->setDealRoomNum([weak](long count) {
         if (auto s = weak.lock()) s->selectedRoomNum(count);

@@ -1,5 +1,6 @@
 #include "hotel/HotelFilterBar.h"
 
+#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "core/ZqvBaseModel.h"
 #include "hotel/HotelAdministrativeModel.h"
@@ -295,7 +296,7 @@ void HotelFilterBar::postValueWithDictionary(const pf::Value& result) {
         diction_->set("hqc.longitude", query_->longitude);
         diction_->set("hqc.radius", distance);
         diction_->set("hqc.cs", "2");
-        const std::string distanceText = pf::format("%ld公里以内", long(pf::Value(distance).toInt() / 1000));
+        const std::string distanceText = pf::format("%ld公里以内", Amounts::leadingInteger(distance) / 1000);
         storePriceLabel(label == kPriceTitle ? distanceText : label + "," + distanceText);
         if (sortRows_.size() == 3) sortRows_.emplace_back(kByDistance);
     }

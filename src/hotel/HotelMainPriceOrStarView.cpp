@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "core/SharedSelf.h"
 #include "hotel/BaseDoubleSlider.h"
@@ -19,6 +20,10 @@ const char* const kPriceLabels[] = {"¥0", "¥150", "¥300", "¥500", "¥800", "
 const char* const kStarTitles[] = {"不限", "三星/舒适", "四星/高档", "五星/豪华"};
 const char* const kDistanceTitles[] = {"不限", "1公里内", "4公里内", "8公里内"};
 const pf::Color kPickerBlue = pf::Color::rgb255(57, 179, 229);
+
+// A figure of the picker's dictionary (a number, or a text such as "-1" or "4000") by its integer
+// value.
+long integerOf(const pf::Value& value) { return Amounts::leadingInteger(Amounts::sentText(value)); }
 
 std::shared_ptr<pf::Label> pickerLabel(const std::string& text, const pf::Rect& frame, const pf::Font& font) {
     auto label = std::make_shared<pf::Label>(frame);
@@ -39,8 +44,8 @@ HotelMainPriceOrStarView::Summary HotelMainPriceOrStarView::summaryOf(const pf::
         if (*code) s.starCodes += (s.starCodes.empty() ? "" : ",") + std::string(code);
         s.starText += title;
     }
-    s.low = long(result["minSliderValue"].toInt());
-    s.high = long(result["maxSliderValue"].toInt());
+    s.low = integerOf(result["minSliderValue"]);
+    s.high = integerOf(result["maxSliderValue"]);
     if (s.low == 0 && s.high == -1) {
         s.priceText = "不限价格";
     } else if (s.high == -1) {
@@ -172,8 +177,8 @@ void HotelMainPriceOrStarView::showPreviousChoice() {
         return;
     }
     if (slider) {
-        slider->moveSlidersToPosition(tranformPriceTosliderValues(long(dictionary["minSliderValue"].toInt())),
-                                      tranformPriceTosliderValues(long(dictionary["maxSliderValue"].toInt())), false);
+        slider->moveSlidersToPosition(tranformPriceTosliderValues(integerOf(dictionary["minSliderValue"])),
+                                      tranformPriceTosliderValues(integerOf(dictionary["maxSliderValue"])), false);
     }
     for (const auto& button : starRank_) button->setSelected(isSelectedOfBtn(*button, dictionary["starRank"]));
     const pf::Value& distance = dictionary["distance"];
@@ -183,7 +188,7 @@ void HotelMainPriceOrStarView::showPreviousChoice() {
         distanceArray_[0]->setSelected(true);
         return;
     }
-    const std::string kilometres = std::to_string(distance.toInt() / 1000);
+    const std::string kilometres = std::to_string(integerOf(distance) / 1000);
     for (size_t i = 1; i < distanceArray_.size(); ++i) {
         if (pf::hasPrefix(distanceArray_[i]->titleForState(pf::ControlState::Normal), kilometres)) {
             distanceArray_[i]->setSelected(true);
@@ -240,8 +245,8 @@ double HotelMainPriceOrStarView::tranformPriceTosliderValues(long price) {
 
 Routes::HotelPriceChoice HotelMainPriceOrStarView::choiceOf(const pf::Value& dictionary) {
     Routes::HotelPriceChoice choice;
-    choice.minSliderValue = long(dictionary["minSliderValue"].toInt());
-    choice.maxSliderValue = long(dictionary["maxSliderValue"].toInt());
+    choice.minSliderValue = integerOf(dictionary["minSliderValue"]);
+    choice.maxSliderValue = integerOf(dictionary["maxSliderValue"]);
     for (const auto& star : dictionary["starRank"].arr()) choice.starRank.push_back(star.toString());
     choice.distance = dictionary["distance"].toString();
     return choice;
@@ -292,7 +297,7 @@ long HotelMainPriceOrStarView::returnDistance() const {
         const std::string title = button->titleForState(pf::ControlState::Normal);
         const size_t length = pf::utf16Length(title);
         if (length < 3) return -1;
-        return long(pf::Value(pf::substringTo(title, length - 2)).toInt());
+        return Amounts::leadingInteger(pf::substringTo(title, length - 2));
     }
     return -1;
 }

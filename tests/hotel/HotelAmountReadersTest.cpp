@@ -1,7 +1,11 @@
 // Every amount of the hotel screens that is read by its integer value, or shown as the service
-// wrote it, fed the same three texts through the screen that reads it: a plain decimal with three
-// decimals counts its whole yuan or points, one below zero and an empty one count as a missing
-// one; a figure shown as written keeps every character.
+// wrote it, fed the same texts through the screen that reads it. An integer value is the text's
+// leading decimal integer after blanks and a sign, whatever follows dropped ("10.555" 10, " 300"
+// and "300元" 300, "1e3" 1, "+10" 10); an amount below zero and an empty one count as a missing
+// one. Past the ceiling a price or a minimum spend is more than any stay (the minimum is never
+// reached, the price never cheap) and a balance or a deduction counts nothing. What is paid is
+// read strictly: a text that is no plain decimal pays nothing. A figure shown as written keeps
+// every character; the rooms and the booking kind of a plan are counted by their integer value.
 #include <functional>
 #include <map>
 #include <string>
@@ -122,6 +126,39 @@ protected:
         if (!useCoupon(title)) return "no coupon " + title;
         return price();
     }
+    // A 满减 coupon of 30 off, its minimum spend `minimum`, used on a stay of 280: the amount to
+    // pay, and the warning when the coupon is refused.
+    std::string minimumOn280(const std::string& minimum) {
+        setCoupons({coupon("C1", "1", "30", minimum)});
+        open(writePlan("2", "280"));
+        if (!unfold() || !flip("couponSwitch")) return "no coupon list";
+        const std::string title = shownText("满");
+        if (!useCoupon(title)) return "no coupon " + title;
+        const auto warning = harness::frontAlert();
+        return price() + (warning.shown ? " " + warning.message : "");
+    }
+    // What the form books for a plan of `guarantee`: the book button's title, and whether the
+    // prepaid form's points and coupons are offered.
+    std::string bookingKind(const std::string& guarantee) {
+        open(writePlan(guarantee, "200"));
+        std::string title = "(none)";
+        for (const char* shown : {"预订", "担保", "预付"}) {
+            if (d.findAs<pf::Button>(shown)) title = shown;
+        }
+        return title + (reveal("youHuiQuanYiButton") ? ", prepaid" : ", not prepaid");
+    }
+    // The amount to pay of a plan of 200 a night once the member tried for four rooms (the form
+    // allows five at most, fewer when the plan has fewer left).
+    std::string fourRoomsOf(const std::string& surplus) {
+        open(writePlan("0", "200", {{"surplusRooms", surplus}}));
+        if (!reveal("增加房间")) return "no room count";
+        for (int i = 0; i < 3; ++i) {
+            if (!d.tap("增加房间")) return d.lastError();
+            d.pump(0);
+            if (alert()) press(alert()->buttonTitles().front(), 0.5);
+        }
+        return price();
+    }
     // The points field once the member typed `typed` and the entry ended: an entry that reads 0
     // uses none, and the row fills in the most the member can use again (3000 points).
     std::string pointsEntered(const std::string& typed) {
@@ -218,7 +255,10 @@ TEST_F(IntegerAmounts, HotelReaders) {
         {"couponamount: voucher taken", [&](const std::string& v) { return afterCoupon(voucher(v), "代金券(抵"); }},
         {"couponamount: 满减 title", [&](const std::string& v) { return couponTitle(coupon("C1", "1", v, "300"), "满"); }},
         {"fullsubtract: 满减 title", [&](const std::string& v) { return couponTitle(coupon("C1", "1", "30", v), "满"); }},
-        {"fullsubtract: minimum spend", [&](const std::string& v) { return afterCoupon(coupon("C1", "1", "30", v), "满"); }},
+        {"fullsubtract: minimum spend", [&](const std::string& v) { return minimumOn280(v); }},
+        // The kind of booking a plan makes, and the rooms it has left.
+        {"guaranteeType: booking kind", [&](const std::string& v) { return bookingKind(v); }},
+        {"surplusRooms: rooms allowed", [&](const std::string& v) { return fourRoomsOf(v); }},
         // The hotel order detail: what 去支付 pays, the fee pop-up, the breakdown.
         {"totalAmount: order bar", [&](const std::string& v) { return orderBar(v, "0", "0"); }},
         {"points: order bar", [&](const std::string& v) { return orderBar("1000", v, "0"); }},
@@ -240,75 +280,201 @@ TEST_F(IntegerAmounts, HotelReaders) {
         const char* value;
         std::string shown;
     };
+    const std::string below300 = "￥280 此代金券必须消费满300元才能使用";
     const std::vector<Row> rows = {
         {"avgAmount: plan row", "10.555", "¥ 10"},
         {"avgAmount: plan row", "-10", "¥ 0"},
         {"avgAmount: plan row", "", "¥ 0"},
+        {"avgAmount: plan row", " 300", "¥ 300"},
+        {"avgAmount: plan row", "300元", "¥ 300"},
+        {"avgAmount: plan row", "1e3", "¥ 1"},
+        {"avgAmount: plan row", "+10", "¥ 10"},
+        {"avgAmount: plan row", "100000001", "¥ 100000001"},  // never cheap: not 0
         {"avgAmount: room type's lowest", "10.555", "¥ 10 起"},
         {"avgAmount: room type's lowest", "-10", "¥ 0 起"},
         {"avgAmount: room type's lowest", "", "¥ 0 起"},
+        {"avgAmount: room type's lowest", " 300", "¥ 300 起"},
+        {"avgAmount: room type's lowest", "300元", "¥ 300 起"},
+        {"avgAmount: room type's lowest", "1e3", "¥ 1 起"},
+        {"avgAmount: room type's lowest", "+10", "¥ 10 起"},
+        {"avgAmount: room type's lowest", "100000001", "¥ 100000001 起"},
         {"avgAmount: room pop-up", "10.555", "￥10"},
         {"avgAmount: room pop-up", "-10", "￥0"},
         {"avgAmount: room pop-up", "", "￥0"},
+        {"avgAmount: room pop-up", " 300", "￥300"},
+        {"avgAmount: room pop-up", "300元", "￥300"},
+        {"avgAmount: room pop-up", "1e3", "￥1"},
+        {"avgAmount: room pop-up", "+10", "￥10"},
+        {"avgAmount: room pop-up", "100000001", "￥100000001"},
         {"avgAmount: booking amount", "10.555", "￥10"},
         {"avgAmount: booking amount", "-10", "￥0"},
         {"avgAmount: booking amount", "", "￥0"},
+        {"avgAmount: booking amount", " 300", "￥300"},
+        {"avgAmount: booking amount", "300元", "￥300"},
+        {"avgAmount: booking amount", "1e3", "￥1"},
+        {"avgAmount: booking amount", "+10", "￥10"},
+        {"avgAmount: booking amount", "100000001", "￥100000001"},  // a stay past the ceiling is never free
         {"usable_score: points offered", "10.555", "可用积分(10)"},
         {"usable_score: points offered", "-10", "可用积分(0)"},
         {"usable_score: points offered", "", "可用积分(0)"},
+        {"usable_score: points offered", " 300", "可用积分(300)"},
+        {"usable_score: points offered", "300元", "可用积分(300)"},
+        {"usable_score: points offered", "1e3", "可用积分(1)"},
+        {"usable_score: points offered", "+10", "可用积分(10)"},
+        {"usable_score: points offered", "100000000", "可用积分(100000000)"},
+        {"usable_score: points offered", "100000001", "可用积分(0)"},
+        // Points typed below 500 use none: the row fills in the most the member can use again.
         {"typed points", "10.555", "3000"},
         {"typed points", "-10", "3000"},
         {"typed points", "", "3000"},
+        {"typed points", " 300", "3000"},
+        {"typed points", "300元", "3000"},
+        {"typed points", "1e3", "3000"},  // 1 point, though its decimal value 1000 is within the balance
+        {"typed points", "+10", "3000"},
         {"typed points", "1500.555", "1500"},
-        {"typed points", "1500abc", "3000"},  // no plain decimal: no points, not the 1500 of its digits
+        {"typed points", "1500abc", "1500"},
+        {"typed points", " 1500", "1500"},
+        {"typed points", "+1500", "1500"},
+        {"typed points", "100000001", "3000"},  // above the balance: refused, none used
         {"couponamount: voucher title", "10.555", "代金券(抵10元)"},
         {"couponamount: voucher title", "-10", "代金券(抵0元)"},
         {"couponamount: voucher title", "", "代金券(抵0元)"},
+        {"couponamount: voucher title", " 300", "代金券(抵300元)"},
+        {"couponamount: voucher title", "300元", "代金券(抵300元)"},
+        {"couponamount: voucher title", "1e3", "代金券(抵1元)"},
+        {"couponamount: voucher title", "+10", "代金券(抵10元)"},
+        {"couponamount: voucher title", "100000001", "代金券(抵0元)"},
         {"couponamount: voucher taken", "10.555", "￥348"},
         {"couponamount: voucher taken", "-10", "￥358"},
         {"couponamount: voucher taken", "", "￥358"},
+        {"couponamount: voucher taken", " 300", "￥58"},
+        {"couponamount: voucher taken", "300元", "￥58"},
+        {"couponamount: voucher taken", "1e3", "￥357"},
+        {"couponamount: voucher taken", "+10", "￥348"},
+        {"couponamount: voucher taken", "100000001", "￥358"},  // worth nothing: not taken
         {"couponamount: 满减 title", "10.555", "满300减10.555"},
         {"couponamount: 满减 title", "-10", "满300减-10"},
         {"couponamount: 满减 title", "", "满300减"},
+        {"couponamount: 满减 title", " 300", "满300减 300"},
+        {"couponamount: 满减 title", "300元", "满300减300元"},
+        {"couponamount: 满减 title", "1e3", "满300减1e3"},
+        {"couponamount: 满减 title", "+10", "满300减+10"},
         {"fullsubtract: 满减 title", "10.555", "满10.555减30"},
         {"fullsubtract: 满减 title", "-10", "满-10减30"},
         {"fullsubtract: 满减 title", "", "满减30"},
-        // A minimum spend that is no plain decimal is reached by no price: the coupon is not taken.
-        {"fullsubtract: minimum spend", "10.555", "￥328"},
-        {"fullsubtract: minimum spend", "-10", "￥328"},
-        {"fullsubtract: minimum spend", "", "￥328"},
+        {"fullsubtract: 满减 title", " 300", "满 300减30"},
+        {"fullsubtract: 满减 title", "300元", "满300元减30"},
+        {"fullsubtract: 满减 title", "1e3", "满1e3减30"},
+        {"fullsubtract: 满减 title", "+10", "满+10减30"},
+        // A minimum spend written above the stay of 280 is not reached, whatever follows its
+        // digits; "1e3" is a minimum of 1, and one below zero or empty asks no spend.
+        {"fullsubtract: minimum spend", "10.555", "￥250"},
+        {"fullsubtract: minimum spend", "-10", "￥250"},
+        {"fullsubtract: minimum spend", "", "￥250"},
+        {"fullsubtract: minimum spend", " 300", below300},
+        {"fullsubtract: minimum spend", "300元", below300},
+        {"fullsubtract: minimum spend", "300abc", below300},
+        {"fullsubtract: minimum spend", "+300", below300},
+        {"fullsubtract: minimum spend", "280元", "￥250"},
+        {"fullsubtract: minimum spend", "1e3", "￥250"},
+        {"fullsubtract: minimum spend", "+10", "￥250"},
+        {"fullsubtract: minimum spend", "100000001", "￥280 此代金券必须消费满100000001元才能使用"},
+        // The kind is the integer value of the code; the button's title compares the text.
+        {"guaranteeType: booking kind", "2", "预付, prepaid"},
+        {"guaranteeType: booking kind", " 2", "预订, prepaid"},
+        {"guaranteeType: booking kind", "3.0", "预订, prepaid"},
+        {"guaranteeType: booking kind", "+3", "预订, prepaid"},
+        {"guaranteeType: booking kind", "1", "担保, not prepaid"},
+        {"guaranteeType: booking kind", "-2", "预订, not prepaid"},
+        {"guaranteeType: booking kind", "", "预订, not prepaid"},
+        {"surplusRooms: rooms allowed", "2", "￥400"},
+        {"surplusRooms: rooms allowed", " 2", "￥400"},
+        {"surplusRooms: rooms allowed", "2间", "￥400"},
+        {"surplusRooms: rooms allowed", "3.9", "￥600"},
+        {"surplusRooms: rooms allowed", "0", "￥800"},
+        {"surplusRooms: rooms allowed", "", "￥800"},
         // A total or a cut that is no plain decimal leaves nothing that can be paid: "￥" alone.
         {"totalAmount: order bar", "10.555", "￥10"},
         {"totalAmount: order bar", "-10", "￥"},
         {"totalAmount: order bar", "", "￥"},
+        {"totalAmount: order bar", " 300", "￥"},
+        {"totalAmount: order bar", "300元", "￥"},
+        {"totalAmount: order bar", "1e3", "￥"},
+        {"totalAmount: order bar", "+10", "￥"},
         {"points: order bar", "10.555", "￥1000"},  // 10 points are no yuan
         {"points: order bar", "-10", "￥"},
         {"points: order bar", "", "￥1000"},
+        {"points: order bar", " 300", "￥"},
+        {"points: order bar", "300元", "￥"},
+        {"points: order bar", "1e3", "￥"},
+        {"points: order bar", "+10", "￥"},
+        {"points: order bar", "100000001", "￥"},
         {"couponAmount: order bar", "10.555", "￥990"},
         {"couponAmount: order bar", "-10", "￥"},
         {"couponAmount: order bar", "", "￥1000"},
+        {"couponAmount: order bar", " 300", "￥"},
+        {"couponAmount: order bar", "300元", "￥"},
+        {"couponAmount: order bar", "1e3", "￥"},
+        {"couponAmount: order bar", "+10", "￥"},
+        {"couponAmount: order bar", "100000001", "￥"},
         {"totalAmount: fee pop-up", "10.555", "￥10"},
         {"totalAmount: fee pop-up", "-10", "￥0"},
         {"totalAmount: fee pop-up", "", "￥0"},
+        {"totalAmount: fee pop-up", " 300", "￥0"},
+        {"totalAmount: fee pop-up", "300元", "￥0"},
+        {"totalAmount: fee pop-up", "1e3", "￥0"},
+        {"totalAmount: fee pop-up", "+10", "￥0"},
         {"points: fee pop-up", "10.555", "-￥0元"},
         {"points: fee pop-up", "-10", "-￥0元"},
         {"points: fee pop-up", "", "-￥0元"},
+        {"points: fee pop-up", " 300", "-￥0元"},
+        {"points: fee pop-up", "300元", "-￥0元"},
+        {"points: fee pop-up", "1e3", "-￥0元"},
+        {"points: fee pop-up", "+10", "-￥0元"},
+        {"points: fee pop-up", " 1500", "-￥3元"},
+        {"points: fee pop-up", "1500分", "-￥3元"},
+        {"points: fee pop-up", "100000000", "-￥200000元"},
+        {"points: fee pop-up", "100000001", "-￥0元"},
         {"couponAmount: fee pop-up", "10.555", "-￥10元"},
         {"couponAmount: fee pop-up", "-10", "-￥0元"},
         {"couponAmount: fee pop-up", "", "-￥0元"},
+        {"couponAmount: fee pop-up", " 300", "-￥300元"},
+        {"couponAmount: fee pop-up", "300元", "-￥300元"},
+        {"couponAmount: fee pop-up", "1e3", "-￥1元"},
+        {"couponAmount: fee pop-up", "+10", "-￥10元"},
+        {"couponAmount: fee pop-up", "100000001", "-￥0元"},
         {"couponAmount: breakdown", "10.555", "-￥10"},
         {"couponAmount: breakdown", "-10", "(none)"},
         {"couponAmount: breakdown", "", "(none)"},
+        {"couponAmount: breakdown", " 300", "-￥300"},
+        {"couponAmount: breakdown", "300元", "-￥300"},
+        {"couponAmount: breakdown", "1e3", "-￥1"},
+        {"couponAmount: breakdown", "+10", "-￥10"},
+        {"couponAmount: breakdown", "100000001", "(none)"},
         // A total or a cut that is no plain decimal is not paid; an absent cut is 0.
         {"totalAmount: paid from the list", "10.555", "应付总额: ￥10"},
         {"totalAmount: paid from the list", "-10", refused},
         {"totalAmount: paid from the list", "", refused},
+        {"totalAmount: paid from the list", " 300", refused},
+        {"totalAmount: paid from the list", "300元", refused},
+        {"totalAmount: paid from the list", "1e3", refused},
+        {"totalAmount: paid from the list", "+10", refused},
         {"pointsDeduction: paid from the list", "10.555", "应付总额: ￥990"},
         {"pointsDeduction: paid from the list", "-10", refused},
         {"pointsDeduction: paid from the list", "", "应付总额: ￥1000"},
+        {"pointsDeduction: paid from the list", " 300", refused},
+        {"pointsDeduction: paid from the list", "300元", refused},
+        {"pointsDeduction: paid from the list", "1e3", refused},
+        {"pointsDeduction: paid from the list", "+10", refused},
+        {"pointsDeduction: paid from the list", "100000001", refused},
         {"couponAmount: paid from the list", "10.555", "应付总额: ￥990"},
         {"couponAmount: paid from the list", "-10", refused},
         {"couponAmount: paid from the list", "", "应付总额: ￥1000"},
+        {"couponAmount: paid from the list", " 300", refused},
+        {"couponAmount: paid from the list", "300元", refused},
+        {"couponAmount: paid from the list", "1e3", refused},
+        {"couponAmount: paid from the list", "+10", refused},
+        {"couponAmount: paid from the list", "100000001", refused},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.reader) + " of \"" + row.value + "\"");

@@ -40,6 +40,7 @@ TEST(HotelOrderRecords, BookingAndOrderStatusTexts) {
     const std::pair<const char*, const char*> booking[] = {
         {"1", "未支付"}, {"2", "已支付"}, {"3", "已取消"}, {"4", "处理\n退订中"}, {"5", "已退订"},
         {"6", "待确认"}, {"7", "已确认"}, {"8", "订单异常"}, {"9", ""}, {"0", ""}, {"", ""}, {"x", ""},
+        {" 2", "已支付"}, {"2.0", "已支付"}, {"+5", "已退订"},  // by the code's integer value
     };
     for (const auto& [code, text] : booking) {
         SCOPED_TRACE(code);
@@ -49,6 +50,7 @@ TEST(HotelOrderRecords, BookingAndOrderStatusTexts) {
         {"1", "待支付"}, {"2", "已支付"}, {"3", "已预订"}, {"6", "退订失败"}, {"8", "已取消"},
         {"13", "已完成"}, {"19", "预订失败，退款中"}, {"20", "未入住"}, {"21", "退款中"}, {"22", "已退款"},
         {"4", ""}, {"5", ""}, {"9", ""}, {"23", ""}, {"", ""},
+        {" 13", "已完成"}, {"22.0", "已退款"}, {"+19", "预订失败，退款中"}, {"1e3", "待支付"},
     };
     for (const auto& [code, text] : order) {
         SCOPED_TRACE(code);

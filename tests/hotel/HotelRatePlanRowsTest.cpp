@@ -1,6 +1,9 @@
 // The rate-plan row, the room type header and the room pop-up, filled from records as the hotel
 // detail fills them: pictures, badges, breakfast, prices, booking flags, the facts of the pop-up,
 // its notes, its more-facilities row and its welfare limits, each read on the screen.
+#include <utility>
+#include <vector>
+
 #include "HotelDetailFixture.h"
 
 #include "core/AppSettings.h"
@@ -121,7 +124,9 @@ TEST_F(RatePlanRowsTest, BookingFlagIsReadTwoWays) {
         bool rowEnabled;
         bool popupEnabled;
         const char* popupTitle;
-    } cases[] = {{"0", true, true, "预付"}, {"", false, true, "预付"}, {"1", false, false, "已售罄"}};
+    } cases[] = {{"0", true, true, "预付"},   {"", false, true, "预付"},    {"1", false, false, "已售罄"},
+                 // The pop-up reads the flag's integer value, the row compares the text.
+                 {" 0", false, true, "预付"}, {"0.9", false, true, "预付"}, {"+1", false, false, "已售罄"}};
     auto row = shownRow();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.flag);
@@ -158,10 +163,11 @@ TEST_F(RatePlanRowsTest, BreakfastNamePriceAndBadges) {
     EXPECT_FALSE(d.sees("无早餐"));
     EXPECT_TRUE(shownIn<pf::Label>(d, row, "¥ 388"));
     EXPECT_FALSE(d.find(HotelRoomTypeCell::kPlanNameId));  // no plan name
-    // A price that is no finite number reads as absent ("1e400" is no price of 1).
-    for (const char* price : {"1e400", "NaN", "-Infinity", "1e30"}) {
+    // A price is its leading digits: "1e400" is a price of 1, one without digits reads as absent.
+    for (const auto& [price, shown] : std::vector<std::pair<const char*, const char*>>{
+             {"1e400", "¥ 1"}, {"NaN", "¥ 0"}, {"-Infinity", "¥ 0"}, {"1e30", "¥ 1"}}) {
         row->setHotelPolicyModel(policyOf(plan("0", "双早", price)));
-        EXPECT_TRUE(shownIn<pf::Label>(d, row, "¥ 0")) << price;
+        EXPECT_TRUE(shownIn<pf::Label>(d, row, shown)) << price;
     }
     row->setHotelPolicyModel(policyOf(Value::makeDict({{"avgAmount", "388.50"}, {"bookingFlag", "0"}})));
     d.pump(0);
@@ -266,7 +272,8 @@ TEST_F(RatePlanRowsTest, PopupFactsAndNotes) {
         const char* text;
     } adsl[] = {{"0", "无宽带"},         {"1", "有（全免）"},   {"2", "有（全收）"},   {"3", "有（部免）"},
                 {"4", "有（部收）"},     {"5", "免费有线宽带"}, {"6", "收费有线宽带"}, {"7", "免费无线宽带"},
-                {"8", "收费无线宽带"},   {"9", "无宽带"},       {"-1", "无宽带"},      {"x", "无宽带"}};
+                {"8", "收费无线宽带"},   {"9", "无宽带"},       {"-1", "无宽带"},      {"x", "无宽带"},
+                {" 7", "免费无线宽带"},  {"7.0", "免费无线宽带"}, {"+8", "收费无线宽带"}};
     for (const auto& a : adsl) EXPECT_EQ(HotelRoomInfoTableViewCell::returnAdslWith(a.code), a.text) << a.code;
 
     auto view = card(room("大床房", {plan("0", "", "100")}, {{"allowAddBed", ""}, {"adsl", "7"}}), {}, false);
@@ -347,6 +354,10 @@ TEST_F(RatePlanRowsTest, PopupWelfareLimitsBeforeBooking) {
         {"Y", "2", "2026-01-18", "您最多可预订1间2晚员工福利房"},
         {"Y", "2", "2026-01-17", nullptr},
         {"N", "0", "2026-01-18", nullptr},
+        // The allowance is the integer value of its text.
+        {"Y", "2晚", "2026-01-18", "您最多可预订1间2晚员工福利房"},
+        {"Y", " 2", "2026-01-17", nullptr},
+        {"Y", "0.9", "2026-01-16", HotelRoomDetailView::kUsedUp},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.welfare) + c.allowance + c.out);

@@ -12,4 +12,4 @@ std::string HotelPolicyModel::shownBreakfast(const std::string& roomBreakfast) {
 
 bool HotelPolicyModel::hasBreakfast() const { return !pf::hasPrefix(roomBreakfast, "无"); }
 
-int64_t HotelPolicyModel::price() const { return Amounts::integerValue(avgAmount); }
+int64_t HotelPolicyModel::price() const { return Amounts::requiredValue(avgAmount); }

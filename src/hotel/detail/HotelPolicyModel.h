@@ -10,7 +10,8 @@
 //                   value is 0 (so an empty flag books there), else shows "已售罄".
 //   roomBreakfast   segments separated by ";": only the first is shown (shownBreakfast()).
 //   avgAmount       the price of one room for one night; shown and summed as its whole yuan
-//                   (price()), sent as it came (kept only when the service sent a text or a number).
+//                   (price(), its integer value), sent as it came (kept only when the service sent
+//                   a text or a number).
 //   welfareRoomYN   "Y": an employee-welfare plan, booked within the room type's
 //                   `staffWelfareCount`; preferentialRoomYN "Y": a preferential plan.
 #include <cstdint>
@@ -61,8 +62,11 @@ public:
     bool paysAtHotel() const { return guaranteeType.empty() || guaranteeType == "0"; }
     bool isPrepay() const { return guaranteeType == "2" || guaranteeType == "3"; }
     bool isWelfare() const { return welfareRoomYN == "Y"; }
-    // The price a room a night as every display and sum uses it: the integer value of `avgAmount`
-    // (Amounts::integerValue: "388.50" is 388; 0 when absent or no plain decimal, "-10" among
-    // them). The order sends the text itself, and refuses one below zero.
+    // The price a room a night as every display and sum uses it: the integer value of `avgAmount`,
+    // read as a cost (Amounts::requiredValue: "388.50" and "388元" are 388, " 388" too; 0 when
+    // absent or without leading digits, and below zero, "-10" among them). A price past
+    // Amounts::kCeiling counts kPastCeiling, more than any price within it: such a plan never
+    // comes out cheap, and a stay of it is more than any payment can be. The order sends the text
+    // itself, and refuses one below zero.
     int64_t price() const;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/Amounts.h"
 #include "core/AppSettings.h"
 #include "core/DisplayHelpers.h"
 #include "core/StringCommon.h"
@@ -172,7 +173,7 @@ void HotelRoomDetailView::makeRoomDetailPage() {
         std::string title = "预订";
         if (kind == "1") title = "担保";
         if (kind == "2" || kind == "3") title = "预付";
-        const bool bookable = policyModel && pf::Value(policyModel->bookingFlag).toInt() == 0;
+        const bool bookable = policyModel && Amounts::leadingInteger(policyModel->bookingFlag) == 0;
         if (!bookable) {
             title = kSoldOut;
             book->backgroundColor = pf::Color::rgb255(214, 214, 214);

@@ -1,5 +1,6 @@
 #include "hotel/detail/HotelRoomInfoTableViewCell.h"
 
+#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "hotel/HotelDetailRoomModel.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -82,7 +83,7 @@ void HotelRoomInfoTableViewCell::layoutSubviews() {
 std::string HotelRoomInfoTableViewCell::returnAdslWith(const std::string& adsl) {
     static const char* const texts[] = {"无宽带",       "有（全免）",   "有（全收）",   "有（部免）", "有（部收）",
                                         "免费有线宽带", "收费有线宽带", "免费无线宽带", "收费无线宽带"};
-    const int64_t code = pf::Value(adsl).toInt();
+    const long code = Amounts::leadingInteger(adsl);
     return code >= 1 && code <= 8 ? texts[code] : texts[0];
 }
 

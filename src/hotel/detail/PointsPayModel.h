@@ -3,8 +3,8 @@
 // and coupons is created. The setters word the values:
 //   roomType "(%@)", inDate "入住：%@", outDate "离店：%@", price "%0.1f" of the text's
 //   single-precision value; truePayPoints keeps the points and builds truePayPointsString,
-//   "应付积分：%@（抵现金%li）" (the integer value of the points ÷ 500, whole division; 0 when
-//   they are no plain decimal, Amounts::integerValue), everything after "应付积分："
+//   "应付积分：%@（抵现金%li）" (the integer value of the points ÷ 500, whole division; 0 below
+//   zero and past the ceiling, Amounts::integerValue), everything after "应付积分："
 //   in (70,191,234) and the bracket in the system font 13 + step.
 #include <string>
 

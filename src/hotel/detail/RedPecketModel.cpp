@@ -19,7 +19,7 @@ void RedPecketModel::setEndtime(const std::string& value) {
 }
 
 std::string RedPecketModel::title() const {
-    const int64_t type = pf::Value(coupontype).toInt();
+    const long type = Amounts::leadingInteger(coupontype);
     char text[96];
     switch (type) {
         case 3:

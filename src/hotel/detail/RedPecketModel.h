@@ -7,8 +7,9 @@
 //                 "3" 代金券 (`couponamount` yuan off).
 //   The title of a 满减 coupon shows its two amounts as the service wrote them ("满300.999减20",
 //   "满-300减30"); a voucher's amount is read by its integer value (Amounts::integerValue), a
-//   discount's share by `share`. A minimum spend counts its integer value too: one that is no plain
-//   decimal asks no spend.
+//   discount's share by `share`. A minimum spend counts its integer value too, as a figure to
+//   reach (Amounts::requiredValue): one below zero or without digits asks no spend, one past the
+//   ceiling is reached by no price.
 //   couponno      the code under which the order names the coupon.
 //   is_required   "1": the booking form marks the coupon chosen on arrival.
 //   endtime       kept with every "/" replaced by "-" (fromCouponElement, setEndtime).
@@ -45,7 +46,7 @@ public:
     void setEndtime(const std::string& value);
 
     // What the coupon row shows, by the integer value of `coupontype`: 3 "代金券(抵%li元)" (the
-    // integer value of the amount, 0 when it is no plain decimal), 2 "打%.2f折" (the share × 10 in
+    // integer value of the amount, Amounts::integerValue), 2 "打%.2f折" (the share × 10 in
     // single precision, 0 when it is no share), 1 "满%@减%@" (the two texts as they came); "" for
     // any other type.
     std::string title() const;

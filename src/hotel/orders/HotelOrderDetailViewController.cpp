@@ -342,7 +342,7 @@ std::string HotelOrderDetailViewController::fitleDateWithString(const std::strin
 }
 
 std::string HotelOrderDetailViewController::returnAdslWith(const std::string& code) {
-    switch (pf::Value(code).toInt()) {
+    switch (Amounts::leadingInteger(code)) {
         case 1: return "有（全免）";
         case 2: return "有（全收）";
         case 3: return "有（部免）";
@@ -470,7 +470,7 @@ void HotelOrderDetailViewController::initBottomView() {
 std::vector<std::pair<std::string, std::string>> HotelOrderDetailViewController::priceLines() const {
     std::vector<std::pair<std::string, std::string>> lines;
     if (!dMode_ || !similarCityModel_) return lines;
-    const long rooms = long(pf::Value(similarCityModel_->roomQuantity).toInt());
+    const long rooms = Amounts::leadingInteger(similarCityModel_->roomQuantity);
     const long stay = nights();
     lines.emplace_back(similarCityModel_->roomName, stayLine(*dMode_, rooms, stay, [&](long price) {
                            return pf::format("¥%ld*%s间*%ld晚", price, similarCityModel_->roomQuantity.c_str(), stay);
@@ -608,7 +608,7 @@ void HotelOrderDetailViewController::createFareWithName(const std::string& name)
     fare->costJiFenLabel()->setText(pf::format("-￥%ld元", points));
     fare->couponLabel()->setText("代金券抵扣");
     fare->costCouponLabel()->setText(pf::format("-￥%ld元", coupon));
-    const long rooms = long(pf::Value(summary.roomQuantity).toInt());
+    const long rooms = Amounts::leadingInteger(summary.roomQuantity);
     const long stay = nights();
     fare->roomPriceLabel()->setText("￥" + asPaid(dMode_->totalAmount));
     fare->totalPriceLabel()->setText(stayLine(*dMode_, rooms, stay, [&](long price) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 
 namespace {
@@ -51,7 +52,7 @@ std::shared_ptr<HotelSimilarCityModel> HotelSimilarCityModel::derivedSummary(con
 }
 
 std::string HotelSimilarCityModel::orderStatusText(const std::string& code) {
-    switch (pf::Value(code).toInt()) {
+    switch (Amounts::leadingInteger(code)) {
         case 1: return "待支付";
         case 2: return "已支付";
         case 3: return "已预订";

@@ -1,7 +1,9 @@
 #include "hotel/orders/PCMHotelDOrderBookModel.h"
 
+#include "core/Amounts.h"
+
 std::string PCMHotelDOrderBookModel::statusText(const std::string& code) {
-    switch (pf::Value(code).toInt()) {
+    switch (Amounts::leadingInteger(code)) {
         case 1: return "未支付";
         case 2: return "已支付";
         case 3: return "已取消";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "core/SharedSelf.h"
 #include "platform/ui/Button.h"
@@ -92,7 +93,7 @@ void PCMStateTableViewCell::wire() {
 }
 
 void PCMStateTableViewCell::setOrderState(const std::string& code) {
-    const auto value = pf::Value(code).toInt();
+    const long value = Amounts::leadingInteger(code);
     const bool open = value >= 1 && value <= 3;
     cancleBtn->backgroundColor = open ? pf::Color::rgb255(253, 55, 96) : pf::Color::rgb255(189, 189, 189);
     cancleBtn->setEnabled(open);

@@ -221,11 +221,12 @@ TEST_F(HotelBookingFormTest, PointsAreWholeYuanWithinBalanceAndTotal) {
     EXPECT_EQ(price(), "￥200");
 }
 
-// The points balance counts its whole points when it is an amount, none otherwise (never the
-// digits a text starts with).
+// The points balance counts the integer value of its text, its leading digits; none below zero or
+// past the ceiling.
 TEST_F(HotelBookingFormTest, ABalanceThatIsNoAmountOffersNoPoints) {
     for (const auto& [usable, offered] : std::vector<std::pair<std::string, std::string>>{
-             {"3000.5", "3000"}, {"3000abc", "0"}, {"1e39", "0"}, {"-3000", "0"}, {"30 00", "0"}}) {
+             {"3000.5", "3000"}, {"3000abc", "3000"}, {"1e39", "1"},         {"-3000", "0"},
+             {"30 00", "30"},    {"abc", "0"},         {"100000000", "100000000"}, {"100000001", "0"}}) {
         SCOPED_TRACE(usable);
         service.reply(kScore, reply("1000", Value::makeDict({{"usable_score", usable}})));
         open(writePlan("2", "200"));
@@ -380,8 +381,8 @@ TEST_F(HotelBookingFormTest, AFullSubtractCouponIsTakenFromItsMinimumByItsIntege
     }
 }
 
-// A coupon takes off the integer value of its amount only when it is one: any other amount takes
-// what a missing one does, nothing (never the digits a text starts with, nor a negative sum), and a
+// A coupon takes off the integer value of its amount, its leading digits ("40abc" 40, "1e39" 1);
+// one without digits, below zero or past the ceiling takes nothing (never a negative sum), and a
 // discount whose share is no share above 0 and below 1 leaves the whole price to pay. A coupon
 // that takes nothing off is never ticked (nor sent).
 TEST_F(HotelBookingFormTest, ACouponThatTakesNothingIsNeverTicked) {
@@ -393,9 +394,10 @@ TEST_F(HotelBookingFormTest, ACouponThatTakesNothingIsNeverTicked) {
     };
     const std::vector<Case> cases = {
         {"3", "40", "代金券(抵40元)", "￥318"},       {"3", "40.5", "代金券(抵40元)", "￥318"},
-        {"3", "-50", "代金券(抵0元)", "￥358"},       {"3", "1e39", "代金券(抵0元)", "￥358"},
-        {"3", Value(1e39), "代金券(抵0元)", "￥358"}, {"3", "NaN", "代金券(抵0元)", "￥358"},
-        {"3", "9 36", "代金券(抵0元)", "￥358"},      {"3", "40abc", "代金券(抵0元)", "￥358"},
+        {"3", "-50", "代金券(抵0元)", "￥358"},       {"3", "1e39", "代金券(抵1元)", "￥357"},
+        {"3", Value(1e39), "代金券(抵1元)", "￥357"}, {"3", "NaN", "代金券(抵0元)", "￥358"},
+        {"3", "9 36", "代金券(抵9元)", "￥349"},      {"3", "40abc", "代金券(抵40元)", "￥318"},
+        {"3", "100000001", "代金券(抵0元)", "￥358"},
         {"3", "", "代金券(抵0元)", "￥358"},          {"3", Value(), "代金券(抵0元)", "￥358"},
         {"3", Value(true), "代金券(抵0元)", "￥358"},
         {"2", "0.85", "打8.50折", "￥305"},  // 15 % of 358, the yuan truncated

@@ -419,21 +419,21 @@ TEST_F(HotelBookingOrderTest, RefusalsAndFailuresAreSaid) {
     }
 }
 
-// A plan price that is no plain decimal reads as absent, and so does one below zero (a stay of no
-// price goes to the points sheet, as one of 0 does); one below zero posts no order even after the
-// sheet and the password: the form says the order failed. Whatever is posted holds no amount that
-// is no finite number or below zero.
+// A plan price is its leading digits ("1e400" 1, "936abc" 936); one without digits reads as absent,
+// and so does one below zero (a stay of no price goes to the points sheet, as one of 0 does); one
+// below zero posts no order even after the sheet and the password: the form says the order failed.
+// A price past the ceiling is never a stay of no price: it is booked at its price. Whatever is
+// posted holds no amount that is no finite number or below zero.
 TEST_F(HotelBookingOrderTest, PlanPricesThatAreNoFiniteNumberOrBelowZeroPostNoSuchAmount) {
     setPassword("123456");
     enum class Outcome { Posted, PointsSheet, RefusedAfterSheet };
     struct Case {
         const char* price;
         Outcome outcome;
-    } cases[] = {{"NaN", Outcome::PointsSheet}, {"1e400", Outcome::PointsSheet}, {"-100", Outcome::RefusedAfterSheet},
+    } cases[] = {{"NaN", Outcome::PointsSheet}, {"1e400", Outcome::Posted}, {"-100", Outcome::RefusedAfterSheet},
                  {"-1", Outcome::RefusedAfterSheet}, {"0", Outcome::PointsSheet}, {"1", Outcome::Posted},
-                 // A price that is no plain decimal is none (not the digits it starts with).
-                 {"12 40", Outcome::PointsSheet}, {"936abc", Outcome::PointsSheet}, {"-0", Outcome::PointsSheet},
-                 {"1e39", Outcome::PointsSheet}};
+                 {"12 40", Outcome::Posted}, {"936abc", Outcome::Posted}, {"-0", Outcome::PointsSheet},
+                 {"1e39", Outcome::Posted}, {"abc", Outcome::PointsSheet}, {"100000001", Outcome::Posted}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.price);
         open(writePlan("0", c.price));

@@ -55,7 +55,10 @@ TEST_F(HotelBookingPiecesTest, CouponTitlesAndEndTime) {
         const char* title;
     } cases[] = {{"3", "50", "", "代金券(抵50元)"},        {"2", "0.85", "", "打8.50折"},
                  {"1", "30", "300", "满300减30"},              {"1", "20.505", "00300.999", "满00300.999减20.505"},
-                 {"1", "20", "300abc", "满300abc减20"},        {"4", "20", "", ""}};
+                 {"1", "20", "300abc", "满300abc减20"},        {"4", "20", "", ""},
+                 // The type by its integer value.
+                 {" 3", "50", "", "代金券(抵50元)"},       {"3.0", "50元", "", "代金券(抵50元)"},
+                 {"+2", "0.85", "", "打8.50折"}};
     for (const auto& c : cases) {
         auto coupon = RedPecketModel::fromCouponElement(
             Value::makeDict({{"coupontype", c.type}, {"couponamount", c.amount}, {"fullsubtract", c.minimum}}));
@@ -95,13 +98,16 @@ TEST_F(HotelBookingPiecesTest, PointsSummaryWordsItsValues) {
     EXPECT_EQ(text.attributesAt(5).foregroundColor, pf::Color::rgb255(70, 191, 234));
     EXPECT_FALSE(text.attributesAt(8).font.has_value());
     EXPECT_TRUE(text.attributesAt(9).font.has_value());  // the bracket
-    // The cash the points are worth: their integer value ÷ 500; points that are no plain decimal
-    // are worth nothing (never the digits they start with, nor a sum below zero).
+    // The cash the points are worth: their integer value ÷ 500, the leading digits of the text;
+    // nothing below zero, without digits or past the ceiling.
     for (const auto& [points, shown] : std::vector<std::pair<std::string, std::string>>{
              {"499", "应付积分：499（抵现金0）"},
              {"1000.555", "应付积分：1000.555（抵现金2）"},
              {"-1000", "应付积分：-1000（抵现金0）"},
-             {"1500abc", "应付积分：1500abc（抵现金0）"},
+             {"1500abc", "应付积分：1500abc（抵现金3）"},
+             {" 1500", "应付积分： 1500（抵现金3）"},
+             {"100000000", "应付积分：100000000（抵现金200000）"},
+             {"100000001", "应付积分：100000001（抵现金0）"},
              {"", "应付积分：（抵现金0）"}}) {
         model.setTruePayPoints(points);
         EXPECT_EQ(model.truePayPointsString().string(), shown) << points;

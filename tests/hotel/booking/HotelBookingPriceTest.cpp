@@ -137,11 +137,37 @@ TEST(HotelBookingPrice, CouponsByTypeAndTheMinimumSpend) {
         Kind answer;
         const char* shown;
         const char* taken;  // the whole yuan the order names; nullptr: none taken
+        long minimum = 300;  // BelowMinimum: the spend the warning names
     } cases[] = {
         {"full-subtract, one below its minimum", 299, coupon("C1", "1", "30", "300"), Kind::BelowMinimum, "￥299", nullptr},
         {"full-subtract, at its minimum", 300, coupon("C1", "1", "30", "300"), Kind::Taken, "￥270", "30"},
         {"full-subtract, one above", 301, coupon("C1", "1", "30", "300"), Kind::Taken, "￥271", "30"},
         {"full-subtract, its minimum no amount", 500, coupon("C1", "1", "30", "300abc"), Kind::Taken, "￥470", "30"},
+        // The minimum by its integer value: blanks, a sign and whatever follows the digits aside.
+        {"full-subtract, 300元 one below", 299, coupon("C1", "1", "30", "300元"), Kind::BelowMinimum, "￥299", nullptr},
+        {"full-subtract, 300元 at it", 300, coupon("C1", "1", "30", "300元"), Kind::Taken, "￥270", "30"},
+        {"full-subtract, blank 300 one below", 299, coupon("C1", "1", "30", " 300"), Kind::BelowMinimum, "￥299",
+         nullptr},
+        {"full-subtract, +300 one below", 299, coupon("C1", "1", "30", "+300"), Kind::BelowMinimum, "￥299", nullptr},
+        {"full-subtract, 300abc one below", 299, coupon("C1", "1", "30", "300abc"), Kind::BelowMinimum, "￥299",
+         nullptr},
+        {"full-subtract, 1e3 reads 1", 299, coupon("C1", "1", "30", "1e3"), Kind::Taken, "￥269", "30"},
+        // A minimum up to the ceiling is reached as any other; one past it by no stay, not even one
+        // past the ceiling too. Whole yuan throughout: 16777217 is not reached by 16777216.
+        {"full-subtract, at the ceiling", 100'000'000, coupon("C1", "1", "30", "100000000"), Kind::Taken,
+         "￥99999970", "30"},
+        {"full-subtract, the ceiling one below", 99'999'999, coupon("C1", "1", "30", "100000000"), Kind::BelowMinimum,
+         "￥99999999", nullptr, 100'000'000},
+        {"full-subtract, past the ceiling", 100'000'000, coupon("C1", "1", "30", "100000001"), Kind::BelowMinimum,
+         "￥100000000", nullptr, 100'000'001},
+        {"full-subtract, past the ceiling on a stay past it", 100'000'002, coupon("C1", "1", "30", "100000001"),
+         Kind::BelowMinimum, "￥100000002", nullptr, 100'000'001},
+        {"full-subtract, far past the ceiling", 500, coupon("C1", "1", "30", "99999999999"), Kind::BelowMinimum,
+         "￥500", nullptr, 99'999'999'999},
+        {"full-subtract, 16777217 one below", 16'777'216, coupon("C1", "1", "30", "16777217"), Kind::BelowMinimum,
+         "￥16777216", nullptr, 16'777'217},
+        {"full-subtract, 16777217 at it", 16'777'217, coupon("C1", "1", "30", "16777217"), Kind::Taken, "￥16777187",
+         "30"},
         {"full-subtract, its minimum empty", 500, coupon("C1", "1", "30", ""), Kind::Taken, "￥470", "30"},
         {"full-subtract, its minimum below zero", 500, coupon("C1", "1", "30", "-10"), Kind::Taken, "￥470", "30"},
         {"discount of 0.9", 500, coupon("C2", "2", "0.9"), Kind::Taken, "￥450", "50"},
@@ -159,7 +185,8 @@ TEST(HotelBookingPrice, CouponsByTypeAndTheMinimumSpend) {
          "20"},
         // Worth nothing: never taken, so never ticked nor sent.
         {"plain worth 0.5", 500, coupon("C3", "3", "0.5"), Kind::NothingOff, "￥500", nullptr},
-        {"plain worth no amount", 500, coupon("C3", "3", "40abc"), Kind::NothingOff, "￥500", nullptr},
+        {"plain of 40abc", 500, coupon("C3", "3", "40abc"), Kind::Taken, "￥460", "40"},
+        {"plain worth more than the ceiling", 500, coupon("C3", "3", "100000001"), Kind::NothingOff, "￥500", nullptr},
         {"full-subtract worth 0.999", 500, coupon("C1", "1", "0.999", "300"), Kind::NothingOff, "￥500", nullptr},
         {"plain worth 1", 500, coupon("C3", "3", "1"), Kind::Taken, "￥499", "1"},
         {"discount leaving the whole price", 500, coupon("C2", "2", "1"), Kind::NothingOff, "￥500", nullptr},
@@ -175,7 +202,7 @@ TEST(HotelBookingPrice, CouponsByTypeAndTheMinimumSpend) {
         const auto answer = use(price, 0);
         EXPECT_EQ(answer.kind, c.answer);
         if (c.answer == Kind::BelowMinimum) {
-            EXPECT_EQ(answer.minimum, 300);  // "300" and "300.999" alike
+            EXPECT_EQ(answer.minimum, c.minimum);  // "300", "300元" and "300.999" alike
             price.dropCoupon(0);  // what the alert's dismissal does
         }
         EXPECT_EQ(price.priceString(), c.shown);

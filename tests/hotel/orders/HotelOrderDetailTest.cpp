@@ -147,7 +147,8 @@ TEST_F(HotelOrderDetail, TextHelpers) {
         EXPECT_TRUE(d.sees(shown)) << d.describe();
     }
     for (const auto& [code, text] : std::vector<std::pair<std::string, std::string>>{
-             {"1", "有（全免）"}, {"8", "收费无线宽带"}, {"9", "无宽带"}, {"", "无宽带"}, {"0", "无宽带"}}) {
+             {"1", "有（全免）"}, {"8", "收费无线宽带"}, {"9", "无宽带"}, {"", "无宽带"}, {"0", "无宽带"},
+             {" 8", "收费无线宽带"}, {"1.0", "有（全免）"}}) {  // by the code's integer value
         EXPECT_EQ(HotelOrderDetailViewController::returnAdslWith(code), text) << code;
     }
     EXPECT_EQ(HotelOrderDetailViewController::telephoneNumbers("010-65120000"),
@@ -465,6 +466,8 @@ TEST_F(HotelOrderDetail, ThePriceLinesAddUpToWhatIsPaid) {
         {"1002", "2", 3, "1002", "¥167*2间*3晚", "￥167x2间x3晚"},
         {"1001", "2", 3, "1001", "共￥ 1001 (2间 *3晚)", "共￥ 1001 (2间 *3晚)"},
         {"1003", "2", 3, "1003", "共￥ 1003 (2间 *3晚)", "共￥ 1003 (2间 *3晚)"},
+        // The rooms by their integer value; the breakdown shows their text as the service wrote it.
+        {"1002", " 2", 3, "1002", "¥167* 2间*3晚", "￥167x2间x3晚"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.total) + " for " + c.rooms + " rooms, " + std::to_string(c.nights) + " nights");
@@ -548,6 +551,8 @@ TEST_F(HotelOrderDetail, APrepaidCtOrderPaidOrConfirmedCannotBeCancelled) {
     } cases[] = {
         {"THCT889", "Y", "2", false}, {"THCT889", "Y", "3", false}, {"THCT889", "Y", "1", true},
         {"THCT889", "N", "2", true},  {"TH889", "Y", "2", true},    {"TH889", "Y", "4", false},
+        // The status by its integer value (the prepaid rule compares the text).
+        {"THCT889", "Y", " 2", true}, {"TH889", "N", "3.0", true},  {"TH889", "N", "0.9", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.number) + " " + c.prepay + " " + c.status);
