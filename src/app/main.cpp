@@ -198,10 +198,10 @@ void sayNotPrivate(const std::string& problem) {
 // (or one the program will narrow), or nothing at all where the user can make it. Nothing is made,
 // narrowed or removed: a home that is not there (`there`) stays missing.
 bool homeFoldersUsable(const HomeFolders& folders, bool there) {
-    for (const std::string& folder : folders.checked) {
-        const std::string problem = pf::FileManager::privateFolderRefusal(folder, folders.narrowed);
+    for (size_t i = 0; i < folders.checked.size(); ++i) {
+        const std::string problem = pf::FileManager::privateFolderRefusal(folders.checked[i], folders.narrowed);
         if (problem.empty()) continue;
-        if (!there && folder == folders.checked.front()) {
+        if (!there && i == 0) {
             sayHomeNotHeld(problem, false);  // the home that would be made to be held
         } else {
             sayNotPrivate(problem);
