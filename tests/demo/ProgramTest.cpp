@@ -78,6 +78,23 @@ TEST_F(Program, AHomeOpenToOthersIsMadePrivate) {
     }
 }
 
+// A folder the program keeps state in may be reached through a link to a folder of its user's: the
+// home, the keychain and the preferences each a link here, the start runs and writes through them.
+TEST_F(Program, FoldersReachedThroughLinksAreUsed) {
+    const fs::path script = writeScript(base / "quit.qvs", {"quit"});
+    const fs::path home = base / "home", real = base / "real";
+    for (const char* folder : {"home", "keychain", "preferences"}) fs::create_directories(real / folder);
+    fs::create_directory_symlink(real / "home", home);
+    fs::create_directory_symlink(real / "keychain", real / "home" / "keychain");
+    fs::create_directories(real / "home" / "sandbox" / "Library");
+    fs::create_directory_symlink(real / "preferences", real / "home" / "sandbox" / "Library" / "Preferences");
+    program::Run run = program::run("--home '" + home.string() + "' --script '" + script.string() + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(fs::is_regular_file(real / "preferences" / "defaults.json"));
+    EXPECT_FALSE(fs::is_empty(real / "keychain"));
+    EXPECT_TRUE(fs::is_symlink(home));
+}
+
 // Temporary files of writes that a stopped run never ended go at the next start, in every folder
 // of the home (the demo state's beside the sandbox, a keychain item's, the sandbox's own); those
 // of a process still running stay.
