@@ -72,7 +72,11 @@ bool FileManager::createDirectories(const std::string& path) {
         if (part == "/" || part.empty()) continue;
         if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) return false;
     }
-    return fs::is_directory(path, ec);
+    if (fs::is_directory(path, ec)) return true;
+    // A name that was there already and is no folder (a file, a link to nothing): errno says why.
+    struct stat st {};
+    errno = ::stat(path.c_str(), &st) != 0 ? errno : ENOTDIR;
+    return false;
 }
 
 bool FileManager::removeItem(const std::string& path) {
@@ -183,27 +187,79 @@ void FileManager::removeStaleTemporaries(const std::string& folder, bool below) 
     }
 }
 
-std::string FileManager::privateFolderRefusal(const std::string& path) {
+namespace {
+
+std::string because(const std::string& what, int error) { return what + " (" + std::strerror(error) + ")"; }
+
+// 0 when this user may do `need` (R_OK, W_OK, X_OK) in the folder `path` (`st`), else why not. A
+// folder of this user's open to others that is one of `narrowed` (makePrivateFolder sets it to 0700,
+// which gives its owner everything) is not refused for its mode.
+int folderAccessError(const std::string& path, const struct stat& st, int need, const std::vector<std::string>& narrowed) {
+    if (::faccessat(AT_FDCWD, path.c_str(), need, AT_EACCESS) == 0) return 0;
+    const int error = errno;
+    if (error != EACCES || st.st_uid != ::geteuid() || (st.st_mode & 077) == 0) return error;
+    for (const auto& folder : narrowed) {
+        struct stat other {};
+        if (::stat(folder.c_str(), &other) == 0 && other.st_dev == st.st_dev && other.st_ino == st.st_ino) return 0;
+    }
+    return error;
+}
+
+}  // namespace
+
+std::string FileManager::privateFolderRefusal(const std::string& path, const std::vector<std::string>& narrowed) {
     if (path.empty()) return "no folder named";
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) {
-        return errno == ENOENT ? "" : path + " cannot be read (" + std::strerror(errno) + ")";
+    if (::lstat(path.c_str(), &st) != 0) {
+        const int error = errno;
+        if (error == ENOTDIR) return because(path + " cannot be made", ENOTDIR);  // under a file
+        if (error != ENOENT) return because(path + " cannot be read", error);
+        // Nothing at the name: the nearest folder above it must let this user make it there.
+        std::string above = path;
+        for (;;) {
+            above = deletingLastPathComponent(above);
+            if (above.empty()) above = ".";
+            if (::stat(above.c_str(), &st) == 0) break;
+            const int error = errno;
+            if (error != ENOENT || above == "." || above == "/") return because(path + " cannot be made", error);
+            // A link to nothing on the way is a name that cannot be made a folder.
+            if (::lstat(above.c_str(), &st) == 0) return because(path + " cannot be made", ENOENT);
+        }
+        if (!S_ISDIR(st.st_mode)) return because(path + " cannot be made", ENOTDIR);
+        if (int error = folderAccessError(above, st, W_OK | X_OK, narrowed)) return because(path + " cannot be made", error);
+        return "";
     }
-    if (!S_ISDIR(st.st_mode)) return path + " is not a folder";
-    if (st.st_uid != ::geteuid()) return path + " belongs to another user";
+    if (::stat(path.c_str(), &st) != 0) {
+        const int error = errno;
+        return error == ENOENT ? because(path + " is a link to nothing", ENOENT) : because(path + " cannot be read", error);
+    }
+    if (!S_ISDIR(st.st_mode)) return because(path + " is not a folder", ENOTDIR);
+    // The system lets only the owner change a folder's mode, or make it private.
+    if (st.st_uid != ::geteuid()) return because(path + " belongs to another user", EPERM);
+    if (int error = folderAccessError(path, st, R_OK | W_OK | X_OK, narrowed)) {
+        return because(path + " is not a folder its user can read, write and enter", error);
+    }
     return "";
 }
 
 std::string FileManager::makePrivateFolder(const std::string& path) {
-    if (std::string refusal = privateFolderRefusal(path); !refusal.empty()) return refusal;
+    if (std::string refusal = privateFolderRefusal(path, {path}); !refusal.empty()) return refusal;
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {  // not there
-        return createDirectories(path) ? "" : path + " cannot be made (" + std::strerror(errno) + ")";
+        if (createDirectories(path)) return "";
+        const int error = errno;
+        return because(path + " cannot be made", error);
     }
     if ((st.st_mode & 077) != 0 && ::chmod(path.c_str(), 0700) != 0) {
-        return path + " is open to other users and its mode cannot be changed (" + std::strerror(errno) + ")";
+        const int error = errno;
+        return because(path + " is open to other users and its mode cannot be changed", error);
     }
     return "";
+}
+
+void FileManager::sayNotWritten(const std::string& path, int error, std::string_view whatFollows) {
+    std::fprintf(stderr, "%s: %s cannot be written (%s): %.*s\n", program_invocation_short_name, path.c_str(),
+                 std::strerror(error), int(whatFollows.size()), whatFollows.data());
 }
 
 std::vector<std::string> FileManager::listDirectory(const std::string& path) {

@@ -52,13 +52,24 @@ public:
     // Whether a name is one of writeFile's temporary files.
     static bool isTemporaryName(std::string_view name);
     // Makes `path` a folder of this user's alone: created (0700) when missing, its mode narrowed
-    // to 0700 when wider. "" when it is; otherwise why it is not, and nothing was changed: it is
-    // not a folder, it is another user's, or (with the system's reason, e.g. "Permission denied",
-    // "Read-only file system") it cannot be read, made, or its mode cannot be changed.
+    // to 0700 when wider. "" when it is; otherwise why it is not (with the system's reason, e.g.
+    // "Permission denied", "Read-only file system"), and nothing was changed: privateFolderRefusal
+    // refuses it, or it cannot be made, or its mode cannot be changed.
     static std::string makePrivateFolder(const std::string& path);
-    // What makePrivateFolder would refuse that can be told without changing anything: not a
-    // folder, another user's, cannot be read. "" when nothing refuses it yet (it may be missing).
-    static std::string privateFolderRefusal(const std::string& path);
+    // Why `path` cannot be a folder this user keeps files in, told without changing anything ("" when
+    // it can be), with the system's reason. It can be a folder of this user's (reached through a
+    // link where there is one) that the user can read, write and enter, or nothing at all (no name,
+    // not even a link) where the nearest folder above lets the user make it. Refused: a link to
+    // nothing, not a folder (a file, a link to one, under a file), another user's, a folder the
+    // user cannot read, write and enter, nothing where it cannot be made. A folder of this user's
+    // open to others that is one of `narrowed` (given to makePrivateFolder once every check has
+    // passed, which makes it 0700) is not refused for its mode, nor is making a folder in it.
+    static std::string privateFolderRefusal(const std::string& path, const std::vector<std::string>& narrowed = {});
+
+    // Says on the standard error that a write failed, as "<program>: <path> cannot be written
+    // (<the system's reason for `error`>): <what follows>", the program named as it was started. A
+    // store says its first failed write so, not each attempt: no loss is silent.
+    static void sayNotWritten(const std::string& path, int error, std::string_view whatFollows);
 
     // Names (not paths) of the entries of a folder, sorted; empty if it is not a folder.
     static std::vector<std::string> listDirectory(const std::string& path);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -28,6 +29,7 @@ struct KeychainState {
     std::string cachedIn;
     std::map<std::string, std::optional<std::string>> cache;
     std::atomic<uint64_t> changes{0};  // counted under the lock, read without it
+    std::atomic<bool> lossSaid{false};  // a failed write has been said (once, until a reset)
 };
 
 KeychainState& keychainState() {
@@ -41,6 +43,7 @@ KeychainState& keychainState() {
                 st->temporary.clear();
                 st->directory.clear();
                 st->cache.clear();
+                st->lossSaid = false;
                 ++st->changes;
             }
             if (!temp.empty()) FileManager::removeItem(temp);
@@ -76,12 +79,18 @@ std::string unescape(const std::string& name) {
     return out;
 }
 
-// The folder, created with mode 0700 if missing; empty on failure.
+// The folder, created with mode 0700 if missing; empty on failure (errno says why).
 std::string preparedDirectory() {
     std::string dir = Keychain::directory();
     if (!FileManager::createDirectories(dir)) return {};
     ::chmod(dir.c_str(), 0700);
     return dir;
+}
+
+// Says the first write that failed, with the system's reason; later ones are not said again.
+void sayItemNotWritten(const std::string& path, int error) {
+    if (keychainState().lossSaid.exchange(true)) return;
+    FileManager::sayNotWritten(path, error, "a keychain item that cannot be written is not kept");
 }
 
 // The cache of the current folder (emptied when the folder changed). Called with the lock held.
@@ -126,9 +135,13 @@ std::string Keychain::fileNameForKey(const std::string& key) {
 
 bool Keychain::setString(const std::string& key, const std::string& value) {
     if (key.empty()) return false;
-    std::string dir = preparedDirectory();
-    if (dir.empty()) return false;
-    bool written = FileManager::writeFile(FileManager::join(dir, fileNameForKey(key)), value, 0600);
+    const std::string dir = directory();
+    const std::string file = FileManager::join(dir, fileNameForKey(key));
+    const bool written = !preparedDirectory().empty() && FileManager::writeFile(file, value, 0600);
+    if (!written) {
+        const int error = errno;
+        sayItemNotWritten(file, error);
+    }
     forget(dir, key);
     return written;
 }

@@ -3,7 +3,8 @@
 // that they outlive the application being removed and installed again (Sandbox::wipeHome()).
 // One file per item, readable by the owner only (0600), in a folder of mode 0700. A key is
 // escaped into the file name, so no key can name a file outside the folder; an empty key is refused.
-// The folder is a setting: $QV_KEYCHAIN, else ~/.local/share/qorvane-keychain.
+// The folder is a setting: $QV_KEYCHAIN, else ~/.local/share/qorvane-keychain. The first write that
+// fails (setString false) is said on the standard error with the system's reason; later ones are not.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -1,5 +1,7 @@
 #include "platform/foundation/UserDefaults.h"
 
+#include <cerrno>
+
 #include "platform/foundation/FileManager.h"
 #include "platform/foundation/InputLimits.h"
 #include "platform/foundation/Reset.h"
@@ -50,12 +52,22 @@ void UserDefaults::ensureLoaded() const {
 
 bool UserDefaults::flushLocked() const {
     if (pendingPath_.empty()) return true;
-    // A home that was removed or wiped meanwhile is not made again.
-    if (!FileManager::isDirectory(FileManager::deletingLastPathComponent(pendingPath_))) {
+    // A home that was wiped or left meanwhile is not made again (the store reads another file now);
+    // in the home it reads, a folder gone is made again by the write.
+    if (loadedGeneration_ != Sandbox::generation() &&
+        !FileManager::isDirectory(FileManager::deletingLastPathComponent(pendingPath_))) {
         pendingPath_.clear();
         return false;
     }
-    if (!FileManager::writeFile(pendingPath_, Value(values_).toJson())) return false;  // stays pending
+    if (!FileManager::writeFile(pendingPath_, Value(values_).toJson())) {  // stays pending
+        const int error = errno;
+        if (!lossSaid_) {
+            lossSaid_ = true;
+            FileManager::sayNotWritten(pendingPath_, error,
+                                       "what the user defaults hold is lost when the program ends, unless a later write succeeds");
+        }
+        return false;
+    }
     pendingPath_.clear();
     return true;
 }
@@ -178,6 +190,7 @@ void UserDefaults::reset() {
     entriesBytes_ = 0;
     registered_.clear();
     loadedGeneration_ = 0;
+    lossSaid_ = false;
     ++changes_;
     writePosted_ = false;  // the main loop drops its tasks on a reset too
 }

@@ -9,7 +9,10 @@
 // InputLimits::defaultsBytes reads as empty. A value nested so deep that the file could not be
 // read back, or that would take the file past defaultsBytes, is not stored (the key keeps what it
 // held). Temporary files left by a
-// process that ended mid-write are removed when the file is read. The store follows the Sandbox:
+// process that ended mid-write are removed when the file is read. A write that fails (the changes
+// stay pending, tried again with the next write) is said once on the standard error, with the
+// system's reason (FileManager::sayNotWritten); a folder of the file gone from the home the store
+// reads is made again by the write. The store follows the Sandbox:
 // when the home changes or is wiped it reads again. Thread-safe.
 #include <atomic>
 #include <cstdint>
@@ -85,6 +88,7 @@ private:
     // Sandbox generation of the loaded file; 0: not loaded. Changed under mutex_; read without it.
     mutable std::atomic<uint64_t> loadedGeneration_{0};
     mutable std::string pendingPath_;        // the file behind memory; "" when it is current
+    mutable bool lossSaid_ = false;          // a failed write has been said (once, until a reset)
     bool writePosted_ = false;               // a write waits on the main loop
     Value::Dict registered_;
 };

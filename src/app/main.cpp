@@ -11,8 +11,11 @@
 // home is held these folders are made 0700 when they are open to others; when that cannot be done
 // (another user's, or the system refuses) the program stops and says why. A start that is refused
 // changes nothing in the home: what can stop the program (an empty --home, the settings file, a
-// descriptor limit too low for the demo service, a folder of the home that cannot be its user's)
-// is checked before anything there is made, narrowed or removed.
+// descriptor limit too low for the demo service, a folder it keeps state in that cannot be its
+// user's) is checked before anything there is made, narrowed or removed. Each such folder (the
+// home, the keychain or $QV_KEYCHAIN's, the sandbox and its five) is a folder of the user's that
+// the user can read, write and enter (one it narrows counts so), or nothing at all, not even a
+// link, where the user can make it; anything else is refused with the system's reason.
 // Interactively the application runs on the real clock, also while the shell waits for a line;
 // a script runs on the application's own clock from now: its commands follow each other at once
 // and `wait` moves the clock by exactly what it says, replies still arriving from the network.
@@ -168,29 +171,54 @@ bool holdHome(const std::string& home, pf::FolderLock& lock) {
     return false;
 }
 
-// The held home's application home and keychain in it, made private to the user; false (and the
-// reason said) when that cannot be done. What the program keeps is its user's alone: a folder left
-// open to others is narrowed to its owner; one that cannot be is a reason not to start, found
-// before any folder is changed where it can be told (not a folder, another user's).
-bool prepareHome(const std::string& home) {
+// The folders the program keeps its state in, named (nothing is made): the home, its application
+// home and the keychain ("keychain/" in the home unless $QV_KEYCHAIN names one), which are made
+// private to the user, and the application home's own folders (made when first used).
+struct HomeFolders {
+    std::vector<std::string> narrowed, checked;
+};
+
+HomeFolders nameHomeFolders(const std::string& home) {
     pf::Sandbox::setHome(pf::FileManager::join(home, "sandbox"));
     if (environment("QV_KEYCHAIN").empty()) pf::Keychain::setDirectory(pf::FileManager::join(home, "keychain"));
-    // Named, not made: nothing is made before every folder has been checked, the sandbox's own
-    // sub-folders too (they are made when first used).
-    const std::vector<std::string> folders = {home, pf::Sandbox::homePath(), pf::Keychain::directory()};
-    std::vector<std::string> checked = folders;
-    for (const std::string& folder : pf::Sandbox::folderPaths()) checked.push_back(folder);
-    auto refused = [](const std::string& problem) {
-        if (problem.empty()) return false;
-        std::fprintf(stderr, "qorvane: %s; the program keeps its files only in folders of its user alone\n",
-                     problem.c_str());
-        return true;
-    };
-    for (const std::string& folder : checked) {
-        if (refused(pf::FileManager::privateFolderRefusal(folder))) return false;
+    HomeFolders folders;
+    folders.narrowed = {home, pf::Sandbox::homePath(), pf::Keychain::directory()};
+    folders.checked = folders.narrowed;
+    for (const std::string& folder : pf::Sandbox::folderPaths()) folders.checked.push_back(folder);
+    return folders;
+}
+
+// Says why a folder of the home cannot be the program's.
+void sayNotPrivate(const std::string& problem) {
+    std::fprintf(stderr, "qorvane: %s; the program keeps its files only in folders of its user alone\n", problem.c_str());
+}
+
+// Whether every folder the program keeps its state in can be its user's; false (and the first reason
+// said) when one cannot. Each must be a folder of the user's that the user can read, write and enter
+// (or one the program will narrow), or nothing at all where the user can make it. Nothing is made,
+// narrowed or removed: a home that is not there (`there`) stays missing.
+bool homeFoldersUsable(const HomeFolders& folders, bool there) {
+    for (size_t i = 0; i < folders.checked.size(); ++i) {
+        const std::string problem = pf::FileManager::privateFolderRefusal(folders.checked[i], folders.narrowed);
+        if (problem.empty()) continue;
+        if (!there && i == 0) {
+            sayHomeNotHeld(problem, false);  // the home that would be made to be held
+        } else {
+            sayNotPrivate(problem);
+        }
+        return false;
     }
-    for (const std::string& folder : folders) {
-        if (refused(pf::FileManager::makePrivateFolder(folder))) return false;
+    return true;
+}
+
+// The held home, its application home and keychain made private to the user once every folder has
+// been checked; false (and the reason said) when the system will not make or narrow one.
+bool prepareHome(const std::string& home, const HomeFolders& folders) {
+    for (const std::string& folder : folders.narrowed) {
+        if (std::string problem = pf::FileManager::makePrivateFolder(folder); !problem.empty()) {
+            sayNotPrivate(problem);
+            return false;
+        }
     }
     // Temporary files of writes that never ended (the demo state's, a keychain item's) go; the
     // application sweeps its own home, the sandbox, when it starts.
@@ -291,8 +319,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "qorvane: %s\n", problem.c_str());
         return 1;
     }
+    const HomeFolders folders = nameHomeFolders(options->home);
+    if (!homeFoldersUsable(folders, there)) return 1;
     if (!there && !holdHome(options->home, home)) return 1;
-    if (!prepareHome(options->home)) return 1;
+    if (!prepareHome(options->home, folders)) return 1;
     pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
     DemoAddressBook::fill();  // the phone's own address book
     DemoPhotos::fill();       // and its saved photos

@@ -39,20 +39,60 @@ protected:
     const fs::path base = pf::Sandbox::home();
 };
 
-// A home folder left open to other users is narrowed to its owner at start (once it is held).
+// A home folder left open to other users is narrowed to its owner at start (once it is held), with
+// its sandbox and keychain, also when their mode keeps their own user from writing (0555): the
+// narrowing gives the owner everything, so such a folder is used. That start runs as a user other
+// than root, whom no folder's mode keeps out.
 TEST_F(Program, AHomeOpenToOthersIsMadePrivate) {
+    const bool root = ::geteuid() == 0;
+    const std::string asUser = root ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+    fs::permissions(base, fs::perms::others_exec, fs::perm_options::add);  // the user reaches its case
     const fs::path script = writeScript(base / "quit.qvs", {"quit"});
-    fs::path open = base / "open";
-    fs::create_directories(open / "sandbox");
-    fs::create_directories(open / "keychain");
-    for (const auto& folder : {open, open / "sandbox", open / "keychain"}) {
-        fs::permissions(folder, fs::perms::all);
+    const fs::perms readable = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+    const struct {
+        const char* name;
+        fs::perms mode;
+        std::string launcher;
+    } cases[] = {
+        {"open", fs::perms::all, ""},
+        {"open, not writable by its user", readable, asUser},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path open = base / c.name;
+        fs::create_directories(open / "sandbox");
+        fs::create_directories(open / "keychain");
+        for (const auto& folder : {open, open / "sandbox", open / "keychain"}) {
+            if (!c.launcher.empty()) {
+                ASSERT_EQ(::lchown(folder.c_str(), 65534, 65534), 0);
+            }
+            fs::permissions(folder, c.mode);
+        }
+        program::Run run = program::run("--home '" + open.string() + "' --script '" + script.string() + "'",
+                                        open.string(), false, "", c.launcher);
+        EXPECT_EQ(run.status, 0) << run.output;
+        for (const auto& folder : {open, open / "sandbox", open / "keychain"}) {
+            EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all) << folder;
+        }
     }
-    program::Run run = program::run("--home '" + open.string() + "' --script '" + script.string() + "'");
+}
+
+// A folder the program keeps state in may be reached through a link to a folder of its user's: the
+// home, the keychain and the preferences each a link here, the start runs and writes through them.
+TEST_F(Program, FoldersReachedThroughLinksAreUsed) {
+    const fs::path script = writeScript(base / "quit.qvs", {"quit"});
+    const fs::path home = base / "home", real = base / "real";
+    for (const char* folder : {"home", "keychain", "preferences"}) fs::create_directories(real / folder);
+    fs::create_directory_symlink(real / "home", home);
+    fs::create_directory_symlink(real / "keychain", real / "home" / "keychain");
+    fs::create_directories(real / "home" / "sandbox" / "Library");
+    fs::create_directory_symlink(real / "preferences", real / "home" / "sandbox" / "Library" / "Preferences");
+    program::Run run = program::run("--home '" + home.string() + "' --script '" + script.string() + "'");
     EXPECT_EQ(run.status, 0) << run.output;
-    for (const auto& folder : {open, open / "sandbox", open / "keychain"}) {
-        EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all) << folder;
-    }
+    EXPECT_TRUE(fs::is_regular_file(real / "preferences" / "defaults.json"));
+    EXPECT_FALSE(fs::is_empty(real / "keychain"));
+    EXPECT_TRUE(fs::is_symlink(home));
 }
 
 // Temporary files of writes that a stopped run never ended go at the next start, in every folder
@@ -153,11 +193,14 @@ TEST_F(Program, ASecondProgramOnAHeldHomeStopsBeforeItChangesAnything) {
 // another program (the system's reason as it gives it, and no word of another program: a file, a
 // path under a file, a link leading to itself, a folder its user cannot open), an empty --home (the
 // default home is not made), a settings file it cannot use, a descriptor limit too low for the demo
-// service, a folder of the home that cannot be its user's alone (the sandbox a file; a home its user
-// may read but not write to, where the sandbox cannot be made; on a home open to others that has
-// neither folder: the keychain a file or another user's folder, the sandbox a file, where neither
-// the sandbox nor the keychain is made first). The program runs as a user other than root, whom no
-// folder's mode keeps out, with the case's folder for its HOME (where the default home would be).
+// service, a folder it keeps state in that cannot be its user's (a home its user may read but not
+// write to; on a home open to others that has neither folder: the keychain a file or another user's
+// folder, the sandbox a file, where neither the sandbox nor the keychain is made first). Each folder
+// it keeps state in (the home, the keychain, a $QV_KEYCHAIN folder with the home missing, the sandbox
+// and its five folders) is refused, with the system's reason, as a link to nothing, a file, another
+// user's folder, a folder of its user's the user cannot write (0500) and a link to a file. The
+// program runs as a user other than root, whom no folder's mode keeps out, with the case's folder
+// for its HOME (where the default home would be).
 TEST_F(Program, ARefusedStartSaysWhyAndLeavesTheHomeAsItWas) {
     const bool root = ::geteuid() == 0;
     const uid_t user = root ? 65534 : ::geteuid();
@@ -202,18 +245,6 @@ TEST_F(Program, ARefusedStartSaysWhyAndLeavesTheHomeAsItWas) {
             return home;
         };
     };
-    // A used home whose sandbox holds its folders but for `name`, a file in its place.
-    const auto sandboxWithFile = [&usedHome](const char* name) {
-        return [&usedHome, name](const fs::path& home) {
-            usedHome(nullptr)(home);
-            for (const char* folder : {"Documents", "Library/Caches", "Library/Preferences", "tmp"}) {
-                fs::create_directories(home / "sandbox" / folder);
-            }
-            fs::remove_all(home / "sandbox" / name);
-            std::ofstream(home / "sandbox" / name) << "x";
-            return home;
-        };
-    };
     const std::string notHeld =
         ": the program keeps its files only in a home folder it can open and lock; start it with another --home DIR\n";
     const std::string notPrivate = "; the program keeps its files only in folders of its user alone\n";
@@ -222,13 +253,15 @@ TEST_F(Program, ARefusedStartSaysWhyAndLeavesTheHomeAsItWas) {
         "qorvane: the descriptor limit (ulimit -n) is 32, too low for the demo service and the program's requests "
         "together; it needs 64 at least\n";
     struct Case {
-        const char* name;
+        std::string name;
         std::function<fs::path(const fs::path& home)> make;  // the home to start on, from its path
         std::string said;                                     // "@" stands for the home
         std::string launcher = "";
-        bool emptyHome = false;            // started with --home ""
-        const char* anotherUsers = nullptr;  // what of the home is given to another user
-    } cases[] = {
+        bool emptyHome = false;         // started with --home ""
+        std::string anotherUsers = "";  // what of the case's folder is given to another user
+        bool keychainBeside = false;    // $QV_KEYCHAIN names <home>-keychain
+    };
+    std::vector<Case> cases = {
         {"a file", [](const fs::path& home) { std::ofstream(home) << "x"; return home; },
          "qorvane: @ cannot be opened as a folder (Not a directory)" + notHeld},
         {"under a file", [](const fs::path& home) { std::ofstream(home) << "x"; return home / "home"; },
@@ -258,21 +291,82 @@ TEST_F(Program, ARefusedStartSaysWhyAndLeavesTheHomeAsItWas) {
              std::ofstream(home / "sandbox") << "x";
              return home;
          },
-         "qorvane: @/sandbox is not a folder" + notPrivate},
+         "qorvane: @/sandbox is not a folder (Not a directory)" + notPrivate},
         {"a home its user may not write to", folderWith(fs::perms::owner_read | fs::perms::owner_exec),
-         "qorvane: @/sandbox cannot be made (Permission denied)" + notPrivate},
-        {"the keychain a file, no sandbox", openHomeWith("keychain", false), "qorvane: @/keychain is not a folder" + notPrivate},
-        {"the sandbox a file, no keychain", openHomeWith("sandbox", false), "qorvane: @/sandbox is not a folder" + notPrivate},
+         "qorvane: @ is not a folder its user can read, write and enter (Permission denied)" + notPrivate},
+        {"the keychain a file, no sandbox", openHomeWith("keychain", false),
+         "qorvane: @/keychain is not a folder (Not a directory)" + notPrivate},
+        {"the sandbox a file, no keychain", openHomeWith("sandbox", false),
+         "qorvane: @/sandbox is not a folder (Not a directory)" + notPrivate},
         {"the keychain another user owns, no sandbox", openHomeWith("keychain", true),
-         "qorvane: @/keychain belongs to another user" + notPrivate, "", false, "keychain"},
-        {"the documents a file", sandboxWithFile("Documents"), "qorvane: @/sandbox/Documents is not a folder" + notPrivate},
-        {"the library a file", sandboxWithFile("Library"), "qorvane: @/sandbox/Library is not a folder" + notPrivate},
-        {"the caches a file", sandboxWithFile("Library/Caches"),
-         "qorvane: @/sandbox/Library/Caches is not a folder" + notPrivate},
-        {"the preferences a file", sandboxWithFile("Library/Preferences"),
-         "qorvane: @/sandbox/Library/Preferences is not a folder" + notPrivate},
-        {"the temporary folder a file", sandboxWithFile("tmp"), "qorvane: @/sandbox/tmp is not a folder" + notPrivate},
+         "qorvane: @/keychain belongs to another user (Operation not permitted)" + notPrivate, "", false, "home/keychain"},
     };
+    // Each folder the program keeps state in, after the home ("@"), and each kind of thing there that
+    // is not a folder its user can keep state in.
+    const struct {
+        const char* name;
+        std::string path;  // after the home's path
+    } places[] = {
+        {"the home", ""},
+        {"the keychain", "/keychain"},
+        {"the QV_KEYCHAIN folder, no home", "-keychain"},
+        {"the sandbox", "/sandbox"},
+        {"the documents", "/sandbox/Documents"},
+        {"the library", "/sandbox/Library"},
+        {"the caches", "/sandbox/Library/Caches"},
+        {"the preferences", "/sandbox/Library/Preferences"},
+        {"the temporary folder", "/sandbox/tmp"},
+    };
+    const struct {
+        const char* name;
+        std::function<void(const fs::path& at)> make;  // what stands at the place's path
+        std::string said;                              // after the place's path
+        std::string saidOfTheHome;                     // when the home is what stands there
+        bool anotherUsers = false;
+    } kinds[] = {
+        {"a link to nothing", [](const fs::path& at) { fs::create_symlink(at.parent_path() / "nothing", at); },
+         " is a link to nothing (No such file or directory)" + notPrivate,
+         " cannot be opened as a folder (No such file or directory)" + notHeld},
+        {"a file", [](const fs::path& at) { std::ofstream(at) << "x"; }, " is not a folder (Not a directory)" + notPrivate,
+         " cannot be opened as a folder (Not a directory)" + notHeld},
+        {"a folder of another user", [](const fs::path& at) { fs::create_directory(at); },
+         " belongs to another user (Operation not permitted)" + notPrivate, "", true},
+        {"an own folder its user cannot write",
+         [](const fs::path& at) {
+             fs::create_directory(at);
+             fs::permissions(at, fs::perms::owner_read | fs::perms::owner_exec);
+         },
+         " is not a folder its user can read, write and enter (Permission denied)" + notPrivate, ""},
+        {"a link to a file",
+         [](const fs::path& at) {
+             std::ofstream(at.parent_path() / "a file") << "x";
+             fs::create_symlink(at.parent_path() / "a file", at);
+         },
+         " is not a folder (Not a directory)" + notPrivate, " cannot be opened as a folder (Not a directory)" + notHeld},
+    };
+    for (const auto& place : places) {
+        const bool keychainBeside = place.path == "-keychain";
+        for (const auto& kind : kinds) {
+            const std::string said = place.path.empty() && !kind.saidOfTheHome.empty() ? kind.saidOfTheHome : kind.said;
+            cases.push_back({std::string(place.name) + ", " + kind.name,
+                             [&usedHome, &place, &kind, keychainBeside](const fs::path& home) {
+                                 // A used home with the sandbox's folders (none for the QV_KEYCHAIN
+                                 // folder), the kind at the place.
+                                 if (!keychainBeside && !place.path.empty()) {
+                                     usedHome(nullptr)(home);
+                                     for (const char* folder : {"Documents", "Library/Caches", "Library/Preferences", "tmp"}) {
+                                         fs::create_directories(home / "sandbox" / folder);
+                                     }
+                                 }
+                                 const fs::path at = home.string() + place.path;
+                                 fs::remove_all(at);
+                                 kind.make(at);
+                                 return home;
+                             },
+                             "qorvane: @" + place.path + said, "", false,
+                             kind.anotherUsers ? "home" + place.path : "", keychainBeside});
+        }
+    }
     std::vector<std::string> notMade;  // the cases this user cannot make
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -283,13 +377,14 @@ TEST_F(Program, ARefusedStartSaysWhyAndLeavesTheHomeAsItWas) {
             ASSERT_EQ(::lchown(entry.path().c_str(), user, group), 0) << entry.path();
         }
         ASSERT_EQ(::lchown(folder.c_str(), user, group), 0);
-        if (c.anotherUsers && ::lchown((home / c.anotherUsers).c_str(), user - 1, group - 1) != 0) {
+        if (!c.anotherUsers.empty() && ::lchown((folder / c.anotherUsers).c_str(), user - 1, group - 1) != 0) {
             notMade.push_back(c.name);  // only root gives a file away
             continue;
         }
         const auto before = everythingIn(folder);
         program::Run run = program::run("--home '" + (c.emptyHome ? "" : home.string()) + "'", folder.string(), false,
-                                        "", c.launcher.empty() ? asUser : c.launcher);
+                                        "", c.launcher.empty() ? asUser : c.launcher,
+                                        c.keychainBeside ? "QV_KEYCHAIN='" + home.string() + "-keychain'" : "");
         EXPECT_EQ(run.status, 1);
         std::string said = c.said;
         if (const size_t at = said.find('@'); at != std::string::npos) said.replace(at, 1, home.string());

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
+#include <optional>
 
 #include "FoundationFixture.h"
 #include "platform/foundation/Archive.h"
@@ -436,10 +438,66 @@ TEST_F(PersistenceTest, FilesReadBackFromTheHomeHaveASizeBudget) {
     EXPECT_EQ(Archive::read(path, "List", 1), Value::makeArray({Value(std::string(100, 'y'))}));
 }
 
+// A write of the user defaults or of a keychain item that fails says so on the standard error once,
+// with the system's reason, however often it is tried again: the system refuses the rename, or the
+// folder has become a link to nothing. Changes of the defaults stay pending and reach the file with
+// the next write that succeeds.
+TEST_F(PersistenceTest, AFailedWriteIsSaidOnceWithItsReason) {
+    const std::string preferences = homeDir + "/Library/Preferences";
+    const struct {
+        const char* name;
+        std::string folder;  // what becomes a link to nothing, for the second way of failing
+        std::function<bool(int n)> write;  // writes n; whether it went to disk
+        std::function<std::optional<std::string>()> kept;
+        const char* keptAfterFour;  // what kept() reads once 4 is written
+        std::string said;           // after the program's name; "*" stands for the system's reason
+    } stores[] = {
+        {"user defaults", preferences,
+         [](int n) {
+             UserDefaults::standard().setInteger("n", n);
+             return UserDefaults::standard().synchronize();
+         },
+         [&] { return FileManager::readFile(preferences + "/defaults.json"); }, R"({"n":4})",
+         preferences + "/defaults.json cannot be written (*): what the user defaults hold is lost when the program "
+                       "ends, unless a later write succeeds\n"},
+        {"keychain item", keychainDir, [](int n) { return Keychain::setString("item", std::to_string(n)); },
+         [&] { return FileManager::readFile(keychainDir + "/item.item"); }, "4",
+         keychainDir + "/item.item cannot be written (*): a keychain item that cannot be written is not kept\n"},
+    };
+    for (const auto& store : stores) {
+        for (const bool linkToNothing : {false, true}) {
+            SCOPED_TRACE(std::string(store.name) + (linkToNothing ? ", a link to nothing" : ", the rename refused"));
+            relaunch();
+            ASSERT_TRUE(store.write(1));
+            testing::internal::CaptureStderr();
+            {
+                harness::FileFaults faults;
+                faults.failRename = !linkToNothing;
+                if (linkToNothing) {
+                    ASSERT_TRUE(FileManager::removeItem(store.folder));
+                    ASSERT_EQ(::symlink((homeDir + "/nothing").c_str(), store.folder.c_str()), 0);
+                }
+                EXPECT_FALSE(store.write(2));
+                EXPECT_FALSE(store.write(3));
+                if (linkToNothing) {
+                    ASSERT_TRUE(FileManager::removeFile(store.folder));
+                }
+            }
+            std::string said = "test_platform_foundation: " + store.said;
+            said.replace(said.find('*'), 1, linkToNothing ? "No such file or directory" : "Read-only file system");
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), said);
+            testing::internal::CaptureStderr();
+            EXPECT_TRUE(store.write(4));
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+            EXPECT_EQ(store.kept(), store.keptAfterFour);
+        }
+    }
+}
+
 // A folder that cannot be made the member's alone says why, with the system's reason, and is left
 // as it was: a folder on a read-only mount keeps its mode, one its user may not make stays
 // missing. What can be told before anything is tried changes nothing and refuses only what no
-// attempt could mend.
+// attempt could mend (a link to nothing, a file or a link to one, a path under either).
 TEST_F(PersistenceTest, AFolderThatCannotBeMadePrivateSaysTheSystemsReason) {
     const std::string wide = homeDir + "/wide", missing = homeDir + "/missing", plain = homeDir + "/plain";
     ASSERT_TRUE(FileManager::createDirectories(wide));
@@ -448,13 +506,21 @@ TEST_F(PersistenceTest, AFolderThatCannotBeMadePrivateSaysTheSystemsReason) {
     harness::FileFaults faults;
     faults.chmodError = EROFS;
     faults.mkdirError = EACCES;
+    const std::string nowhere = homeDir + "/nowhere", linkedFile = homeDir + "/linked";
+    ASSERT_EQ(::symlink((homeDir + "/nothing").c_str(), nowhere.c_str()), 0);
+    ASSERT_EQ(::symlink(plain.c_str(), linkedFile.c_str()), 0);
     const struct {
         std::string path, made, told;
     } cases[] = {
         {wide, wide + " is open to other users and its mode cannot be changed (Read-only file system)", ""},
         {missing, missing + " cannot be made (Permission denied)", ""},
-        {plain + "/under", plain + "/under cannot be read (Not a directory)", plain + "/under cannot be read (Not a directory)"},
-        {plain, plain + " is not a folder", plain + " is not a folder"},
+        {plain + "/under", plain + "/under cannot be made (Not a directory)", plain + "/under cannot be made (Not a directory)"},
+        {plain, plain + " is not a folder (Not a directory)", plain + " is not a folder (Not a directory)"},
+        {linkedFile, linkedFile + " is not a folder (Not a directory)", linkedFile + " is not a folder (Not a directory)"},
+        {nowhere, nowhere + " is a link to nothing (No such file or directory)",
+         nowhere + " is a link to nothing (No such file or directory)"},
+        {nowhere + "/under", nowhere + "/under cannot be made (No such file or directory)",
+         nowhere + "/under cannot be made (No such file or directory)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -480,7 +546,7 @@ TEST_F(PersistenceTest, AHomeOpenToOthersIsMadePrivateAndStaleTemporariesGoEvery
     EXPECT_EQ(FileManager::makePrivateFolder(homeDir + "/made/here"), "");
     EXPECT_TRUE(FileManager::isDirectory(homeDir + "/made/here"));
     ASSERT_TRUE(FileManager::writeFile(homeDir + "/plain", "x"));
-    EXPECT_EQ(FileManager::makePrivateFolder(homeDir + "/plain"), homeDir + "/plain is not a folder");
+    EXPECT_EQ(FileManager::makePrivateFolder(homeDir + "/plain"), homeDir + "/plain is not a folder (Not a directory)");
 
     const std::string ended = std::to_string(endedProcess());
     const std::string stale[] = {home + "/a.data.tmp-" + ended + "-1", home + "/Library/Caches/x/b.tmp-" + ended + "-7"};
