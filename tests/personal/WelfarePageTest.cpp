@@ -185,7 +185,8 @@ TEST_F(WelfarePage, YearsOfServiceGiveTheFlightBenefitAndGateTheInternationalCou
     } cases[] = {
         {"0", kNoYears, false},     {nullptr, kNoYears, false}, {"abc", kNoYears, false}, {"-2", kNoYears, false},
         {"1", kOneToFour, true},    {"3", kOneToFour, true},    {"4", kOneToFour, true},  {"5", kFiveAndMore, true},
-        {"12", kFiveAndMore, true}, {"1年", kOneToFour, true},
+        {"12", kFiveAndMore, true}, {"1年", kOneToFour, true},  {" 5", kFiveAndMore, true}, {"+1", kOneToFour, true},
+        {"1e3", kOneToFour, true},  {"5.9", kFiveAndMore, true},
     };
     service.reply(kCoupons, coupons("0"));
     for (const auto& c : cases) {
