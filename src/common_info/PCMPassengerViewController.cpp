@@ -255,7 +255,8 @@ std::shared_ptr<pf::TableViewCell> PCMPassengerViewController::cellForRowAtIndex
             tableView.dequeueReusableCell(ConnectCell::kReuseIdentifier, indexPath));
         cell->name_label->setText(t->userName);
         cell->number_ID_label->setText(t->certNo);
-        cell->typelabel->setText(GlobalUtils::certNameWithCertType(std::to_string(Amounts::leadingInteger(t->certType))));
+        const long certType = Amounts::leadingInteger(t->certType);
+        cell->typelabel->setText(GlobalUtils::certNameWithCertType(std::to_string(certType)));
         return cell;
     }
     if (row >= contactArrayM_.size()) return blankRow();

@@ -50,7 +50,8 @@ void InsuranceViewCell::setDataSource(std::shared_ptr<PCMFlightOrderModel> order
     insuranceName->sizeToFit();
     const bool insured = o.flightPassengers.empty() || !o.flightPassengers.front() ||
                          o.flightPassengers.front()->isInsure != "0";
-    const long copies = OrderViewKit::countTimes(Amounts::leadingInteger(o.totalPerson), long(o.flightSegments.size()));
+    const long copies =
+        OrderViewKit::countTimes(Amounts::leadingInteger(o.totalPerson), long(o.flightSegments.size()));
     countLabel->setText(insured ? " " + std::to_string(copies) + " 份" : std::string(" 无 "));
     countLabel->sizeToFit();
     const std::string flightNo =
