@@ -1,6 +1,7 @@
 #include "account/ZCTradeKeyboard.h"
 
 #include "account/ZCAudioTool.h"
+#include "core/Amounts.h"
 #include "core/SharedSelf.h"
 #include "platform/controllers/Screen.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -31,7 +32,7 @@ void ZCTradeKeyboard::setUp() {
         key->setBackgroundImage(pf::Image::named("trade.bundle/number_bg"), pf::ControlState::Normal);
         key->titleLabel()->setFont(digit ? pf::Font::named("HelveticaNeue-Light", 0.06875 * w)
                                          : pf::Font::system(0.046875 * w));
-        if (digit) key->tag = std::stol(title);
+        if (digit) key->tag = Amounts::leadingInteger(title);
         key->addTarget(self, &ZCTradeKeyboard::keyTouchedDown, pf::ControlEvents::TouchDown);
         key->addTarget(self, &ZCTradeKeyboard::keyReleased, pf::ControlEvents::TouchUpInside);
         addSubview(key);

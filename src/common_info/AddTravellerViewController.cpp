@@ -1,11 +1,10 @@
 #include "common_info/AddTravellerViewController.h"
 
-#include <cstdlib>
-
 #include "common_info/AddTravellerLabelTableViewCell.h"
 #include "common_info/AddTravellerTfTableViewCell.h"
 #include "common_info/PCMNWE+CommonInfo.h"
 #include "core/booking/TravellerModel.h"
+#include "core/Amounts.h"
 #include "core/CheckUtils.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Lookups.h"
@@ -69,8 +68,6 @@ std::optional<double> identityBirthDate(const std::string& number) {
     return pf::DateFormatter::parse(layout.substr(6, 8), "yyyyMMdd");
 }
 
-long certTypeNumber(const std::string& certType) { return std::atol(certType.c_str()); }
-
 pf::AttributedString noteText(const std::string& text, size_t redFrom, size_t redLength) {
     pf::AttributedString note(text);
     if (redLength > 0) note.addForegroundColor(kTravellerNoteRed, {redFrom, redLength});
@@ -103,7 +100,7 @@ void AddTravellerViewController::viewDidLoad() {
     rightBtn_ = save;
 
     if (travellerModel) {
-        idMode_ = travellerModel->certType.empty() || certTypeNumber(travellerModel->certType) == 1;
+        idMode_ = travellerModel->certType.empty() || Amounts::leadingInteger(travellerModel->certType) == 1;
     } else {
         travellerModel = std::make_shared<TravellerModel>();
         if (tentCertType.empty() || tentCertType == "1") {
@@ -236,7 +233,7 @@ std::shared_ptr<pf::TableViewCell> AddTravellerViewController::cellForRowAtIndex
         case Row::Sex:
             caption = "性别";
             if (!t.sex.empty()) {
-                const long n = std::atol(t.sex.c_str());
+                const long n = Amounts::leadingInteger(t.sex);
                 shown = n == 0 ? "男" : n == 1 ? "女" : "";
             }
             break;
@@ -463,7 +460,7 @@ std::optional<AddTravellerViewController::Failure> AddTravellerViewController::c
     if (t.certType.empty()) t.certType = tentCertType;
     if (t.certNo.empty()) return Failure{"请输入证件号码"};
 
-    const long kind = certTypeNumber(t.certType);
+    const long kind = Amounts::leadingInteger(t.certType);
     if (kind == 2 || (kind >= 5 && kind <= 9)) {
         if (!CheckUtils::isPassport(t.certNo)) return Failure{"请输入正确的证件号码"};
     } else if (kind == 3 || kind == 4) {

@@ -1,8 +1,8 @@
 #include "common_info/AddressRegions.h"
 
 #include <algorithm>
-#include <cstdlib>
 
+#include "core/Amounts.h"
 #include "platform/foundation/FileManager.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/foundation/Value.h"
@@ -14,7 +14,7 @@ namespace {
 std::vector<std::pair<std::string, const pf::Value*>> numberedEntries(const pf::Value& dict) {
     std::vector<std::pair<long, const pf::Value*>> keyed;
     if (!dict.isDict()) return {};
-    for (const auto& key : dict.keys()) keyed.emplace_back(std::atol(key.c_str()), &dict[key]);
+    for (const auto& key : dict.keys()) keyed.emplace_back(Amounts::leadingInteger(key), &dict[key]);
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::pair<std::string, const pf::Value*>> out;
     for (const auto& [n, value] : keyed) {

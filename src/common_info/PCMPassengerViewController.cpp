@@ -1,7 +1,6 @@
 #include "common_info/PCMPassengerViewController.h"
 
-#include <cstdlib>
-
+#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Lookups.h"
 #include "core/GlobalUtils+Member.h"
@@ -256,7 +255,8 @@ std::shared_ptr<pf::TableViewCell> PCMPassengerViewController::cellForRowAtIndex
             tableView.dequeueReusableCell(ConnectCell::kReuseIdentifier, indexPath));
         cell->name_label->setText(t->userName);
         cell->number_ID_label->setText(t->certNo);
-        cell->typelabel->setText(GlobalUtils::certNameWithCertType(std::to_string(std::atoi(t->certType.c_str()))));
+        const long certType = Amounts::leadingInteger(t->certType);
+        cell->typelabel->setText(GlobalUtils::certNameWithCertType(std::to_string(certType)));
         return cell;
     }
     if (row >= contactArrayM_.size()) return blankRow();

@@ -1,9 +1,9 @@
 #include "common_info/TravellerTableViewCell.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "core/booking/TravellerModel.h"
+#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Lookups.h"
 #include "core/SharedSelf.h"
@@ -20,7 +20,7 @@ const pf::Color kTravellerErrorRed = pf::Color::rgb255(224, 0, 47);
 
 // Certificate names of the picker's row, by the number the type reads as.
 std::string pickerCertName(const std::string& certType) {
-    return GlobalUtils::certNameWithCertType(std::to_string(std::atoi(certType.c_str())));
+    return GlobalUtils::certNameWithCertType(std::to_string(Amounts::leadingInteger(certType)));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "orders/InsuranceViewCell.h"
 
+#include "core/Amounts.h"
 #include "core/ServiceReply.h"
 #include "core/SharedSelf.h"
 #include "core/orders/PCMFlightOrderModel.h"
@@ -49,7 +50,8 @@ void InsuranceViewCell::setDataSource(std::shared_ptr<PCMFlightOrderModel> order
     insuranceName->sizeToFit();
     const bool insured = o.flightPassengers.empty() || !o.flightPassengers.front() ||
                          o.flightPassengers.front()->isInsure != "0";
-    const long long copies = pf::Value(o.totalPerson).toInt() * (long long)o.flightSegments.size();
+    const long copies =
+        OrderViewKit::countTimes(Amounts::leadingInteger(o.totalPerson), long(o.flightSegments.size()));
     countLabel->setText(insured ? " " + std::to_string(copies) + " 份" : std::string(" 无 "));
     countLabel->sizeToFit();
     const std::string flightNo =

@@ -4,12 +4,10 @@
 
 #include "core/Amounts.h"
 #include "core/orders/PCMFlightOrderModel.h"
-#include "platform/foundation/Value.h"
+#include "orders/OrderViewKit.h"
 #include "widgets/FeeLines.h"
 
 namespace {
-
-long long whole(const std::string& text) { return pf::Value(text).toInt(); }
 
 std::string at(const std::vector<std::string>& fares, size_t index) {
     return index < fares.size() ? fares[index] : std::string();
@@ -34,7 +32,7 @@ void MoneyDetailMessage::setDataSource(std::shared_ptr<PCMFlightOrderModel> orde
     addRuleUnder(heading);
 
     std::string adultFare, childFare;
-    if (whole(o.childrenNum) <= 0) {
+    if (Amounts::leadingInteger(o.childrenNum) <= 0) {
         adultFare = at(arrayM_, 0);
     } else {
         for (size_t i = 0; i < o.flightPassengers.size(); ++i) {
@@ -48,9 +46,11 @@ void MoneyDetailMessage::setDataSource(std::shared_ptr<PCMFlightOrderModel> orde
     }
 
     FeeLines lines;
-    if (whole(o.adultNum) > 0) lines.add("成人票价：", "￥" + adultFare + "*" + o.adultNum);
-    if (whole(o.childrenNum) > 0) lines.add("儿童票价：", "￥" + childFare + "*" + o.childrenNum);
-    lines.add("民航发展基金：", "￥50*" + std::to_string(whole(o.totalPerson) - whole(o.childrenNum)));
+    if (Amounts::leadingInteger(o.adultNum) > 0) lines.add("成人票价：", "￥" + adultFare + "*" + o.adultNum);
+    if (Amounts::leadingInteger(o.childrenNum) > 0) lines.add("儿童票价：", "￥" + childFare + "*" + o.childrenNum);
+    const long adults =
+        OrderViewKit::countLess(Amounts::leadingInteger(o.totalPerson), Amounts::leadingInteger(o.childrenNum));
+    lines.add("民航发展基金：", "￥50*" + std::to_string(adults));
     const bool firstInsured = !o.flightPassengers.empty() && o.flightPassengers.front() &&
                               o.flightPassengers.front()->isInsure == "1";
     if (o.channelType != "51BOOK" && firstInsured) lines.add("保险费用：", "￥30*" + o.totalPerson);

@@ -34,8 +34,10 @@ pf::Size measure(const std::string& text, double size, double maxWidth);
 std::shared_ptr<pf::Label> label(pf::View* parent, double size, const pf::Color& colour,
                                  bool bold = false);
 
-// The integer a text of the service begins with ("12.5" 12, "" and "abc" 0).
-long integerValue(const std::string& text);
+// Counts the service gives (read by Amounts::leadingInteger, to a long's limits) multiplied and
+// lessened for a fare line: a × b and a − b, held at the largest (smallest) long a result would pass.
+long countTimes(long a, long b);
+long countLess(long a, long b);
 // "(null)" taken out of a text built from values that may be missing.
 std::string withoutNull(const std::string& text);
 

@@ -15,7 +15,8 @@
 // after every read: "推荐您入住以下酒店" and "更多<city>酒店", which opens the hotel list of that
 // city from now to 24 hours later; a refused or failed suggestion keeps what was shown).
 //
-// Below status 2 the bar at the bottom shows "￥" and the amount due as "去支付" pays it, by its
+// Below status 2 (the status by its integer value: " 1" and "1a" are 1, none 0) the bar at the
+// bottom shows "￥" and the amount due as "去支付" pays it, by its
 // integer value ("1867.60" shows 1867; one that is no plain decimal, which nothing pays, as it
 // came), the toggle "明细" (or a tap on the amount) opens the price breakdown over a dimmed
 // backdrop (a tap on the backdrop closes it at once), and "去支付" pays the order again. The

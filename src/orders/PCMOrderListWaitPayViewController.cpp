@@ -6,6 +6,7 @@
 #include "base/Routes.h"
 #include "base/screens/HotelScreens.h"
 #include "base/screens/OrdersScreens.h"
+#include "core/Amounts.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/SharedSelf.h"
 #include "core/orders/PCMNWE+Orders.h"
@@ -264,7 +265,7 @@ void PCMOrderListWaitPayViewController::didSelectRowAtIndexPath(pf::TableView& t
     tableView.deselectRow(indexPath, false);
     auto item = itemAt(indexPath);
     if (!item) return;
-    const long type = OrderViewKit::integerValue(item->orderType);
+    const long type = Amounts::leadingInteger(item->orderType);
     if (type == 2) {
         Router::pushForResult(*this, Routes::kHotelOrderDetail, {.code = item->orderNum, .model = item}, nullptr);
     } else if (type == 1) {
@@ -276,7 +277,7 @@ void PCMOrderListWaitPayViewController::didSelectRowAtIndexPath(pf::TableView& t
 
 void PCMOrderListWaitPayViewController::pay(const std::shared_ptr<PCMOrderListModel>& item) {
     if (!item) return;
-    const long type = OrderViewKit::integerValue(item->orderType);
+    const long type = Amounts::leadingInteger(item->orderType);
     if (type == 2) PayAgainFlow::payHotel(*this, *item);
     if (type == 1) PayAgainFlow::payFlight(*this, PayAgainFlow::Starter::WaitPay, item->orderNum);
 }

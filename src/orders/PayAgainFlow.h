@@ -10,9 +10,10 @@
 // exponent, "NaN", past the ceiling, or no text or number at all) opens no page; the payment
 // screens' failure text "您的支付好像出现了问题，请重新支付" says so. The price lines show a fare as
 // a shown sum (every decimal counted, "%.0f"); a tax, the voucher, the points and a staff cut
-// ("1" and "3"; a "2" by every decimal) count by their integer value (Amounts::integerValue:
-// "20.505" is a voucher of 20 shown as it came, "-￥20.505"; "1250.555" points are 2 yuan); one
-// that is no amount counts 0 and adds no line. A coupon of another kind shows its own "代金券" line
+// ("1" and "3"; a "2" by every decimal) count by their integer value (Amounts::integerValue: the
+// leading decimal integer, "20.505" and "20abc" a voucher of 20 shown as it came, "-￥20.505";
+// "1250.555" points are 2 yuan); one without a leading number, below zero or past the ceiling
+// counts 0 and adds no line. A coupon of another kind shows its own "代金券" line
 // as the service wrote its amount, whatever it holds ("-￥20.505", "-￥0012.5"). What the lines of
 // a screen leave out (a deduction it does not read) the payment page names as such.
 // A hotel order goes to the hotel payment screen (route hotel/pay) from the list item alone, its

@@ -2,6 +2,7 @@
 
 #include "base/Router.h"
 #include "base/screens/CommonInfoScreens.h"
+#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/ImageCommon.h"
@@ -222,7 +223,7 @@ std::string PCMInfoViewController::detailFor(long section, long row) const {
         if (!isZqv_) return orChoose(GlobalUtils::getEmail().value_or(""), "去填写");
         const std::string single = GlobalUtils::getSingle();
         if (single.empty()) return "去选择";
-        const long n = pf::Value(single).toInt();
+        const long n = Amounts::leadingInteger(single);
         return single.size() == 1 && n >= 1 && n <= 6 ? kSingleTexts[n - 1] : "";
     }
     default: return "";

@@ -1,7 +1,5 @@
 #include "personal/PCMPersonnelViewController.h"
 
-#include <cstdlib>
-
 #include "base/Contracts.h"
 #include "base/Router.h"
 #include "base/screens/FlightScreens.h"
@@ -58,9 +56,6 @@ pf::Font stepped(double size, bool bold = false) {
     const double s = size + DisplayHelpers::screenFontStep();
     return bold ? pf::Font::boldSystem(s) : pf::Font::system(s);
 }
-
-// The leading decimal integer of a text, 0 when there is none.
-long integerValue(const std::string& text) { return std::strtol(text.c_str(), nullptr, 10); }
 
 // The flight benefit by the years of service.
 const char* flightText(long years) {
@@ -190,7 +185,7 @@ void PCMPersonnelViewController::setValues() {
 }
 
 long PCMPersonnelViewController::workingAge() const {
-    return personnelModel_ ? integerValue(personnelModel_->workingage) : 0;
+    return personnelModel_ ? Amounts::leadingInteger(personnelModel_->workingage) : 0;
 }
 
 void PCMPersonnelViewController::getTotalScoreamount() {
@@ -281,9 +276,10 @@ void PCMPersonnelViewController::queryAirlineTicketCoupon() {
 
 void PCMPersonnelViewController::couponsAnswered(const InternationalCouponsModel& coupons,
                                                  const std::shared_ptr<ProgressOverlay>& hud) {
-    // The points a coupon costs: the integer value of `airticketamount` ("30000.555" costs 30000;
-    // one that is no plain decimal costs 0, which offers nothing).
-    perScore_ = Amounts::integerValue(coupons.airticketamount);
+    // The points a coupon costs: the integer value of `airticketamount` as a cost ("30000.555" and
+    // "30000元" cost 30000; one without a leading number, or below zero, costs 0, which offers
+    // nothing; one past the ceiling is never paid: the exchange refuses it).
+    perScore_ = Amounts::requiredValue(coupons.airticketamount);
     couponCount_ = long(coupons.count);
     std::vector<std::string> exchanged;
     for (const auto& coupon : coupons.listCouponEn) {
@@ -308,8 +304,9 @@ void PCMPersonnelViewController::couponsAnswered(const InternationalCouponsModel
         hud->hide(true, 1);
         return;
     }
-    if (perScore_ <= 0) {
-        // A cost that is no amount offers nothing to exchange: the answer reads as no answer.
+    if (perScore_ <= 0 || !Amounts::payable(perScore_)) {
+        // A cost of no points, or one past the ceiling that no balance pays, offers nothing to
+        // exchange: the answer reads as no answer.
         if (!hud) return;
         hud->setMode(ProgressOverlayMode::Text);
         hud->setLabelText(kNotFoundText);

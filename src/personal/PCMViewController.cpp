@@ -1,7 +1,5 @@
 #include "personal/PCMViewController.h"
 
-#include <cstdlib>
-
 #include "base/Contracts.h"
 #include "base/Router.h"
 #include "base/screens/FriendsScreens.h"
@@ -9,6 +7,7 @@
 #include "base/screens/PersonalScreens.h"
 #include "base/screens/PointsScreens.h"
 #include "base/screens/WalletScreens.h"
+#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/PCMNWE+MemberInfo.h"
@@ -217,7 +216,7 @@ void PCMViewController::UpdateTitleDate() {
     add("我的好友", "my_friend");
     add("我的权益", "personal_rights");
     if (GlobalUtils::isUserLogin()) add("我的信息", "personal_news");
-    if (accountModel_ && std::atol(accountModel_->msg.c_str()) == 1) add("员工福利", "fuli");
+    if (accountModel_ && Amounts::leadingInteger(accountModel_->msg) == 1) add("员工福利", "fuli");
     add("设置", "set_image_icon");
     add("意见反馈", "feedback_image_icon");
     if (pf::UserDefaults::standard().objectForKey("isAdmin").toString() == "1") add("会员数/下载量", "download_count");
@@ -225,7 +224,7 @@ void PCMViewController::UpdateTitleDate() {
 }
 
 std::string PCMViewController::levelDigit(const std::string& rank) {
-    const long r = std::atol(rank.c_str()) % 10;
+    const long r = Amounts::leadingInteger(rank) % 10;
     if (r != 0) return std::to_string(r);
     return rank.empty() ? "1" : "10";
 }
@@ -402,7 +401,7 @@ void PCMViewController::fillOrdersCell(pf::TableViewCell& cell) {
     title->setTextAlignment(pf::TextAlignment::Center);
     title->userInteractionEnabled = false;
     button->addSubview(title);
-    if (std::atol(countStr_.c_str()) > 0) {
+    if (Amounts::leadingInteger(countStr_) > 0) {
         const pf::Font font = pf::Font::system(step() + 10);
         const pf::Size size = pf::TextMetrics::current().measure(countStr_, font);
         const double titleWidth = pf::TextMetrics::current().widthOf(kOrdersTitle, pf::Font::boldSystem(step() + 17));

@@ -85,7 +85,7 @@ long balanceValue(const std::string& text) { return Amounts::integerValue(text);
 
 void run(BaseViewController& screen, long count, long cost, const std::optional<std::string>& balance,
          std::function<void(const Exchanged&)> exchanged) {
-    // A cost that is no amount above 0 within the ceiling exchanges nothing.
+    // A cost of no points, or past the ceiling, exchanges nothing.
     if (cost <= 0 || !Amounts::payable(cost)) return;
     pf::Analytics::shared().event("submit_flight_international_coupons");
     const long points = balanceValue(balance ? *balance : GlobalUtils::getTotalScore());

@@ -2,9 +2,9 @@
 // CouponExchange: the exchange of points for staff flight coupons, the same wherever it runs (the
 // success screen's exchange again, the welfare page's sheet through Contracts::kExchangeCoupons).
 //
-// run(): a cost that is no amount above 0 within the ceiling (a cost the service gave counts its
-// integer value, Amounts::integerValue: one that is no plain decimal reads 0) is refused: nothing
-// is asked or posted. Otherwise it reports "submit_flight_international_coupons", then
+// run(): a cost that is not above 0, or past the ceiling (a cost the service gave counts its integer
+// value as a cost, Amounts::requiredValue: "30000元" 30000, past the ceiling never paid), is
+// refused: nothing is asked or posted. Otherwise it reports "submit_flight_international_coupons", then
 //   1. a balance (the screen's, else the kept `usertotalscore`, by its integer value) not above
 //      the cost asks "您的账户积分不足" with "取消" and "立即充值", which opens the top-up for the
 //      shortfall (rounded up to a multiple of 500, at least 500): a balance equal to the cost is
@@ -50,8 +50,8 @@ void run(BaseViewController& screen, long count, long cost, const std::optional<
 void offer(BaseViewController& screen, unsigned long couponCount, long perScore,
            const std::optional<std::string>& balance, std::function<void()> done);
 
-// The balance as a number: its integer value (Amounts::integerValue: "1250.555" 1250; a text that
-// is no plain decimal within the ceiling counts as 0).
+// The balance as a number: its integer value (Amounts::integerValue: "1250.555" 1250, "22999积分"
+// 22999; below zero, past the ceiling or without a leading number 0).
 long balanceValue(const std::string& text);
 
 }  // namespace CouponExchange

@@ -21,9 +21,10 @@ namespace {
 
 const pf::Color kBarRed = pf::Color::rgb255(240, 60, 70);
 
-// "-30000" for "30000": the points paid, as the member's balance moved, counted by their integer
-// value ("30000.555" paid 30000); points that are no plain decimal show as missing ones do, "0".
-std::string paid(const std::string& score) { return std::to_string(-Amounts::integerValue(score)); }
+// "-30000" for "30000": the points paid, as the member's balance moved, counted as the cost they
+// are (Amounts::requiredValue: "30000.555" and "30000元" paid 30000; points without a leading
+// number, or below zero, show "0"; past the ceiling "-100000001", the cost no balance reaches).
+std::string paid(const std::string& score) { return std::to_string(-Amounts::requiredValue(score)); }
 
 // One coupon's row: the caption, the number and the points.
 std::shared_ptr<pf::View> couponRow(double y, std::shared_ptr<pf::Label>& code, std::shared_ptr<pf::Label>& score) {
@@ -109,9 +110,9 @@ void ExchangeSuccessViewController::setData() {
 void ExchangeSuccessViewController::openRules() { Router::push(*this, Routes::kExchangeCouponHelp, {}); }
 
 void ExchangeSuccessViewController::exchangeAgainAction() {
-    // The cost is the first coupon's points by their integer value; one of 0 (points that are no
-    // plain decimal among them) is none: the exchange refuses it (CouponExchange::run).
-    const long perScore = Amounts::integerValue(coupons_.score_first);
+    // The cost is the first coupon's points as the row shows them; one of 0 is none, and one past
+    // the ceiling is never paid: the exchange refuses both (CouponExchange::run).
+    const long perScore = Amounts::requiredValue(coupons_.score_first);
     std::weak_ptr<ExchangeSuccessViewController> weak = sharedSelf(this);
     auto help = [weak] {
         if (auto s = weak.lock()) s->openRules();

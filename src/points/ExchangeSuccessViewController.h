@@ -5,8 +5,9 @@
 // one coupon at the first coupon's points and runs the exchange (CouponExchange); once the
 // service gives the coupon ("兑换成功" for 1 s) it fills the second row with the first row's
 // points and the button goes. The bar's "使用规则" opens the rules. The points count by their
-// integer value (Amounts::integerValue: "30000.555" reads "-30000" and costs 30000); points that
-// are no plain decimal show as "0", and cost nothing to exchange: the exchange refuses them.
+// integer value as a cost (Amounts::requiredValue: "30000.555" and "30000元" read "-30000" and
+// cost 30000); points without a leading number or below zero show "0" and points past the ceiling
+// "-100000001": the exchange refuses both.
 //
 // Each appearance asks for the points balance ("score/queryScore") and keeps its display form
 // for the exchange; a refused or failed query keeps the balance it had (none: the kept

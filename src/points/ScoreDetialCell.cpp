@@ -65,7 +65,8 @@ void ScoreDetialCell::setRecordModel(const std::shared_ptr<ScoreRecordModel>& re
     timeLabel_->setText(when ? pf::DateFormatter("MM月dd日").stringFromDate(*when) : std::string());
     dateLabel_->setText(when ? pf::DateFormatter("HH:mm:ss").stringFromDate(*when) : std::string());
     bookNumLabel_->setText(record->order_number);
-    // The points moved by their integer value ("120.5" shows 120; no plain decimal shows 0).
+    // The points moved by their integer value ("120.5" and "120分" show 120; none, below zero or past
+    // the ceiling 0).
     const std::string score = pf::format("%s%ld", signFor(record->use_type), Amounts::integerValue(record->score_amount));
     scoreLabel_->setFont(recordFont(14, true));
     scoreLabel_->setText(score);

@@ -30,9 +30,11 @@ const pf::Color kGrey = pf::Color::rgb255(112, 112, 112);
 const pf::Color kRed = pf::Color::rgb255(240, 60, 70);
 
 double payWidth() { return pf::Screen::main().bounds().size.width; }
-// The yuan of the order by their integer value (0 when the text is no plain decimal).
-long moneyValue(const std::string& money) { return Amounts::integerValue(money); }
-
+// The yuan of the order by their integer value: as the cost the wallet must cover
+// (Amounts::requiredValue: past the ceiling no balance covers it), and as the worth shown
+// (Amounts::integerValue: past the ceiling it is worth nothing).
+long moneyCost(const std::string& money) { return Amounts::requiredValue(money); }
+long moneyWorth(const std::string& money) { return Amounts::integerValue(money); }
 
 // The 0.5-point line under a row.
 void addRowLine(pf::TableViewCell& cell, double height) {
@@ -74,8 +76,8 @@ void ScoreRechargePayViewController::viewDidLoad() {
     pay.orderNum = order_.orderNum;
     pay.prodType = order_.prodType;
     pay.consumeWay = "10";
-    pay.totalMoney = std::to_string(moneyValue(order_.money));
-    pay.walletAmount = moneyValue(order_.money);
+    pay.totalMoney = std::to_string(moneyCost(order_.money));
+    pay.walletAmount = moneyCost(order_.money);
     pay.negativeBalanceReadsSaved = true;
     pay.busyWhileOrdering = true;
     pay.orderingText = "加载中...";
@@ -142,7 +144,7 @@ std::shared_ptr<pf::TableViewCell> ScoreRechargePayViewController::amountCell(pf
         cell->contentView()->addSubview(pointsLabel(pf::Rect(100, 20, 120, 20), order_.money, 17, kRed));
         cell->contentView()->addSubview(pointsLabel(pf::Rect(payWidth() - 35, 20, 20, 20), "元", 17, kRed));
         if (!order_.ismoney) {
-            const std::string worth = pf::format("价值%ld积分", moneyValue(order_.money) * kPointsPerYuan);
+            const std::string worth = pf::format("价值%ld积分", moneyWorth(order_.money) * kPointsPerYuan);
             cell->contentView()->addSubview(
                 pointsLabel(pf::Rect(100, 48, payWidth() - 115, 16), worth, 13, pf::Color::lightGray()));
         }

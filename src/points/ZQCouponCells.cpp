@@ -113,7 +113,8 @@ void ZQCouponCell::setCouponModel(const std::shared_ptr<ZQCouponModel>& coupon) 
     const auto kind = batch->ezyCoupon ? batch->ezyCoupon : std::make_shared<ZQEzyCouponModel>();
     const bool usable = coupon->isuse == "2";
     const pf::Color tone = usable ? kCouponRed : kCouponGrey;
-    // The face value and minimum show by their integer value ("50.5" shows 50; no plain decimal 0).
+    // The face value and minimum show by their integer value ("50.5" and "50元" show 50; none 0); a
+    // face value past the ceiling shows 0 and a minimum past it 100000001, which no order reaches.
     const long face = Amounts::integerValue(kind->discount);
 
     pf::AttributedString price(pf::format("￥%ld", face));
@@ -123,7 +124,7 @@ void ZQCouponCell::setCouponModel(const std::shared_ptr<ZQCouponModel>& coupon) 
     couponPriceLabel_->setAttributedText(price);
 
     if (kind->useType == "1") {
-        couponDetailLabel_->setText(pf::format("满%ld减%ld", Amounts::integerValue(kind->moneyHightline), face));
+        couponDetailLabel_->setText(pf::format("满%ld减%ld", Amounts::requiredValue(kind->moneyHightline), face));
     } else if (kind->useType == "2") {
         couponDetailLabel_->setText("付款时可用");
     } else {

@@ -1,7 +1,8 @@
 #include "points/ZqvMedalCells.h"
 
-#include <cstdlib>
+#include <limits>
 
+#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "platform/controllers/Screen.h"
 #include "platform/foundation/Strings.h"
@@ -109,13 +110,15 @@ ZqvHeaderCollectionReusableView::ZqvHeaderCollectionReusableView() {
 }
 
 void ZqvHeaderCollectionReusableView::setMedalCount(const std::string& count) {
-    const long n = std::strtol(count.c_str(), nullptr, 10);
+    const long n = Amounts::leadingInteger(count);
     pf::AttributedString collected("已收集了 " + count + " 枚勋章");
     collected.addForegroundColor(kCountRed, {5, pf::utf16Length(count)});
     collected.addFont(wallFont(22), {5, pf::utf16Length(count)});
     medalCount_->setAttributedText(collected);
     if (n < kSlots) {
-        pf::AttributedString left(pf::format("还有 %ld 枚待收集", kSlots - n));
+        // A count so far below zero that the medals left would pass a long stays at the largest.
+        constexpr long kMost = std::numeric_limits<long>::max();
+        pf::AttributedString left(pf::format("还有 %ld 枚待收集", n > kSlots - kMost ? kSlots - n : kMost));
         left.addForegroundColor(kCountRed, {3, 1});
         left.addFont(wallFont(22), {3, 1});
         medalLabel_->setAttributedText(left);

@@ -1,13 +1,18 @@
 #include "wallet/PCMAllFeedbackController.h"
 
-#include <cstdlib>
+#include <limits>
 
+#include "core/Amounts.h"
 #include "core/SharedSelf.h"
 #include "wallet/PCMAllFeedbackModel.h"
 
 namespace {
 
-std::string oneMore(const std::string& count) { return std::to_string(std::atol(count.c_str()) + 1); }
+// The count's integer value plus 1; a count already at the largest long stays there.
+std::string oneMore(const std::string& count) {
+    const long n = Amounts::leadingInteger(count);
+    return std::to_string(n < std::numeric_limits<long>::max() ? n + 1 : n);
+}
 
 }  // namespace
 

@@ -51,8 +51,8 @@ pf::AttributedString amountText(const std::string& amount, const char* unit) {
 }
 
 // What a number of points is worth: "相当于<yuan>元现金", 500 points a yuan, of the integer value of
-// the points, whatever their decimals (Amounts::integerValue: "1250.555" 1250; "-5" 0); nothing
-// above 0 is worth "0".
+// the points, whatever follows their leading number (Amounts::integerValue: "1250.555" 1250, "1e3"
+// 1; "-5" and past the ceiling 0); nothing above 0 is worth "0".
 std::string cashValue(const std::string& points) {
     const long whole = Amounts::integerValue(points);
     if (whole <= 0) return "相当于0元现金";

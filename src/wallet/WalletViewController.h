@@ -22,8 +22,9 @@
 // 1080; "-1.5元"; "00012元"); a value that is neither a text nor a number is none, "0元". The points
 // show as the service wrote them too ("1250.555积分", "-5积分"; null markers read as 0, a value that
 // is neither a text nor a number as a missing one) and are worth their integer value
-// (Amounts::integerValue: "1250.555" as 1250; what is no plain decimal is worth
-// "相当于0元现金"). A failure changes nothing. A pull on the table asks both again.
+// (Amounts::integerValue: "1250.555" as 1250, "1e3" as 1; what has no leading number, is below
+// zero or past the ceiling is worth "相当于0元现金"). A failure changes nothing. A pull on the
+// table asks both again.
 //
 // Actions, each reporting its analytics event first; all but the first two need a member and
 // open their screen after a login made from the login sheet:

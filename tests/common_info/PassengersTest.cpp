@@ -112,6 +112,33 @@ TEST_F(Passengers, EveryShowingAsksForTheContactsThenTheTravellersAndTheRowsShow
     EXPECT_EQ(service.requestCount(kTravellersPath), 2u);
 }
 
+// A traveller's certificate name is that of the integer value of its type (the leading decimal
+// integer after blanks and a sign); a value outside 1 to 7 has none.
+TEST_F(Passengers, TheCertificateNameIsThatOfTheTypesIntegerValue) {
+    service.reply(kContactsPath, okReply("[]"));
+    service.reply(kTravellersPath, okReply(R"([
+        {"id":"T1","userName":"一号","certType":" 2","certNo":"N1"},
+        {"id":"T2","userName":"二号","certType":"2号","certNo":"N2"},
+        {"id":"T3","userName":"三号","certType":"+6","certNo":"N3"},
+        {"id":"T4","userName":"四号","certType":"1e3","certNo":"N4"},
+        {"id":"T5","userName":"五号","certType":"7.9","certNo":"N5"},
+        {"id":"T6","userName":"六号","certType":"-1","certNo":"N6"},
+        {"id":"T7","userName":"七号","certType":"8","certNo":"N7"}])"));
+    open();
+    const std::vector<std::string> shown = {"姓名|一号|护照|N1|", "姓名|二号|护照|N2|", "姓名|三号|港澳通行证|N3|",
+                                            "姓名|四号|身份证|N4|", "姓名|五号|其他|N5|", "姓名|六号|N6|", "姓名|七号|N7|"};
+    auto table = pages()[0];
+    for (size_t row = 0; row < shown.size(); ++row) {
+        std::string texts;
+        std::function<void(const std::shared_ptr<pf::View>&)> walk = [&](const std::shared_ptr<pf::View>& v) {
+            if (auto l = std::dynamic_pointer_cast<pf::Label>(v); l && !l->text().empty()) texts += l->text() + "|";
+            for (const auto& sub : v->subviews()) walk(sub);
+        };
+        if (auto cell = table->cellForRowAtIndexPath(pf::IndexPath::forRow(long(row), 0))) walk(cell);
+        EXPECT_EQ(texts, shown[row]);
+    }
+}
+
 TEST_F(Passengers, EachPageFollowsItsOwnReply) {
     struct Case {
         const char* name;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CommonInfoFixture.h"
+#include "platform/controllers/ShownAlert.h"
 #include "common_info/AddTravellerViewController.h"
 #include "core/booking/TravellerModel.h"
 #include "platform/controllers/BarButtonItem.h"
@@ -171,6 +172,47 @@ TEST_F(TravellerForm, ChoosingAnotherCertificateEmptiesTheNumberAndShowsItsRows)
     chooseCertificate("取消");
     EXPECT_TRUE(d.sees("身份证"));
     EXPECT_EQ(rowCount(), 4);
+}
+
+// An edited traveller's certificate type and sex read as numbers by their integer value (the
+// leading decimal integer after blanks and a sign): type 1 is the identity card's four rows, any
+// other the eight; sex 0 shows "男", 1 "女", another number nothing; and the number is checked by
+// the type so read.
+TEST_F(TravellerForm, AnEditedTravellersTypeAndSexReadByTheirIntegerValue) {
+    const struct {
+        const char *certType, *sex;
+        long rows;
+        const char* sexShown;  // "" neither
+        const char* refusal;   // of the number "E1" on saving
+    } cases[] = {
+        {" 1", "", 4, "", "请输入正确的身份证号码"},  {"1号", "", 4, "", "请输入正确的身份证号码"},
+        {"+1", "", 4, "", "请输入正确的身份证号码"},  {"1e3", "", 4, "", "请输入正确的身份证号码"},
+        {" 2", " 1", 8, "女", "请输入正确的证件号码"}, {"2号", "0.9", 8, "男", "请输入正确的证件号码"},
+        {"+3", "+1", 8, "女", "请输入正确的证件号码"}, {"2", "x", 8, "男", "请输入正确的证件号码"},
+        {"2", "2", 8, "", "请输入正确的证件号码"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.certType) + " sex " + c.sex);
+        auto traveller = std::make_shared<TravellerModel>();
+        traveller->id = "T1";
+        traveller->userName = "张伟";
+        traveller->certType = c.certType;
+        traveller->certNo = "E1";
+        traveller->sex = c.sex;
+        traveller->lastName = "ZHANG";
+        traveller->fristName = "WEI";
+        traveller->birthday = "1990-01-01";
+        open([traveller](TForm& f) { f.travellerModel = traveller; });
+        EXPECT_EQ(rowCount(), c.rows);
+        EXPECT_EQ(d.sees("女"), std::string(c.sexShown) == "女");
+        EXPECT_EQ(d.sees("男"), std::string(c.sexShown) == "男");
+        save();
+        EXPECT_EQ(frontAlert().message, c.refusal);
+        EXPECT_EQ(service.requestCount("traveler/saveOrUpdate"), 0u);
+        while (pf::ShownAlert::front()) press(pf::ShownAlert::front()->buttonTitles().front());
+        nav->popToRootViewController(false);
+        d.pump(0.5);
+    }
 }
 
 TEST_F(TravellerForm, FieldsRefuseEmojiSingleBlanksAndTooLongEntries) {

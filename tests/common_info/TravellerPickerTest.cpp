@@ -97,6 +97,23 @@ TEST_F(TravellerPicker, ListsTheMembersTravellersOnEveryAppearanceAndTicksTheBoo
     EXPECT_EQ(ticks(), (std::vector<bool>{false, true, false, false, false}));
 }
 
+// A row names the certificate of the integer value of its type (the leading decimal integer after
+// blanks and a sign); a value outside 1 to 7 has no name.
+TEST_F(TravellerPicker, ARowNamesTheCertificateOfTheTypesIntegerValue) {
+    open(1);
+    service.reply("traveler/getAllTravelers", okReply(R"([
+        {"id":"T1","userName":"一号","certType":" 2","certNo":"N1","type":"1"},
+        {"id":"T2","userName":"二号","certType":"6号","certNo":"N2","type":"1"},
+        {"id":"T3","userName":"三号","certType":"+3","certNo":"N3","type":"1"},
+        {"id":"T4","userName":"四号","certType":"1e3","certNo":"N4","type":"1"},
+        {"id":"T5","userName":"五号","certType":"-7","certNo":"N5","type":"1"}])"));
+    push(std::make_shared<BaseViewController>());
+    nav->popViewController(false);
+    d.pump(1);
+    ASSERT_EQ(rowCount(), 5);
+    for (const char* shown : {"护照 N1", "港澳通行证 N2", "军人证 N3", "身份证 N4", " N5"}) EXPECT_TRUE(d.sees(shown)) << shown;
+}
+
 TEST_F(TravellerPicker, AReplyOtherThanSuccessLeavesAnEmptyListAndNoMessage) {
     service.reply("traveler/getAllTravelers", refusedReply("系统繁忙"));
     push(std::make_shared<TPicker>());

@@ -376,7 +376,9 @@ TEST_F(FlightOrderDetail, TheBreakdownListsTheFaresFundInsuranceAndDeductions) {
     auto halfCoupon = oneWay;
     halfCoupon.set("couponAmount", "0.5");
     halfCoupon.set("pointsDeduction", "0.9");
-    // Sums that are no amount read as missing ones: a fare of 0, no deduction lines.
+    // A fare that is no amount reads as a missing one, 0; a voucher and points read by their
+    // integer value ("20abc" 20, shown as written; "3 0" 3). The breakdown cannot read the
+    // voucher's text as an amount, so the 3 yuan its lines leave out of the 160 due are named.
     auto noAmounts = oneWay;
     noAmounts.set("couponAmount", "20abc");
     noAmounts.set("pointsDeduction", "3 0");
@@ -392,7 +394,8 @@ TEST_F(FlightOrderDetail, TheBreakdownListsTheFaresFundInsuranceAndDeductions) {
         {"deductions", due(deductions, "2537"),
          {"成人票 ￥1200 * 2", "民航发展基金 ￥50 * 2", "航空意外险 ￥30 * 2", "代金券 -￥20", "积分抵现 -￥3"}},
         {"under a yuan", due(halfCoupon, "2560"), {"成人票 ￥1200 * 2", "民航发展基金 ￥50 * 2", "航空意外险 ￥30 * 2"}},
-        {"no amounts", due(noAmounts, "160"), {"成人票 ￥0 * 2", "民航发展基金 ￥50 * 2", "航空意外险 ￥30 * 2"}},
+        {"no amounts", due(noAmounts, "160"),
+         {"成人票 ￥0 * 2", "民航发展基金 ￥50 * 2", "航空意外险 ￥30 * 2", "代金券 -￥20abc", "积分抵现 -￥3", "其他费用 ￥3"}},
     };
     for (const auto& c : cases) {
         open(c.order);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -363,11 +364,16 @@ TEST_F(PayAgain, VoucherPointsAndStaffLinesFollowTheScreenThatStarted) {
         // A voucher shows as the service wrote it, every decimal and every zero before it kept.
         {"all", "0", "0", R"([{"coupontype":"9","couponamount":"20.505"},{"coupontype":"9","couponamount":"0012.5"}])",
          {"代金券", "代金券"}, {"-￥20.505", "-￥0012.5"}, -1, false},
-        // Staff cuts that are no amount add nothing; a voucher that is none shows as it came.
+        // Staff cuts count their integer value ("30 9" 30, "1e39" 1), a "2" its sum ("5abc" none:
+        // 0); a voucher shows as it came.
         {"all", "0", "0",
          R"([{"coupontype":"1","fullsubtract":"30 9"},{"coupontype":"2","couponamount":"5abc"},
              {"coupontype":"3","couponamount":"1e39"},{"coupontype":"9","couponamount":"12 0"}])",
-         {"代金券"}, {"-￥12 0"}, -1, false},
+         {"代金券", "员工特权"}, {"-￥12 0", "-￥31"}, -1, false},
+        // Below zero or past the ceiling a staff cut counts nothing.
+        {"all", "0", "0",
+         R"([{"coupontype":"1","fullsubtract":"-30"},{"coupontype":"3","couponamount":"100000001"}])",
+         {}, {}, -1, false},
         {"detail", "20", "500", "[]", {"代金券", "积分抵现"}, {"-￥20", "-￥1"}, 0, true},
         {"detail", "0.9", "499", R"([{"coupontype":"1","fullsubtract":"30"},{"coupontype":"1","fullsubtract":"45"}])",
          {}, {}, 45, true},
@@ -488,9 +494,30 @@ TEST_F(PayAgain, AnAmountDuePaysItsIntegerValueAboveZeroOrOpensNoPage) {
     }
 }
 
-// The page's lines read each fare, tax, voucher and points cut as a shown sum: one that is no
-// amount (two decimals at most, within the ceiling) shows as a missing one and adds no line.
-TEST_F(PayAgain, PriceLinesReadWhatIsNoAmountAsMissing) {
+// The page's lines read each fare as a shown sum (a plain decimal within the ceiling, rounded; any
+// other text a missing one, 0) and each tax, voucher and points cut by its integer value (the
+// leading decimal integer: "936abc" 936, "+12" 12; 0 below zero and past the ceiling), the voucher
+// shown as the service wrote it.
+TEST_F(PayAgain, PriceLinesReadFaresAsSumsAndCutsByTheirIntegerValue) {
+    const std::string missing = "成人票 ￥0 * 2; 儿童票 ￥600 * 1; 民航发展基金 ￥50 * 2; 意外险 ￥30 * 3";
+    // The lines each value gives (every passenger's fare and fuel surcharge, the voucher and the
+    // points all that value), and whether the page says a cut was used; a value not listed reads
+    // as a missing one: no cut, none used.
+    const std::map<std::string, std::pair<std::string, bool>> read = {
+        {R"("1240.9")", {"成人票 ￥1241 * 2; 儿童票 ￥600 * 1; 民航发展基金 ￥1290 * 2; 意外险 ￥30 * 3; 代金券 -￥1240.9; 积分 -￥2", true}},
+        {R"("0.60")", {"成人票 ￥1 * 2; 儿童票 ￥600 * 1; 民航发展基金 ￥50 * 2; 意外险 ￥30 * 3", false}},
+        {R"("9 36")", {"成人票 ￥0 * 2; 儿童票 ￥600 * 1; 民航发展基金 ￥59 * 2; 意外险 ￥30 * 3; 代金券 -￥9 36", true}},
+        {R"("936abc")", {"成人票 ￥0 * 2; 儿童票 ￥600 * 1; 民航发展基金 ￥986 * 2; 意外险 ￥30 * 3; 代金券 -￥936abc; 积分 -￥1", true}},
+        {R"("1e39")", {"成人票 ￥0 * 2; 儿童票 ￥600 * 1; 民航发展基金 ￥51 * 2; 意外险 ￥30 * 3; 代金券 -￥1e39", true}},
+        {"1e39", {"成人票 ￥0 * 2; 儿童票 ￥600 * 1; 民航发展基金 ￥51 * 2; 意外险 ￥30 * 3; 代金券 -￥1e+39", true}},
+        {R"("1e309")", {"成人票 ￥0 * 2; 儿童票 ￥600 * 1; 民航发展基金 ￥51 * 2; 意外险 ￥30 * 3; 代金券 -￥1e309", true}},
+        // A number too large for an integer is kept as its decimal text, "9.22337203685478e+18".
+        {"9223372036854775808",
+         {"成人票 ￥0 * 2; 儿童票 ￥600 * 1; 民航发展基金 ￥59 * 2; 意外险 ￥30 * 3; 代金券 -￥9.22337203685478e+18", true}},
+        {R"("12 40")", {"成人票 ￥0 * 2; 儿童票 ￥600 * 1; 民航发展基金 ￥62 * 2; 意外险 ￥30 * 3; 代金券 -￥12 40", true}},
+        {R"("+12")", {"成人票 ￥0 * 2; 儿童票 ￥600 * 1; 民航发展基金 ￥62 * 2; 意外险 ￥30 * 3; 代金券 -￥+12", true}},
+        {R"(" 12")", {"成人票 ￥0 * 2; 儿童票 ￥600 * 1; 民航发展基金 ￥62 * 2; 意外险 ￥30 * 3; 代金券 -￥ 12", true}},
+    };
     std::vector<std::string> values = harness::hostileAmounts();
     values.push_back(R"("1240.9")");
     for (const auto& value : values) {
@@ -504,16 +531,13 @@ TEST_F(PayAgain, PriceLinesReadWhatIsNoAmountAsMissing) {
         order.set("points", json(value));
         const auto p = payFromWaitPay(order);
         ASSERT_EQ(topRoute(), Routes::kFlightOrderPay.name);
-        // "1240.9" and "0.60" are sums of yuan like any other (the fare rounded, the tax, voucher
-        // and points whole: 0.60 gives none); the rest read as missing: 0, and no cut.
-        const bool amount = value == R"("1240.9")";
-        const std::string cuts = amount ? R"(,"代金券","积分")" : "";
-        EXPECT_EQ(p["headTitleArray"], json(R"(["成人票","儿童票","民航发展基金","意外险")" + cuts + "]"));
-        EXPECT_EQ(p["headContentArray"],
-                  json(amount                   ? R"J(["￥1241 * 2","￥600 * 1","￥1290 * 2","￥30 * 3","-￥1240.9","-￥2"])J"
-                       : value == R"("0.60")" ? R"J(["￥1 * 2","￥600 * 1","￥50 * 2","￥30 * 3"])J"
-                                              : R"J(["￥0 * 2","￥600 * 1","￥50 * 2","￥30 * 3"])J"));
-        EXPECT_EQ(p["useCoupon"], pf::Value(amount));
+        std::string lines;
+        for (size_t i = 0; i < p["headTitleArray"].size(); ++i) {
+            lines += (i ? "; " : "") + p["headTitleArray"][i].asString() + " " + p["headContentArray"][i].asString();
+        }
+        const auto expected = read.count(value) ? read.at(value) : std::make_pair(missing, false);
+        EXPECT_EQ(lines, expected.first);
+        EXPECT_EQ(p["useCoupon"], pf::Value(expected.second));
         nav->popToRootViewController(false);
         d.pump(0.5);
     }

@@ -1,6 +1,8 @@
 // The order centre's amounts, fed through the screens that read them: every amount counted,
-// compared, deducted or paid by its integer value ("10.555" is 10, "-10" and "" are 0, or no
-// payment where the amount is paid), and every amount shown as the service wrote it.
+// compared or deducted by its integer value (the leading decimal integer after blanks and a sign:
+// "10.555" and "300元" are 10 and 300, "1e3" 1; "-10", "" and one past the ceiling 0), every
+// amount paid strictly (no payment for what is no plain decimal), and every amount shown as the
+// service wrote it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -84,6 +86,26 @@ public:  // the readers of the tables' rows
         const std::string line = priceLine(title);
         backToTheOpener();
         return line;
+    }
+
+    // The insurance row of the detail of an issued order: " <copies> 份".
+    std::string insuranceCopies(pf::Value order) {
+        order.set("orderStatus", "3");
+        openDetail(order);
+        d.dragList(0, -600);  // the row lies below the passengers
+        d.pump(1);
+        auto copies = std::dynamic_pointer_cast<pf::Label>(d.findContaining(" 份"));
+        const std::string shown = copies ? copies->text() : "no copies";
+        backToTheOpener();
+        return shown;
+    }
+    // Whether the detail offers 去支付, as it does for an order awaiting payment.
+    std::string payBar(const pf::Value& order) {
+        openDetail(order);
+        auto pay = d.find("去支付");
+        const std::string shown = pay && !pay->hidden && pay->superview() && !pay->superview()->hidden ? "pay bar" : "no pay bar";
+        backToTheOpener();
+        return shown;
     }
 
     // The amount the bar beside 去支付 shows.
@@ -283,61 +305,157 @@ TEST_F(IntegerAmounts, OrderReaders) {
         {"fare detail: voucher", "10.555", "代金券： -￥10.555"},
         {"fare detail: voucher", "-10", "no line"},
         {"fare detail: voucher", "", "no line"},
+        {"fare detail: voucher", " 300", "代金券： -￥ 300"},
+        {"fare detail: voucher", "300元", "代金券： -￥300元"},
+        {"fare detail: voucher", "1e3", "代金券： -￥1e3"},
+        {"fare detail: voucher", "+10", "代金券： -￥+10"},
+        {"fare detail: voucher", "100000001", "no line"},
         {"fare detail: points cut", "10.555", "积分抵现： -￥10"},
         {"fare detail: points cut", "-10", "no line"},
         {"fare detail: points cut", "", "no line"},
+        {"fare detail: points cut", " 300", "积分抵现： -￥300"},
+        {"fare detail: points cut", "300元", "积分抵现： -￥300"},
+        {"fare detail: points cut", "1e3", "积分抵现： -￥1"},
+        {"fare detail: points cut", "+10", "积分抵现： -￥10"},
+        {"fare detail: points cut", "100000001", "no line"},
         {"fare detail: amount paid", "10.555", "支付金额: ￥10"},
         {"fare detail: amount paid", "-10", "支付金额: ￥"},
         {"fare detail: amount paid", "", "支付金额: ￥"},
+        {"fare detail: amount paid", " 300", "支付金额: ￥"},
+        {"fare detail: amount paid", "300元", "支付金额: ￥"},
+        {"fare detail: amount paid", "1e3", "支付金额: ￥"},
+        {"fare detail: amount paid", "+10", "支付金额: ￥"},
+        {"fare detail: amount paid", "100000001", "支付金额: ￥"},
         {"breakdown: voucher", "10.555", "代金券 -￥10.555"},
         {"breakdown: voucher", "-10", "no line"},
         {"breakdown: voucher", "", "no line"},
+        {"breakdown: voucher", " 300", "代金券 -￥ 300"},
+        {"breakdown: voucher", "300元", "代金券 -￥300元"},
+        {"breakdown: voucher", "1e3", "代金券 -￥1e3"},
+        {"breakdown: voucher", "+10", "代金券 -￥+10"},
+        {"breakdown: voucher", "100000001", "no line"},
         {"breakdown: points cut", "10.555", "积分抵现 -￥10"},
         {"breakdown: points cut", "-10", "no line"},
         {"breakdown: points cut", "", "no line"},
+        {"breakdown: points cut", " 300", "积分抵现 -￥300"},
+        {"breakdown: points cut", "300元", "积分抵现 -￥300"},
+        {"breakdown: points cut", "1e3", "积分抵现 -￥1"},
+        {"breakdown: points cut", "+10", "积分抵现 -￥10"},
+        {"breakdown: points cut", "100000001", "no line"},
         {"bar: amount due", "10.555", "￥10"},
         {"bar: amount due", "-10", "￥-10"},  // nothing pays it: shown as it came
         {"bar: amount due", "", "￥"},
+        {"bar: amount due", " 300", "￥ 300"},
+        {"bar: amount due", "300元", "￥300元"},
+        {"bar: amount due", "1e3", "￥1e3"},
+        {"bar: amount due", "+10", "￥+10"},
+        {"bar: amount due", "100000001", "￥100000001"},
         {"refund: insurance", "10.555", "保险费用 ￥20"},  // two passengers chosen
         {"refund: insurance", "-10", "保险费用 ￥0"},
         {"refund: insurance", "", "保险费用 ￥0"},
+        {"refund: insurance", " 300", "保险费用 ￥600"},
+        {"refund: insurance", "300元", "保险费用 ￥600"},
+        {"refund: insurance", "1e3", "保险费用 ￥2"},
+        {"refund: insurance", "+10", "保险费用 ￥20"},
+        {"refund: insurance", "100000001", "保险费用 ￥0"},
         {"pay again: amount due", "10.555", "10"},
         {"pay again: amount due", "-10", refused},
         {"pay again: amount due", "", refused},
+        {"pay again: amount due", " 300", refused},
+        {"pay again: amount due", "300元", refused},
+        {"pay again: amount due", "1e3", refused},
+        {"pay again: amount due", "+10", refused},
+        {"pay again: amount due", "100000001", refused},
         {"pay again from the detail: amount due", "10.555", "10"},
         {"pay again from the detail: amount due", "-10", refused},
         {"pay again from the detail: amount due", "", refused},
+        {"pay again from the detail: amount due", " 300", refused},
+        {"pay again from the detail: amount due", "300元", refused},
+        {"pay again from the detail: amount due", "1e3", refused},
+        {"pay again from the detail: amount due", "+10", refused},
+        {"pay again from the detail: amount due", "100000001", refused},
         // Every passenger's fuel surcharge, the airport fee the fixture's (50 for an adult, 0 for a child).
         {"pay again: fund (fuel surcharge)", "10.555", "￥60 * 2(成人)，￥10 * 1(儿童)"},
         {"pay again: fund (fuel surcharge)", "-10", "￥50 * 2"},
         {"pay again: fund (fuel surcharge)", "", "￥50 * 2"},
+        {"pay again: fund (fuel surcharge)", " 300", "￥350 * 2(成人)，￥300 * 1(儿童)"},
+        {"pay again: fund (fuel surcharge)", "300元", "￥350 * 2(成人)，￥300 * 1(儿童)"},
+        {"pay again: fund (fuel surcharge)", "1e3", "￥51 * 2(成人)，￥1 * 1(儿童)"},
+        {"pay again: fund (fuel surcharge)", "+10", "￥60 * 2(成人)，￥10 * 1(儿童)"},
+        {"pay again: fund (fuel surcharge)", "100000001", "￥50 * 2"},
         {"pay again: fund (airport fee)", "10.555", "￥10 * 2(成人)，￥10 * 1(儿童)"},
         {"pay again: fund (airport fee)", "-10", "￥0 * 2"},
         {"pay again: fund (airport fee)", "", "￥0 * 2"},
+        {"pay again: fund (airport fee)", " 300", "￥300 * 2(成人)，￥300 * 1(儿童)"},
+        {"pay again: fund (airport fee)", "300元", "￥300 * 2(成人)，￥300 * 1(儿童)"},
+        {"pay again: fund (airport fee)", "1e3", "￥1 * 2(成人)，￥1 * 1(儿童)"},
+        {"pay again: fund (airport fee)", "+10", "￥10 * 2(成人)，￥10 * 1(儿童)"},
+        {"pay again: fund (airport fee)", "100000001", "￥0 * 2"},
         {"pay again: voucher", "10.555", "代金券 -￥10.555, used"},
         {"pay again: voucher", "-10", "no line, none used"},
         {"pay again: voucher", "", "no line, none used"},
+        {"pay again: voucher", " 300", "代金券 -￥ 300, used"},
+        {"pay again: voucher", "300元", "代金券 -￥300元, used"},
+        {"pay again: voucher", "1e3", "代金券 -￥1e3, used"},
+        {"pay again: voucher", "+10", "代金券 -￥+10, used"},
+        {"pay again: voucher", "100000001", "no line, none used"},
         {"pay again: points", "10.555", "no line, used"},  // below 500: no yuan, but points used
         {"pay again: points", "-10", "no line, none used"},
         {"pay again: points", "", "no line, none used"},
+        {"pay again: points", " 300", "no line, used"},
+        {"pay again: points", "300元", "no line, used"},
+        {"pay again: points", "1e3", "no line, used"},
+        {"pay again: points", "+10", "no line, used"},
+        {"pay again: points", "1000积分", "积分 -￥2, used"},
+        {"pay again: points", "100000001", "no line, none used"},
         {"pay again from the flight orders: staff cut", "10.555", "员工特权 -￥10, none used"},
         {"pay again from the flight orders: staff cut", "-10", "no line, none used"},
         {"pay again from the flight orders: staff cut", "", "no line, none used"},
+        {"pay again from the flight orders: staff cut", " 300", "员工特权 -￥300, none used"},
+        {"pay again from the flight orders: staff cut", "300元", "员工特权 -￥300, none used"},
+        {"pay again from the flight orders: staff cut", "1e3", "员工特权 -￥1, none used"},
+        {"pay again from the flight orders: staff cut", "+10", "员工特权 -￥10, none used"},
+        {"pay again from the flight orders: staff cut", "100000001", "no line, none used"},
         {"pay again from the flight orders: staff coupon", "10.555", "员工特权 -￥10, none used"},
         {"pay again from the flight orders: staff coupon", "-10", "no line, none used"},
         {"pay again from the flight orders: staff coupon", "", "no line, none used"},
+        {"pay again from the flight orders: staff coupon", " 300", "员工特权 -￥300, none used"},
+        {"pay again from the flight orders: staff coupon", "300元", "员工特权 -￥300, none used"},
+        {"pay again from the flight orders: staff coupon", "1e3", "员工特权 -￥1, none used"},
+        {"pay again from the flight orders: staff coupon", "+10", "员工特权 -￥10, none used"},
+        {"pay again from the flight orders: staff coupon", "100000001", "no line, none used"},
         {"pay again from the detail: staff cut", "10.555", "10"},
         {"pay again from the detail: staff cut", "-10", "0"},
         {"pay again from the detail: staff cut", "", "0"},
+        {"pay again from the detail: staff cut", " 300", "300"},
+        {"pay again from the detail: staff cut", "300元", "300"},
+        {"pay again from the detail: staff cut", "1e3", "1"},
+        {"pay again from the detail: staff cut", "+10", "10"},
+        {"pay again from the detail: staff cut", "100000001", "0"},
         {"pay again: hotel total", "10.555", "10"},
         {"pay again: hotel total", "-10", refused},
         {"pay again: hotel total", "", refused},
+        {"pay again: hotel total", " 300", refused},
+        {"pay again: hotel total", "300元", refused},
+        {"pay again: hotel total", "1e3", refused},
+        {"pay again: hotel total", "+10", refused},
+        {"pay again: hotel total", "100000001", refused},
         {"pay again: hotel points cut", "10.555", "10"},
         {"pay again: hotel points cut", "-10", refused},  // a cut that is no amount refuses the payment
         {"pay again: hotel points cut", "", "0"},
+        {"pay again: hotel points cut", " 300", refused},
+        {"pay again: hotel points cut", "300元", refused},
+        {"pay again: hotel points cut", "1e3", refused},
+        {"pay again: hotel points cut", "+10", refused},
+        {"pay again: hotel points cut", "100000001", refused},
         {"pay again: hotel coupon cut", "10.555", "10"},
         {"pay again: hotel coupon cut", "-10", refused},
         {"pay again: hotel coupon cut", "", "0"},
+        {"pay again: hotel coupon cut", " 300", refused},
+        {"pay again: hotel coupon cut", "300元", refused},
+        {"pay again: hotel coupon cut", "1e3", refused},
+        {"pay again: hotel coupon cut", "+10", refused},
+        {"pay again: hotel coupon cut", "100000001", refused},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.reader) + " of \"" + row.value + "\"");
@@ -346,7 +464,72 @@ TEST_F(IntegerAmounts, OrderReaders) {
     }
 }
 
-// What the Parts show "%@" of shows as the service wrote it: not re-read, not cut, a sign kept.
+// The counts and the status of a flight order read by their integer value as they are (a sign kept,
+// 0 when no number leads); a count so large that a line's product or difference passes what a
+// long holds shows the largest (smallest) long.
+TEST_F(IntegerAmounts, OrderCounts) {
+    using Reader = std::function<std::string(IntegerAmounts&, const std::string&)>;
+    auto roundTrip = [](pf::Value order) {
+        auto segments = order["flightSegments"];
+        segments.push(segments[0]);
+        order.set("flightSegments", segments);
+        return order;
+    };
+    const std::map<std::string, Reader> readers = {
+        {"breakdown: fund, one way",
+         [](IntegerAmounts& t, const std::string& v) { return t.breakdownLine(with("adultNum", v), "民航发展基金"); }},
+        {"breakdown: fund, round trip",
+         [roundTrip](IntegerAmounts& t, const std::string& v) {
+             return t.breakdownLine(roundTrip(with("adultNum", v)), "民航发展基金");
+         }},
+        {"fare detail: fund (one child)",
+         [](IntegerAmounts& t, const std::string& v) { return t.fareDetailLine(with("totalPerson", v), "民航发展基金："); }},
+        {"detail: insurance copies, round trip",
+         [roundTrip](IntegerAmounts& t, const std::string& v) { return t.insuranceCopies(roundTrip(with("totalPerson", v))); }},
+        {"detail: status", [](IntegerAmounts& t, const std::string& v) { return t.payBar(with("orderStatus", v)); }},
+    };
+    struct Row {
+        const char *reader, *value, *shown;
+    };
+    const Row rows[] = {
+        {"breakdown: fund, one way", "2", "民航发展基金 ￥50 * 2"},
+        {"breakdown: fund, one way", " 2", "民航发展基金 ￥50 * 2"},
+        {"breakdown: fund, one way", "2人", "民航发展基金 ￥50 * 2"},
+        {"breakdown: fund, one way", "1e3", "民航发展基金 ￥50 * 1"},
+        {"breakdown: fund, one way", "+2", "民航发展基金 ￥50 * 2"},
+        {"breakdown: fund, one way", "-2", "民航发展基金 ￥50 * -2"},
+        {"breakdown: fund, one way", "", "民航发展基金 ￥50 * 0"},
+        {"breakdown: fund, round trip", "2人", "民航发展基金 ￥50 * 4"},
+        {"breakdown: fund, round trip", "4611686018427387903", "民航发展基金 ￥50 * 9223372036854775806"},
+        {"breakdown: fund, round trip", "4611686018427387904", "民航发展基金 ￥50 * 9223372036854775807"},
+        {"breakdown: fund, round trip", "-4611686018427387905", "民航发展基金 ￥50 * -9223372036854775808"},
+        {"fare detail: fund (one child)", "3", "民航发展基金： ￥50*2"},
+        {"fare detail: fund (one child)", " 3人", "民航发展基金： ￥50*2"},
+        {"fare detail: fund (one child)", "1e3", "民航发展基金： ￥50*0"},
+        {"fare detail: fund (one child)", "+3", "民航发展基金： ￥50*2"},
+        {"fare detail: fund (one child)", "", "民航发展基金： ￥50*-1"},
+        {"fare detail: fund (one child)", "-9223372036854775807", "民航发展基金： ￥50*-9223372036854775808"},
+        {"fare detail: fund (one child)", "-9223372036854775808", "民航发展基金： ￥50*-9223372036854775808"},
+        {"detail: insurance copies, round trip", "3", " 6 份"},
+        {"detail: insurance copies, round trip", "3人", " 6 份"},
+        {"detail: insurance copies, round trip", "1e3", " 2 份"},
+        {"detail: insurance copies, round trip", "9223372036854775807", " 9223372036854775807 份"},
+        {"detail: status", "1", "pay bar"},
+        {"detail: status", " 1", "pay bar"},
+        {"detail: status", "1a", "pay bar"},
+        {"detail: status", "", "pay bar"},
+        {"detail: status", "2", "no pay bar"},
+        {"detail: status", "+2", "no pay bar"},
+        {"detail: status", "3.5", "no pay bar"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.reader) + " of \"" + row.value + "\"");
+        ASSERT_EQ(readers.count(row.reader), 1u);
+        EXPECT_EQ(readers.at(row.reader)(*this, row.value), row.shown);
+    }
+}
+
+// What a screen fills in with "%@" shows as the service wrote it: not re-read, not cut, a sign kept.
 TEST_F(IntegerAmounts, OrderAmountsShowAsWritten) {
     using Reader = std::function<std::string(IntegerAmounts&, const std::string&)>;
     auto refundSum = [](const std::string& field, const std::string& title) -> Reader {

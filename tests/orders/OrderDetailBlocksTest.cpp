@@ -135,14 +135,15 @@ TEST_F(OrderDetailBlocks, FareDetailListsFaresFundInsuranceAndDeductions) {
         d.pump(1.1);
     }
 
-    // Sums that are no amount show as missing ones: no voucher or points line, no amount to pay.
+    // The voucher and the points cut count by their integer value ("20abc" 20, shown as written;
+    // "1e39" 1); an amount to pay that is no plain decimal shows as a missing one.
     auto hostile = order(kFamily);
     hostile->couponAmount = "20abc";
     hostile->pointsDeduction = "1e39";
     hostile->waitPayAmount = "12 80";
     ASSERT_NO_FATAL_FAILURE(openFareDetail(hostile));
-    EXPECT_FALSE(d.sees("代金券："));
-    EXPECT_FALSE(d.sees("积分抵现："));
+    EXPECT_TRUE(d.sees("-￥20abc")) << d.describe();
+    EXPECT_TRUE(d.sees("-￥1"));
     EXPECT_TRUE(d.sees("支付金额:"));
     EXPECT_TRUE(d.sees("￥")) << d.describe();
     ASSERT_TRUE(d.tap("支付金额:"));

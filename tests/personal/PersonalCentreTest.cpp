@@ -126,6 +126,11 @@ TEST_F(PersonalCentre, SummaryReplyTable) {
          "(none)", true, "我的世界"},
         {"level 1, one order", R"({"memberId":"M1","mrgrade":"1"})", R"("count":1)", R"("80")", "1", "1", false,
          "我的世界"},
+        // Each by its integer value: the leading decimal integer after blanks and a sign.
+        {"level, staff and orders after blanks and signs", R"({"memberId":"M1","mrgrade":" 23级","msg":"1e3"})",
+         R"("count":"+2")", R"("80")", "3", "2", true, "我的世界"},
+        {"level, staff and orders below zero", R"({"memberId":"M1","mrgrade":"-23","msg":"-1"})", R"("count":"-2")",
+         R"("80")", "-3", "(none)", false, "我的世界"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -4,6 +4,8 @@
 // buttons.
 #include "PersonalFixture.h"
 
+#include <map>
+
 #include "base/screens/FlightScreens.h"
 #include "base/screens/HotelScreens.h"
 #include "core/GlobalUtils+Secrets.h"
@@ -183,7 +185,8 @@ TEST_F(WelfarePage, YearsOfServiceGiveTheFlightBenefitAndGateTheInternationalCou
     } cases[] = {
         {"0", kNoYears, false},     {nullptr, kNoYears, false}, {"abc", kNoYears, false}, {"-2", kNoYears, false},
         {"1", kOneToFour, true},    {"3", kOneToFour, true},    {"4", kOneToFour, true},  {"5", kFiveAndMore, true},
-        {"12", kFiveAndMore, true}, {"1年", kOneToFour, true},
+        {"12", kFiveAndMore, true}, {"1年", kOneToFour, true},  {" 5", kFiveAndMore, true}, {"+1", kOneToFour, true},
+        {"1e3", kOneToFour, true},  {"5.9", kFiveAndMore, true},
     };
     service.reply(kCoupons, coupons("0"));
     for (const auto& c : cases) {
@@ -283,15 +286,28 @@ TEST_F(WelfarePage, TheCouponQueryOpensTheExchangedCouponsOrSaysWhyNot) {
          nullptr, "-1240"},
         {"a cost of three decimals", harness::okReply(R"({"count":1,"airticketamount":30000.555,"listCouponEn":[]})"),
          "sheet", nullptr, "-30000"},
+        {"a cost with its unit", harness::okReply(R"({"count":1,"airticketamount":"30000元","listCouponEn":[]})"),
+         "sheet", nullptr, "-30000"},
+        {"at the ceiling", harness::okReply(R"({"count":1,"airticketamount":"100000000","listCouponEn":[]})"),
+         "sheet", nullptr, "-100000000"},
         {"past the ceiling", harness::okReply(R"({"count":1,"airticketamount":"100000001","listCouponEn":[]})"), "",
          PCMPersonnelViewController::kNotFoundText},
     };
-    // A coupon whose cost has no integer value of points above 0 is not offered: the answer reads
-    // as none, and nothing can be exchanged.
+    // A cost is the integer value of the points (the leading decimal integer: "9 36" 9, "+12" 12).
+    // A coupon whose cost is not above 0, or past the ceiling, is not offered: the answer reads as
+    // none, and nothing can be exchanged.
+    const std::map<std::string, const char*> offered = {
+        {R"("9 36")", "-9"},  {R"("936abc")", "-936"}, {R"("1e39")", "-1"}, {"1e39", "-1"},
+        {R"("1e309")", "-1"}, {R"("12 40")", "-12"},   {R"("+12")", "-12"}, {R"(" 12")", "-12"},
+        {"9223372036854775808", "-9"},  // a number too large for an integer: "9.22337203685478e+18"
+    };
     for (const auto& hostile : harness::hostileAmounts()) {
-        cases.push_back({"costing " + hostile,
-                         harness::okReply(R"({"count":1,"listCouponEn":[],"airticketamount":)" + hostile + "}"), "",
-                         PCMPersonnelViewController::kNotFoundText});
+        const auto reply = harness::okReply(R"({"count":1,"listCouponEn":[],"airticketamount":)" + hostile + "}");
+        if (offered.count(hostile)) {
+            cases.push_back({"costing " + hostile, reply, "sheet", nullptr, offered.at(hostile)});
+        } else {
+            cases.push_back({"costing " + hostile, reply, "", PCMPersonnelViewController::kNotFoundText});
+        }
     }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,6 +2,8 @@
 // payment password, keypad, the service's answers) and the welfare page's exchange by contract.
 #include "PointsFixture.h"
 
+#include <map>
+
 #include "base/Contracts.h"
 #include "core/Amounts.h"
 #include "platform/ui/Button.h"
@@ -204,10 +206,18 @@ TEST_F(CouponExchangeTest, APaidTopUpReturnsToTheExchange) {
     EXPECT_TRUE(panes.empty()) << "not the wallet pane";
 }
 
-// A cost whose integer value is no amount of points above 0 within the ceiling shows as a missing
-// one and exchanges nothing: no prompt, no keypad, nothing posted.
-TEST_F(CouponExchangeTest, ACostThatIsNoAmountExchangesNothing) {
-    setPassword("123456", "1");  // password-free: an exchange would post at once
+// A cost is the integer value of the points (the leading decimal integer: "9 36" 9, "+12" 12),
+// shown negated. One of 0 (no number, or one below zero) shows "0" and one past the ceiling
+// "-100000001", the cost no balance reaches; neither exchanges: no prompt, no keypad, nothing posted.
+TEST_F(CouponExchangeTest, ACostOfNoPointsOrPastTheCeilingExchangesNothing) {
+    setPassword("123456", "1");  // password-free: an exchange posts at once
+    // The cost each text shows; a text not listed costs nothing and shows "0".
+    const std::map<std::string, std::string> costs = {
+        {R"("9 36")", "-9"},   {R"("936abc")", "-936"}, {R"("1e39")", "-1"}, {"1e39", "-1"},
+        {R"("1e309")", "-1"},  {R"("12 40")", "-12"},   {R"("+12")", "-12"}, {R"(" 12")", "-12"},
+        {"9223372036854775808", "-9"},  // a number too large for an integer: "9.22337203685478e+18"
+        {R"("100000001")", "-100000001"},
+    };
     for (const auto& hostile : harness::hostileAmounts()) {
         SCOPED_TRACE(hostile);
         nav->popToRootViewController(false);
@@ -215,15 +225,19 @@ TEST_F(CouponExchangeTest, ACostThatIsNoAmountExchangesNothing) {
         const std::string score = Amounts::sentText(pf::Value::parseJson(hostile).value());
         ASSERT_NO_FATAL_FAILURE(
             openSuccess({.exchangeCode_first = "C1", .score_first = score, .hasNoExchangedCoupon = true}));
-        EXPECT_TRUE(d.sees("0")) << d.describe();
+        const std::string shown = costs.count(hostile) ? costs.at(hostile) : "0";
+        EXPECT_TRUE(d.sees(shown)) << d.describe();
+        const size_t before = service.requestCount(kExchangePath);
         ASSERT_NO_FATAL_FAILURE(exchangeAgain());
         EXPECT_FALSE(d.sees(CouponExchange::kShortText));
-        EXPECT_EQ(service.requestCount(kExchangePath), 0u);
+        const bool exchanges = shown != "0" && shown != "-100000001";  // the balance, 90000, passes the rest
+        EXPECT_EQ(service.requestCount(kExchangePath), before + (exchanges ? 1 : 0));
     }
     for (const long perScore : {0L, -1L, Amounts::kCeiling + 1}) {
         SCOPED_TRACE(perScore);
         nav->popToRootViewController(false);
         d.pump(1);
+        service.clearRequests();
         ASSERT_NO_FATAL_FAILURE(offer(1, perScore, "90000"));
         ASSERT_NO_FATAL_FAILURE(tapAndWait(ExchangeAlertView::kExchangeTitle));
         EXPECT_FALSE(d.sees(CouponExchange::kShortText));

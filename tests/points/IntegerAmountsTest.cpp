@@ -1,5 +1,7 @@
-// Every amount the points screens count by its integer value, fed the same three texts: one of
-// more decimals (its whole points count), one below zero and an empty one (both count 0).
+// Every amount the points screens count by its integer value (the leading decimal integer after
+// blanks and a sign: "10.555" and "300元" count 10 and 300, "1e3" 1; below zero and empty 0), fed
+// the same texts. Past the ceiling a balance or a face value counts 0, while a cost or a minimum
+// stays past it: no balance reaches it and nothing is paid.
 #include "PointsFixture.h"
 
 #include "platform/ui/Button.h"
@@ -20,6 +22,7 @@ enum class Reader {
     ExchangeBalance,  // the balance the exchange weighs against a cost of 9
     TopUpAmount,      // the yuan typed into the top-up, as its points order sends them
     TopUpWorth,       // the yuan of a points top-up, as its payment screen shows their worth
+    TopUpCost,        // the yuan of a top-up, as the wallet pays them from a balance at the ceiling
     RecordPoints,     // a points movement's points, as its row shows them
     VoucherValue,     // a voucher's face value, as its price
     VoucherMinimum,   // a threshold voucher's minimum, as its condition (face value 5)
@@ -32,6 +35,7 @@ const char* nameOf(Reader reader) {
     case Reader::ExchangeBalance: return "exchange balance";
     case Reader::TopUpAmount: return "top-up amount";
     case Reader::TopUpWorth: return "top-up worth";
+    case Reader::TopUpCost: return "top-up cost";
     case Reader::RecordPoints: return "record points";
     case Reader::VoucherValue: return "voucher value";
     case Reader::VoucherMinimum: return "voucher minimum";
@@ -116,6 +120,28 @@ protected:
             push(std::make_shared<ScoreRechargePayViewController>(
                 ScoreRechargePayViewController::Order{.orderNum = "N1", .prodType = "10", .money = sent}));
             return shownBy(d.findContaining("价值"));
+        case Reader::TopUpCost: {
+            service.reply("wallet/getWalletMoney", harness::okReply(R"({"bamances":"100000000"})"));
+            service.reply("wallet/addConsume", harness::okReply());
+            push(std::make_shared<ScoreRechargePayViewController>(
+                ScoreRechargePayViewController::Order{.orderNum = "N1", .prodType = "10", .money = sent}));
+            d.pump(1);
+            if (!d.tap(ScoreRechargePayViewController::kWalletChoice) || !d.tap(ScoreRechargePayViewController::kPayTitle)) {
+                return d.lastError();
+            }
+            d.pump(1);
+            if (auto debit = service.lastRequest("wallet/addConsume")) {
+                service.clearRequests();
+                d.pressAlertButton("确定");  // "支付成功"
+                d.pump(1);
+                return "debit " + harness::callerFields(*debit)["totalMoney"].toString();
+            }
+            if (d.sees("钱包余额不足此次支付")) return "short";
+            const std::string message = alertMessage();
+            d.pressAlertButton("确定");
+            d.pump(1);
+            return message.empty() ? "(nothing)" : message;
+        }
         case Reader::RecordPoints: {
             Value movement = json(R"({"order_number":"O1","product_name":"签到","use_type":"0",
                                       "expense_time":"2016-05-02 10:00:00"})");
@@ -160,27 +186,78 @@ TEST_F(IntegerAmounts, PointsReaders) {
         {Reader::ExchangedPoints, "10.555", "-10"},
         {Reader::ExchangedPoints, "-10", "0"},
         {Reader::ExchangedPoints, "", "0"},
+        {Reader::ExchangedPoints, " 300", "-300"},
+        {Reader::ExchangedPoints, "300元", "-300"},
+        {Reader::ExchangedPoints, "1e3", "-1"},
+        {Reader::ExchangedPoints, "+10", "-10"},
+        {Reader::ExchangedPoints, "100000001", "-100000001"},
         {Reader::ExchangeCost, "10.555", "-10 posted"},
         {Reader::ExchangeCost, "-10", "0 nothing"},
         {Reader::ExchangeCost, "", "0 nothing"},
+        {Reader::ExchangeCost, " 300", "-300 short"},
+        {Reader::ExchangeCost, "300元", "-300 short"},
+        {Reader::ExchangeCost, "1e3", "-1 posted"},
+        {Reader::ExchangeCost, "+10", "-10 posted"},
+        {Reader::ExchangeCost, "100000001", "-100000001 nothing"},
         {Reader::ExchangeBalance, "10.555", "posted"},
         {Reader::ExchangeBalance, "-10", "short"},
         {Reader::ExchangeBalance, "", "short"},
+        {Reader::ExchangeBalance, " 300", "posted"},
+        {Reader::ExchangeBalance, "300元", "posted"},
+        {Reader::ExchangeBalance, "1e3", "short"},
+        {Reader::ExchangeBalance, "+10", "posted"},
+        {Reader::ExchangeBalance, "9", "short"},
+        {Reader::ExchangeBalance, "10", "posted"},
+        {Reader::ExchangeBalance, "100000000", "posted"},
+        {Reader::ExchangeBalance, "100000001", "short"},
         {Reader::TopUpAmount, "10.555", "payScore 5000"},
         {Reader::TopUpAmount, "-10", "充值金额必须大于0"},
         {Reader::TopUpAmount, "", "充值金额必须大于0"},
+        {Reader::TopUpAmount, " 300", "payScore 150000"},
+        {Reader::TopUpAmount, "300元", "payScore 150000"},
+        {Reader::TopUpAmount, "1e3", "payScore 500"},
+        {Reader::TopUpAmount, "+10", "payScore 5000"},
         {Reader::TopUpWorth, "10.555", "价值5000积分"},
         {Reader::TopUpWorth, "-10", "价值0积分"},
         {Reader::TopUpWorth, "", "价值0积分"},
+        {Reader::TopUpWorth, " 300", "价值150000积分"},
+        {Reader::TopUpWorth, "300元", "价值150000积分"},
+        {Reader::TopUpWorth, "1e3", "价值500积分"},
+        {Reader::TopUpWorth, "+10", "价值5000积分"},
+        {Reader::TopUpWorth, "100000001", "价值0积分"},
+        {Reader::TopUpCost, "10.555", "debit 10"},
+        {Reader::TopUpCost, "-10", "请求失败,请稍后再试"},
+        {Reader::TopUpCost, "", "请求失败,请稍后再试"},
+        {Reader::TopUpCost, " 300", "debit 300"},
+        {Reader::TopUpCost, "300元", "debit 300"},
+        {Reader::TopUpCost, "1e3", "debit 1"},
+        {Reader::TopUpCost, "+10", "debit 10"},
+        {Reader::TopUpCost, "100000000", "debit 100000000"},
+        {Reader::TopUpCost, "100000001", "请求失败,请稍后再试"},
         {Reader::RecordPoints, "10.555", "+10"},
         {Reader::RecordPoints, "-10", "+0"},
         {Reader::RecordPoints, "", "+0"},
+        {Reader::RecordPoints, " 300", "+300"},
+        {Reader::RecordPoints, "300元", "+300"},
+        {Reader::RecordPoints, "1e3", "+1"},
+        {Reader::RecordPoints, "+10", "+10"},
+        {Reader::RecordPoints, "100000001", "+0"},
         {Reader::VoucherValue, "10.555", "￥10"},
         {Reader::VoucherValue, "-10", "￥0"},
         {Reader::VoucherValue, "", "￥0"},
+        {Reader::VoucherValue, " 300", "￥300"},
+        {Reader::VoucherValue, "300元", "￥300"},
+        {Reader::VoucherValue, "1e3", "￥1"},
+        {Reader::VoucherValue, "+10", "￥10"},
+        {Reader::VoucherValue, "100000001", "￥0"},
         {Reader::VoucherMinimum, "10.555", "满10减5"},
         {Reader::VoucherMinimum, "-10", "满0减5"},
         {Reader::VoucherMinimum, "", "满0减5"},
+        {Reader::VoucherMinimum, " 300", "满300减5"},
+        {Reader::VoucherMinimum, "300元", "满300减5"},
+        {Reader::VoucherMinimum, "1e3", "满1减5"},
+        {Reader::VoucherMinimum, "+10", "满10减5"},
+        {Reader::VoucherMinimum, "100000001", "满100000001减5"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(nameOf(c.reader)) + " fed \"" + c.sent + "\"");

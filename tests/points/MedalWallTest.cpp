@@ -201,14 +201,28 @@ TEST_F(MedalWallTest, AWallFromAHomePageShowsThatMembersMedals) {
         const char* count;
         const char* title;
         const char* shown;
-    } cases[] = {{"小明", "null", "小明的勋章", "已收集了 0 枚勋章"}, {"", "2", "TA的勋章", "已收集了 2 枚勋章"}};
+        const char* left;  // by the integer value of the count
+    } cases[] = {
+        {"小明", "null", "小明的勋章", "已收集了 0 枚勋章", "还有 8 枚待收集"},
+        {"", "2", "TA的勋章", "已收集了 2 枚勋章", "还有 6 枚待收集"},
+        {"", " 2枚", "TA的勋章", "已收集了  2枚 枚勋章", "还有 6 枚待收集"},
+        {"", "+2", "TA的勋章", "已收集了 +2 枚勋章", "还有 6 枚待收集"},
+        {"", "1e3", "TA的勋章", "已收集了 1e3 枚勋章", "还有 7 枚待收集"},
+        {"", "8", "TA的勋章", "已收集了 8 枚勋章", "更多勋章敬请期待"},
+        {"", "-2", "TA的勋章", "已收集了 -2 枚勋章", "还有 10 枚待收集"},
+        // So far below zero that the medals left would pass the most a count holds.
+        {"", "-9223372036854775800", "TA的勋章", "已收集了 -9223372036854775800 枚勋章", "还有 9223372036854775807 枚待收集"},
+        {"", "-9223372036854775799", "TA的勋章", "已收集了 -9223372036854775799 枚勋章", "还有 9223372036854775807 枚待收集"},
+        {"", "-9223372036854775798", "TA的勋章", "已收集了 -9223372036854775798 枚勋章", "还有 9223372036854775806 枚待收集"},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.title);
+        SCOPED_TRACE(c.count);
         nav->popToRootViewController(false);
         ASSERT_NO_FATAL_FAILURE(open({.memberId = "M7", .isFromPersonalCenter = true, .name = c.name,
                                       .medalCount = c.count, .medals = pageMedals}));
         EXPECT_EQ(top()->title(), c.title);
         EXPECT_EQ(headerText(1000), c.shown);
+        EXPECT_EQ(headerText(1001), c.left);
         EXPECT_EQ(litSlots(), (std::vector<bool>{false, false, false, false, true, false, true, false}));
     }
     EXPECT_EQ(service.requestCount(kMinePath), 0u);

@@ -148,5 +148,29 @@ TEST_F(AllFeedbackTest, AMemberVotesOnceAndTheVoteStaysOnlyWhenTheServiceTakesIt
     EXPECT_EQ(picture(*votes()[1]), "dislike_red");
 }
 
+// A vote counts on from the integer value of the count (its leading decimal integer after blanks
+// and a sign, 0 when there is none); a count already at the most a count holds stays there.
+TEST_F(AllFeedbackTest, AVoteCountsOnFromTheIntegerValueOfTheCount) {
+    service.reply("common/updateFeedbackPraiseState", harness::okReply());
+    const std::pair<std::string, const char*> cases[] = {
+        {"12", "(13)"}, {" 12", "(13)"}, {"12个", "(13)"}, {"1e3", "(2)"}, {"+12", "(13)"}, {"-3", "(-2)"}, {"abc", "(1)"},
+        {"9223372036854775807", "(9223372036854775807)"},
+    };
+    for (const auto& [count, shown] : cases) {
+        for (const size_t button : {0u, 1u}) {  // useful, not useful
+            SCOPED_TRACE(count + (button ? " not useful" : " useful"));
+            const std::string counts = R"("remark":"答复","usedCount":")" + count + R"(","unUsedCount":")" + count + "\"";
+            openAll(feedbackPage({feedbackItem("5", "有用吗", counts)}));
+            tapAndWait("有用吗", 0.5);
+            ASSERT_EQ(votes().size(), 2u);
+            ASSERT_TRUE(d.tapView(votes()[button]));
+            d.pump(1);
+            EXPECT_EQ(votes()[button]->titleLabel()->text(), shown);
+            nav->popToRootViewController(false);
+            d.pump(0);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace wallet_test

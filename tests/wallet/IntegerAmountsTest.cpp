@@ -1,5 +1,7 @@
-// Every amount the wallet and the feedback lists count by its integer value or show as the service
-// wrote it, fed the same three texts: one of more decimals, one below zero and an empty one.
+// Every amount the wallet and the feedback lists count by its integer value (the leading decimal
+// integer after blanks and a sign; 0 below zero and past the ceiling) or show as the service wrote
+// it, fed the same texts: more decimals, below zero, empty, a blank or a unit around the number, an
+// exponent, a plus sign, and one past the ceiling.
 #include "wallet/FeedbackFixture.h"
 
 namespace wallet_test {
@@ -74,15 +76,37 @@ TEST_F(IntegerAmounts, WalletReaders) {
         {Reader::Points, "10.555", "10.555积分"},
         {Reader::Points, "-10", "-10积分"},
         {Reader::Points, "", "0积分"},
+        {Reader::Points, " 300", " 300积分"},
+        {Reader::Points, "300元", "300元积分"},
+        {Reader::Points, "1e3", "1e3积分"},
+        {Reader::Points, "+10", "+10积分"},
+        {Reader::Points, "100000001", "100000001积分"},
         {Reader::PointsWorth, "10.555", "相当于0.02元现金"},
         {Reader::PointsWorth, "-10", "相当于0元现金"},
         {Reader::PointsWorth, "", "相当于0元现金"},
+        {Reader::PointsWorth, " 300", "相当于0.60元现金"},
+        {Reader::PointsWorth, "300元", "相当于0.60元现金"},
+        {Reader::PointsWorth, "1e3", "相当于0.00元现金"},
+        {Reader::PointsWorth, "+10", "相当于0.02元现金"},
+        {Reader::PointsWorth, "100000000", "相当于200000.00元现金"},
+        {Reader::PointsWorth, "100000001", "相当于0元现金"},  // a balance past the ceiling counts 0
         {Reader::Cash, "10.555", "10.555元"},
         {Reader::Cash, "-10", "-10元"},
         {Reader::Cash, "", "0元"},
+        {Reader::Cash, " 300", " 300元"},
+        {Reader::Cash, "300元", "300元元"},
+        {Reader::Cash, "1e3", "1e3元"},
+        {Reader::Cash, "+10", "+10元"},
+        {Reader::Cash, "100000001", "100000001元"},
         {Reader::FeedbackReward, "10.555", "已奖励积分 +10.555"},
         {Reader::FeedbackReward, "-10", "(no note)"},
         {Reader::FeedbackReward, "", "(no note)"},
+        {Reader::FeedbackReward, " 300", "已奖励积分 + 300"},
+        {Reader::FeedbackReward, "300元", "已奖励积分 +300元"},
+        {Reader::FeedbackReward, "1e3", "已奖励积分 +1e3"},
+        {Reader::FeedbackReward, "+10", "已奖励积分 ++10"},
+        {Reader::FeedbackReward, "0.9", "(no note)"},
+        {Reader::FeedbackReward, "100000001", "(no note)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(nameOf(c.reader)) + " fed \"" + c.sent + "\"");

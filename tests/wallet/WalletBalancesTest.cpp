@@ -58,17 +58,25 @@ TEST_F(WalletTest, AnAppearanceAsksBothBalancesAndShowsTheAcceptedPointsOnly) {
 }
 
 // The points show as the service wrote them, whatever they read as (a sign, an exponent, "NaN", a
-// blank inside, past the ceiling), and are worth their integer value: nothing unless it is a plain
-// decimal; what is no text or number shows as absent points do, "0".
+// blank inside, past the ceiling), and are worth their integer value; what is no text or number
+// shows as absent points do, "0".
 TEST_F(WalletTest, PointsShowAsWrittenAndAreWorthTheirIntegerValue) {
     AppSettings::shared().setPointsBase(service.url("/points/rest/"));
-    const std::pair<std::string, std::string> cases[] = {
-        {R"("1240.9")", "1240.9"}, {R"("0.60")", "0.60"},   {R"("-936")", "-936"},       {R"("1e39")", "1e39"},
-        {"1e39", "1e+39"},         {R"("NaN")", "NaN"},     {R"("9 36")", "9 36"},       {R"("+12")", "+12"},
-        {R"("100000001")", "100000001"}, {R"("")", "0"},    {"null", "0"},               {"true", "0"},
-        {"[936]", "0"},            {"{}", "0"},
+    // What is sent, how it shows, what it is worth: the integer value of the points (the leading
+    // decimal integer, its sign read), 0 below zero and past the ceiling.
+    const struct {
+        std::string sent, shown, worth;
+    } cases[] = {
+        {R"("1240.9")", "1240.9", "相当于2.48元现金"},  {R"("0.60")", "0.60", "相当于0元现金"},
+        {R"("-936")", "-936", "相当于0元现金"},         {R"("1e39")", "1e39", "相当于0.00元现金"},
+        {"1e39", "1e+39", "相当于0.00元现金"},          {R"("NaN")", "NaN", "相当于0元现金"},
+        {R"("9 36")", "9 36", "相当于0.02元现金"},      {R"("+12")", "+12", "相当于0.02元现金"},
+        {R"("1500积分")", "1500积分", "相当于3.00元现金"}, {R"("100000000")", "100000000", "相当于200000.00元现金"},
+        {R"("100000001")", "100000001", "相当于0元现金"}, {R"("")", "0", "相当于0元现金"},
+        {"null", "0", "相当于0元现金"},                 {"true", "0", "相当于0元现金"},
+        {"[936]", "0", "相当于0元现金"},                {"{}", "0", "相当于0元现金"},
     };
-    for (const auto& [sent, shown] : cases) {
+    for (const auto& [sent, shown, worth] : cases) {
         SCOPED_TRACE(sent);
         logIn("M7");
         harness::storeTotalScore("300");
@@ -77,7 +85,7 @@ TEST_F(WalletTest, PointsShowAsWrittenAndAreWorthTheirIntegerValue) {
         service.reply("wallet/getWalletMoney", harness::okReply(R"({"bamances":"36.5"})"));
         openWallet();
         EXPECT_TRUE(d.sees(shown + "积分")) << d.describe();
-        EXPECT_TRUE(d.sees(shown == "1240.9" ? "相当于2.48元现金" : "相当于0元现金"));
+        EXPECT_TRUE(d.sees(worth)) << d.describe();
         nav->popToRootViewController(false);
         d.pump(0);
     }
