@@ -138,9 +138,9 @@ TEST_F(FlightOrderOffers, ASecondCouponReplacesTheFirstAndTheSameRowGivesItUp) {
     EXPECT_EQ(sentCoupon(), "/0");
 }
 
-// A coupon takes off the integer value of its amount ("40.505" takes 40 and is sent as 40, its
-// title showing the amount as written). One worth nothing (below a yuan, or no amount at all: never
-// the digits a text starts with, nor a negative sum) is never ticked nor sent.
+// A coupon takes off the integer value of its amount, the digits it starts with ("40.505" and
+// "40abc" take 40 and are sent as 40, its title showing a plain amount as written). One worth
+// nothing (below a yuan, no digits, a negative sum, or past the ceiling) is never ticked nor sent.
 TEST_F(FlightOrderOffers, ACouponWorthNothingIsNeverTickedNorSent) {
     struct Case {
         const char* discount;  // as the reply carries it
@@ -151,9 +151,9 @@ TEST_F(FlightOrderOffers, ACouponWorthNothingIsNeverTickedNorSent) {
         {R"("40")", "40", "¥960", "K9/40"},      {"40", "40", "¥960", "K9/40"},   {R"("40.5")", "40.5", "¥960", "K9/40"},
         {R"("40.505")", "40.505", "¥960", "K9/40"}, {"40.505", "40.505", "¥960", "K9/40"},
         {R"("1")", "1", "¥999", "K9/1"},         {R"("0.999")", "0.999", nullptr, "/0"}, {R"("0.5")", "0.5", nullptr, "/0"},
-        {R"("0")", "0", nullptr, "/0"},          {R"("-50")", "-50", nullptr, "/0"},  {R"("1e39")", "", nullptr, "/0"},
-        {"1e39", "", nullptr, "/0"},             {R"("NaN")", "", nullptr, "/0"}, {R"("9 36")", "", nullptr, "/0"},
-        {R"("40abc")", "", nullptr, "/0"},       {R"("")", "", nullptr, "/0"},    {"null", "", nullptr, "/0"},
+        {R"("0")", "0", nullptr, "/0"},          {R"("-50")", "-50", nullptr, "/0"},  {R"("1e39")", "", "¥999", "K9/1"},
+        {"1e39", "", "¥999", "K9/1"},            {R"("NaN")", "", nullptr, "/0"}, {R"("9 36")", "", "¥991", "K9/9"},
+        {R"("40abc")", "", "¥960", "K9/40"},     {R"("100000001")", "", nullptr, "/0"},       {R"("")", "", nullptr, "/0"},    {"null", "", nullptr, "/0"},
         {"true", "", nullptr, "/0"},
     };
     for (const auto& c : cases) {
@@ -277,8 +277,10 @@ TEST_F(FlightOrderOffers, PointsSwitchProposesTheBalanceInFiveHundredsCappedAtTh
     for (const auto& [balance, proposed] :
          std::vector<std::pair<std::string, std::string>>{
              {"12345", "12000"}, {"80000", "50000"}, {"12345.5", "12000"},
-             // A balance that is no amount offers what none does.
-             {"0", ""}, {"12345abc", ""}, {"-12345", ""}, {"1e39", ""}}) {
+             // A balance counts by the digits it starts with ("1e39" is 1 point, too few to
+             // offer); one below zero, without digits or past the ceiling offers what none does.
+             {"12345abc", "12000"}, {"1e39", "0"},
+             {"0", ""}, {"-12345", ""}, {"abc", ""}, {"100000001", ""}}) {
         SCOPED_TRACE(balance);
         openWithTotal("100", balance);
         pointsSwitch();

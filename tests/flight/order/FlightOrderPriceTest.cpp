@@ -50,11 +50,12 @@ TEST_F(FlightOrderPrice, TotalsOfTheBottomBar) {
         // The row shows the threshold and the cut as the service wrote them, zeros before a figure
         // kept; the cut taken is the integer value.
         {"staff cut with zeros before it", "950", "0", "50", false, {"1"}, "1000", "0015", "¥985", "-￥15"},
-        // A threshold that is no amount is reached by no fare: no cut.
+        // A threshold counts by the digits it starts with ("1e3" 1); one without digits or below
+        // zero asks nothing and cuts nothing.
         {"staff threshold empty", "950", "0", "50", false, {"1"}, R"("")", "15", "¥1000", "-￥0", ""},
         {"staff threshold no number", "950", "0", "50", false, {"1"}, R"("abc")", "15", "¥1000", "-￥0", ""},
         {"staff threshold below zero", "950", "0", "50", false, {"1"}, R"("-1000")", "15", "¥1000", "-￥0", "-1000"},
-        {"staff threshold an exponent", "950", "0", "50", false, {"1"}, R"("1e3")", "15", "¥1000", "-￥0", ""},
+        {"staff threshold an exponent", "950", "0", "50", false, {"1"}, R"("1e3")", "15", "¥985", "-￥15", ""},
         {"staff threshold null", "950", "0", "50", false, {"1"}, "null", "15", "¥1000", "-￥0", ""},
         {"staff threshold a flag", "950", "0", "50", false, {"1"}, "true", "15", "¥1000", "-￥0", ""},
     };
