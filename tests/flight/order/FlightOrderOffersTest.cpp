@@ -363,5 +363,41 @@ TEST_F(FlightOrderOffers, TypedPointsAreRoundedCappedAndExplained) {
     EXPECT_EQ(field->text(), "125");
 }
 
+// Typed points above the balance give the balance in 500s however many digits they have: past
+// what a long holds as well as within it.
+TEST_F(FlightOrderOffers, TypedPointsOfAnyLengthAboveTheBalanceGiveTheBalance) {
+    openWithTotal("792", "150250");
+    pointsSwitch();
+    for (const size_t digits : {20u, 309u, 400u}) {
+        SCOPED_TRACE(digits);
+        enterPoints(std::string(digits, '9'));
+        EXPECT_EQ(pointsField(), "150000");
+        EXPECT_TRUE(d.sees("可抵人民币300元")) << d.describe();
+        EXPECT_EQ(total(), "¥492");
+    }
+}
+
+// While points are typed, the label says the whole yuan they are worth at every keystroke, before
+// the entry ends: the typed figure ÷ 500, truncated.
+TEST_F(FlightOrderOffers, TheLabelFollowsEveryKeystrokeInWholeYuan) {
+    openWithTotal("1000", "3200");
+    pointsSwitch();
+    ASSERT_TRUE(reveal(FlightOffersRows::kPointsPlaceholder));
+    ASSERT_TRUE(d.clear(FlightOffersRows::kPointsPlaceholder)) << d.lastError();
+    auto label = [&] {
+        auto shown = std::dynamic_pointer_cast<pf::Label>(d.findContaining("可抵人民币"));
+        return shown ? shown->text() : "";
+    };
+    for (const auto& [key, shown] : std::vector<std::pair<std::string, std::string>>{
+             {"1", "可抵人民币0元"}, {"9", "可抵人民币0元"}, {"9", "可抵人民币0元"}, {"9", "可抵人民币3元"}, {"9", "可抵人民币39元"}}) {
+        ASSERT_TRUE(d.type(key)) << d.lastError();
+        d.pump(0);
+        EXPECT_EQ(label(), shown) << key;
+    }
+    ASSERT_TRUE(d.deleteBackward());
+    d.pump(0);
+    EXPECT_EQ(label(), "可抵人民币3元") << "1999 again";
+}
+
 }  // namespace
 }  // namespace flightorder_test

@@ -301,6 +301,10 @@ TEST(FlightOrderPricing, TypedPointsAreCappedRoundedAndExplained) {
         {"1000", "3200", "3000", "可抵人民币6元"},   // the balance itself, in 500s
         {"1000", "3201", "3000", "可抵人民币6元"},   // above the balance: the balance in 500s
         {"1000", "9999", "3000", "可抵人民币6元"},
+        // Past the ceiling, past what a long holds, past what a double holds: still above the balance.
+        {"1000", std::string(20, '9'), "3000", "可抵人民币6元"},
+        {"1000", std::string(309, '9'), "3000", "可抵人民币6元"},
+        {"1000", std::string(400, '9'), "3000", "可抵人民币6元"},
         {"1000", "", "0", "此积分不足1元哦"},
         {"4", "1999", "1500", "可抵人民币3元"},
         {"4", "2000", "2000", "可抵人民币4元"},      // the whole total
