@@ -35,7 +35,7 @@ enum class Reader {
     StripPrices,      // the date strip: the day before, the day shown (no fare below 1) and the day after
     PriceSorts,       // the list sorted by price, low to high, then high to low
     CheapestCard,     // the economy card of a flight shows its cheapest cabin
-    CouponValue,      // a coupon's title (as written) and what it takes off
+    CouponValue,      // a coupon's title (as written), what it takes off and the coupon amount sent
     CouponMinimum,    // a coupon's minimum spend against a total of 9
     MinimumOn500,     // a coupon's minimum spend against a total of 500, and the coupon amount sent
     StaffThreshold,   // the staff rule's threshold against a base of 1000, cut 15
@@ -146,6 +146,19 @@ protected:
         d.pump(2);
     }
 
+    // The coupon amount of the order the form sends now (refused, so the form stays); "none" when
+    // the form sends none (a total below zero).
+    std::string sentCouponAmount() {
+        service.clearRequests();
+        service.delay(PCMNWE::kFlightOrderPath, 0);
+        service.reply(PCMNWE::kFlightOrderPath, refusedReply());
+        order();
+        d.pump(1);
+        press("确定");
+        const auto sent = sentOrder();
+        return sent ? sent->fields["couponAmount"].toString() : "none";
+    }
+
     // ---- The success page
     void openSuccess(const Routes::PaySuccess& params) {
         push(TRPaySuccessViewController::fromParameters(params));
@@ -193,7 +206,8 @@ protected:
         case Reader::CouponValue: {
             openForm("1000", coupon(R"("discount":")" + value + R"(")"));
             const std::string warning = tickCoupon();
-            return textContaining("立减券", true) + " " + total() + warning;
+            const std::string shown = textContaining("立减券", true) + " " + total() + warning;
+            return shown + " / " + sentCouponAmount();
         }
         case Reader::CouponMinimum: {
             openForm("9", coupon(R"("discount":"5","useType":"1","moneyHightline":")" + value + R"(")"));
@@ -204,13 +218,7 @@ protected:
             openForm("500", coupon(R"("discount":"20","useType":"1","moneyHightline":")" + value + R"(")"));
             const std::string warning = tickCoupon();
             const std::string shown = total() + " " + warning;
-            service.delay(PCMNWE::kFlightOrderPath, 0);
-            service.reply(PCMNWE::kFlightOrderPath, refusedReply());
-            order();
-            d.pump(1);
-            press("确定");
-            const auto sent = sentOrder();
-            return shown + " / " + (sent ? sent->fields["couponAmount"].toString() : "none");
+            return shown + " / " + sentCouponAmount();
         }
         case Reader::StaffThreshold:
             openForm("1000", "[]", staffRule(value, "15"));
@@ -276,15 +284,15 @@ TEST_F(IntegerAmounts, FlightReaders) {
         {Reader::CheapestCard, "300元", "￥0"},
         {Reader::CheapestCard, "1e3", "￥0"},
         {Reader::CheapestCard, "+10", "￥0"},
-        {Reader::CouponValue, "10.555", "立减券  (直减10.555元) ¥990"},
-        {Reader::CouponValue, "-10", "立减券  (直减-10元) ¥1000"},
-        {Reader::CouponValue, "", "立减券  (直减元) ¥1000"},
-        {Reader::CouponValue, " 300", "立减券  (直减元) ¥700"},
-        {Reader::CouponValue, "300元", "立减券  (直减元) ¥700"},
-        {Reader::CouponValue, "1e3", "立减券  (直减元) ¥999"},
-        {Reader::CouponValue, "+10", "立减券  (直减元) ¥990"},
-        {Reader::CouponValue, "100000001", "立减券  (直减元) ¥1000"},
-        {Reader::CouponValue, "100000000", "立减券  (直减100000000元) ¥-99999000"},
+        {Reader::CouponValue, "10.555", "立减券  (直减10.555元) ¥990 / 10"},
+        {Reader::CouponValue, "-10", "立减券  (直减-10元) ¥1000 / 0"},
+        {Reader::CouponValue, "", "立减券  (直减元) ¥1000 / 0"},
+        {Reader::CouponValue, " 300", "立减券  (直减元) ¥700 / 300"},
+        {Reader::CouponValue, "300元", "立减券  (直减元) ¥700 / 300"},
+        {Reader::CouponValue, "1e3", "立减券  (直减元) ¥999 / 1"},
+        {Reader::CouponValue, "+10", "立减券  (直减元) ¥990 / 10"},
+        {Reader::CouponValue, "100000001", "立减券  (直减元) ¥1000 / 0"},
+        {Reader::CouponValue, "100000000", "立减券  (直减100000000元) ¥-99999000 / none"},
         {Reader::CouponMinimum, "10.555", "¥9 此优惠券必须消费满10元才能使用"},
         {Reader::CouponMinimum, "-10", "¥4 "},
         {Reader::CouponMinimum, "", "¥4 "},
