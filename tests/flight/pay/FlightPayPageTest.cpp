@@ -536,6 +536,42 @@ TEST_F(FlightPayPage, WeChatPayCountsOnlyItsOwnResultOnce) {
     EXPECT_EQ(nav->topViewController(), list);
 }
 
+// The WeChat order reply goes on only while the integer value of its `retcode` is 0 (absent too),
+// and hands WeChat its time stamp by its integer value: the digits it starts with.
+TEST_F(FlightPayPage, WeChatReplyReadsRetcodeAndTimeStampByTheirIntegerValue) {
+    struct Case {
+        const char* retcode;    // JSON, "" for none
+        const char* timestamp;  // as the reply writes it
+        const char* sent;       // the time stamp WeChat is given; nullptr: no request
+    } cases[] = {
+        {"0", "1700000000", "1700000000"},      {R"("0")", " 1700000000", "1700000000"},
+        {R"(" 0")", "1700000000.5", "1700000000"}, {R"("+0")", "1700000000秒", "1700000000"},
+        {R"("0.9")", "abc", "0"},                {"", "+1700000000", "1700000000"},
+        {"1", "1700000000", nullptr},           {R"("1")", "1700000000", nullptr},
+        {R"(" 1")", "1700000000", nullptr},     {R"("1e0")", "1700000000", nullptr},
+        {R"("-1")", "1700000000", nullptr},
+    };
+    show(make());
+    chooseKind("微信支付");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.retcode) + " / " + c.timestamp);
+        const std::string retcode = *c.retcode ? std::string(R"({"retcode":)") + c.retcode + "}" : "{}";
+        service.reply("/pay/tenpay/gopay",
+                      harness::merged(payReply(std::string(R"({"partnerid":"P1","prepayid":"PP1","noncestr":"N1",)") +
+                                               R"("timestamp":")" + c.timestamp + R"(","sign":"S1"})"),
+                                      retcode));
+        const size_t before = pf::WeChatClient::shared().payRequests().size();
+        pay();
+        const auto& requests = pf::WeChatClient::shared().payRequests();
+        if (!c.sent) {
+            EXPECT_EQ(requests.size(), before);
+            continue;
+        }
+        ASSERT_EQ(requests.size(), before + 1);
+        EXPECT_EQ(requests.back().timeStamp, c.sent);
+    }
+}
+
 // A payment app's "paid" is a claim: the page shows success only when the service reports the
 // order paid, and otherwise says the payment is being confirmed.
 TEST_F(FlightPayPage, AnAppsPaidCountsOnlyWhenTheServiceReportsTheOrderPaid) {
