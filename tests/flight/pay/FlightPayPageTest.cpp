@@ -843,5 +843,45 @@ TEST(FlightPayViews, PointsSheetTableCaptionsAndLines) {
     EXPECT_EQ(texts(voucher), (std::vector<std::string>{"报销凭证", "暂不提供，柜台索取"}));
 }
 
+// The payment page's header names a certificate by the integer value of its type; the points
+// sheet's table by the type as written.
+TEST(FlightPayViews, CertificateNamesOfThePaymentHeaderAndThePointsSheet) {
+    struct Case {
+        const char* type;
+        const char* header;  // the payment page's certificate line
+        const char* sheet;   // the points sheet's
+    } cases[] = {{"2", "护照: N", "护照: N"},   {"02", "护照: N", ": N"},     {" 6", "港澳通行证: N", ": N"},
+                 {"7号", "其他: N", ": N"},     {"+3", "军人证: N", ": N"},   {"8", ": N", ": N"},
+                 {"1e3", "身份证: N", ": N"},   {"abc", ": N", ": N"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        auto person = traveller("甲", "1", "", "N");
+        person->certType = c.type;
+        std::vector<std::string> shown;
+        for (bool header : {true, false}) {
+            pf::ScreenDriver d;
+            std::shared_ptr<TripFeeTableView> table;
+            if (header) {
+                auto view = std::make_shared<InlandTickeInfoHeaderView>(pf::Rect{0, 0, 300, 254});
+                view->adultArrayM = {person};
+                view->createTableView();
+                table = view;
+            } else {
+                auto view = std::make_shared<FlightDetailTableView>(pf::Rect{0, 0, 300, 200});
+                view->adultArrayM = {person};
+                view->createTableView();
+                table = view;
+            }
+            d.window()->addSubview(table);
+            d.pump(0);
+            auto row = table->headerTableView->cellForRowAtIndexPath(pf::IndexPath::forRow(0, 2));
+            ASSERT_TRUE(row) << d.describe();
+            auto line = std::dynamic_pointer_cast<pf::Label>(d.findContaining(": N"));
+            shown.push_back(line ? line->text() : "none");
+        }
+        EXPECT_EQ(shown, (std::vector<std::string>{c.header, c.sheet}));
+    }
+}
+
 }  // namespace
 }  // namespace flightorder_test
