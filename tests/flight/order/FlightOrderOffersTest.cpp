@@ -47,9 +47,9 @@ protected:
     }
 };
 
-// A coupon with a minimum spend is taken once the total reaches the minimum's integer value,
-// whatever decimals it has ("500.505" is reached by 500, as the warning names it "500"); a minimum
-// that is no plain decimal counts 0, as a missing one: any total reaches it.
+// A coupon with a minimum spend is taken once the total reaches the minimum's integer value, the
+// digits it starts with ("500.505" and "500abc" are reached by 500, as the warning names it "500");
+// a minimum without digits or below zero counts 0, as a missing one: any total reaches it.
 TEST_F(FlightOrderOffers, MinimumSpendCouponIsRefusedBelowItAndAcceptedAtIt) {
     struct Case {
         const char* minimum;  // as the reply carries it
@@ -68,6 +68,7 @@ TEST_F(FlightOrderOffers, MinimumSpendCouponIsRefusedBelowItAndAcceptedAtIt) {
         {R"("")", "1000", nullptr},
         {R"("abc")", "1000", nullptr},
         {R"("500abc")", "1000", nullptr},
+        {R"("500abc")", "499", "此优惠券必须消费满500元才能使用"},
         {R"("-500")", "1000", nullptr},
         {R"("1e3")", "1000", nullptr},
         {R"("NaN")", "1000", nullptr},
