@@ -728,9 +728,9 @@ TEST_F(FlightWalletPay, BalanceAndPasswordChecks) {
 
 TEST_F(FlightWalletPay, TheBalanceMustReachTheAmountToPay) {
     // 1080 to pay: one yuan short is refused, the amount itself and more go on to the keypad. A
-    // balance counts its whole yuan, however many decimals it has ("1080.555" is 1080); one that
-    // is no amount counts nothing, never a large number. Below zero ("-1", "-1.5") the saved cash
-    // balance counts instead; "-0.5" is 0 and short.
+    // balance counts the digits it starts with after blanks and a sign ("1080.555" and "1080元"
+    // are 1080, "1e4" is 1); one without digits or past the ceiling counts nothing, never a large
+    // number. Below zero ("-1", "-1.5") the saved cash balance counts instead; "-0.5" is 0 and short.
     struct Case {
         std::string balance;
         bool pays;
@@ -744,6 +744,8 @@ TEST_F(FlightWalletPay, TheBalanceMustReachTheAmountToPay) {
         {R"("-0.5")", false, "2000"},
         {R"("0")", false, "2000"}, {R"("-1")", false, "1079"},  {R"("-1")", true, "1080"},  {R"("-1")", true, "1081"},
         {"-1", true, "1080"},      {R"("-1.5")", true, "1080"}, {R"("-1")", false, ""},        {R"("1240.9")", true},
+        {R"(" 1080")", true},      {R"(" 1079")", false},       {R"("1080元")", true},     {R"("1079元")", false},
+        {R"("+1080")", true},      {R"("1e4")", false},         {R"("-1元")", true, "1080"},
     };
     for (const auto& hostile : harness::hostileAmounts()) cases.push_back({hostile, false});
     for (const auto& [balance, pays, saved] : cases) {
