@@ -13,7 +13,6 @@
 #include "flight/search/NewFlightModel.h"
 #include "flight/search/ProductOffersModel.h"
 #include "platform/foundation/Strings.h"
-#include "platform/foundation/Value.h"
 
 namespace {
 
