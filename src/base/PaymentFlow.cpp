@@ -1,7 +1,6 @@
 #include "base/PaymentFlow.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "base/BaseViewController.h"
 #include "base/Router.h"
@@ -147,7 +146,7 @@ void PaymentFlow::wechatAnswered(const ServiceReply& reply) {
     request.prepayId = order->prepayid;
     request.package = "Sign=WXPay";
     request.nonceStr = order->noncestr;
-    request.timeStamp = std::to_string(std::strtoll(order->timestamp.c_str(), nullptr, 10));
+    request.timeStamp = std::to_string(Amounts::leadingInteger(order->timestamp));
     request.sign = order->sign;
     auto& wechat = pf::WeChatClient::shared();
     if (!wechat.isInstalled()) {
@@ -292,7 +291,9 @@ void PaymentFlow::debit(bool viaKeypad) {
             // Paid only when the service says so: a refusal or an emptied reply is not a payment,
             // nor, where the screen reads `data` as well, a `data` other than 0.
             const bool byData = viaKeypad ? self->config_.keypadDebitReadsData : self->config_.freeDebitReadsData;
-            if (reply.accepted() && (!byData || reply.data.toInt() == 0)) {
+            const pf::Value& data = reply.data;
+            const long value = data.isString() ? Amounts::leadingInteger(data.asString()) : long(data.toInt());
+            if (reply.accepted() && (!byData || value == 0)) {
                 self->showPaid({PCMNWE::payReplyTotalCount(reply), viaKeypad});
             } else if (!self->config_.problemText.empty()) {
                 self->showProblem();

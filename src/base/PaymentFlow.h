@@ -81,13 +81,14 @@ public:
         // The debit's `consumeOrder` (after the keypad or password-free).
         std::function<std::string(bool viaKeypad)> consumeOrder;
         // The wallet balance must reach this. The balance (`bamances`, and the saved cash balance)
-        // counts its integer value with its sign (Amounts::signedIntegerValue: a plain decimal
-        // after one minus sign at most): whatever follows the point is dropped toward zero, however many
-        // decimals there are ("1080.555" counts 1080); a balance that is no amount ("1e39", "9 9",
-        // `true`) counts 0 (a debit of 0 is refused anyway).
+        // counts its integer value with its sign (Amounts::signedIntegerValue: the digits after
+        // blanks and a sign, whatever follows them dropped: "1080.555" counts 1080, "1e39" 1, "9 9"
+        // 9); a balance without digits, past the ceiling, or `true` counts 0 (a debit of 0 is
+        // refused anyway).
         long walletAmount = 0;
         // A debit after the keypad / a password-free debit is paid only when, beside "1000", the
-        // reply's `data` reads as the integer 0 (absent reads 0, so does an object or a list).
+        // reply's `data` has the integer value 0: a text by the digits it starts with (" 0", "0.9"),
+        // a number as it is; absent reads 0, so does an object or a list.
         bool keypadDebitReadsData = false;
         bool freeDebitReadsData = false;
         // ---- How the screen answers ----

@@ -1,5 +1,6 @@
 #include "core/NotificationDataManager.h"
 
+#include "core/Amounts.h"
 #include "core/SharedInstance.h"
 #include "platform/foundation/FileManager.h"
 #include "platform/foundation/Sandbox.h"
@@ -21,7 +22,8 @@ std::string NotificationDataManager::wxpayTypeForCode(int code) {
 
 NotificationDataManager::OptionalText NotificationDataManager::badgeValueForPush(const pf::Value& userInfo) {
     const pf::Value& badge = userInfo["aps"]["badge"];
-    if (badge.toInt() == 0) return std::nullopt;
+    // The badge's integer value: a text's leading digits, a number as it is.
+    if ((badge.isString() ? Amounts::leadingInteger(badge.asString()) : badge.toInt()) == 0) return std::nullopt;
     return badge.toString();
 }
 

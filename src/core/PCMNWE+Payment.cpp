@@ -1,5 +1,6 @@
 #include "core/PCMNWE+Payment.h"
 
+#include "core/Amounts.h"
 #include "core/AppSettings.h"
 #include "core/PointsBalance.h"
 
@@ -48,7 +49,10 @@ PCMNWE::Request PCMNWE::payOrder(bool alipay, const std::string& orderNum, const
     return postPayment(url, pf::Value::makeDict({{"orderNum", orderNum}, {"prodType", prodType}}), std::move(handler));
 }
 
-long PCMNWE::payReplyRetcode(const ServiceReply& reply) { return long(reply.body["retcode"].toInt()); }
+long PCMNWE::payReplyRetcode(const ServiceReply& reply) {
+    const pf::Value& retcode = reply.body["retcode"];
+    return retcode.isString() ? Amounts::leadingInteger(retcode.asString()) : long(retcode.toInt());
+}
 
 std::string PCMNWE::payReplyTotalCount(const ServiceReply& reply) {
     const pf::Value& count = reply.body["result"]["totalCount"];

@@ -1,7 +1,6 @@
 #include "core/PersonalCenterHeadModel.h"
 
-#include <cstdlib>
-
+#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "platform/foundation/Strings.h"
 
@@ -59,7 +58,7 @@ std::string PersonalCenterHeadModel::ageText() const {
 }
 
 std::string PersonalCenterHeadModel::levelText() const {
-    const long code = std::strtol(level.c_str(), nullptr, 10);
+    const long code = Amounts::leadingInteger(level);
     return pf::format("%ld", code % 1000);
 }
 

@@ -20,7 +20,7 @@ long topUpForShortfall(long shortfall);
 // empty or null value, or one that is neither a text nor a number; otherwise the first of
 // "(null)", "<null>", "null" found in it replaced everywhere by "0"; else the text unchanged (a
 // number reads as its decimal text): "1250.555" and "-5000" show as written. What it counts is its
-// integer value (Amounts::integerValue: "1250.555" 1250; "-5000", "1e39" 0).
+// integer value (Amounts::integerValue: "1250.555" 1250, "1e39" 1; "-5000", "100000001" 0).
 std::string shown(const pf::Value& value);
 // The display form of the kept balance.
 std::string shownKept();

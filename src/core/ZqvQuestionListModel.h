@@ -13,7 +13,7 @@
 //   - `xsScore` is kept as sent: absent (nil) when the question offers no reward, a text
 //     otherwise, an empty text included. It is shown as written (Amounts::sentText: a number by
 //     its decimal text, anything but a text or a number as ""); the screens that test it read its
-//     integer value (Amounts::integerValue: "150.5" 150, "-10" or "1e3" 0).
+//     integer value (Amounts::integerValue: "150.5" 150, "150分" 150, "1e3" 1; "-10" 0).
 //   - userName() is the asker's name, or the masked mobile number ("138****5678") when the name
 //     is empty or missing.
 #include <string>

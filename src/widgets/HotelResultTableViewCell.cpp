@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "core/HotelModel.h"
 #include "core/HotelServiceModel.h"
@@ -96,8 +97,10 @@ std::string HotelResultTableViewCell::priceText(const std::string& lowestPrice) 
 std::string HotelResultTableViewCell::scoreText(const pf::Value& commentCount) {
     if (DisplayHelpers::isEmptyValue(commentCount)) return "";
     const pf::Value& total = commentCount["commentTotal"];
-    if (DisplayHelpers::isEmptyValue(total) || total.toInt() == 0) return "";
-    const double t = double(total.toInt());
+    // The total's integer value: a text's leading digits, a number as it is.
+    const long count = total.isString() ? Amounts::leadingInteger(total.asString()) : long(total.toInt());
+    if (DisplayHelpers::isEmptyValue(total) || count == 0) return "";
+    const double t = double(count);
     const double mid = commentCount["commentMid"].toDouble();
     const double good = commentCount["commentGood"].toDouble();
     const double bad = commentCount["commentBad"].toDouble();

@@ -31,7 +31,7 @@ constexpr OrderRowStatus kOrderRowStatuses[] = {
 };
 
 const OrderRowStatus* orderRowStatus(const std::string& code) {
-    const auto value = pf::Value(code).toInt();
+    const long value = Amounts::leadingInteger(code);
     for (const auto& s : kOrderRowStatuses) {
         if (s.code == value) return &s;
     }
@@ -167,7 +167,7 @@ std::string PCMOrderTableViewCell1::dayText(const std::string& date) {
 
 double PCMOrderTableViewCell1::rowHeightFor(const PCMOrderListModel& item) {
     const double s = orderRowScale();
-    return (pf::Value(item.orderStatus).toInt() == 1 ? 220 : 181) * s + 10;
+    return (Amounts::leadingInteger(item.orderStatus) == 1 ? 220 : 181) * s + 10;
 }
 
 void PCMOrderTableViewCell1::setDataMode(std::shared_ptr<PCMOrderListModel> item) {

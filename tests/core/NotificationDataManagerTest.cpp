@@ -50,6 +50,12 @@ TEST_F(CoreRecordsTest, NotificationDataManagerBadgeOfAPush) {
         {R"({"aps": {"badge": 0}})", std::nullopt},
         {R"({"aps": {"alert": "x"}})", std::nullopt},
         {R"({"aps": "x"})", std::nullopt},
+        // A text badge counts by its integer value, and is kept as written.
+        {R"({"aps": {"badge": " 2"}})", " 2"},
+        {R"({"aps": {"badge": "2条"}})", "2条"},
+        {R"({"aps": {"badge": "0.9"}})", std::nullopt},
+        {R"({"aps": {"badge": "+0"}})", std::nullopt},
+        {R"({"aps": {"badge": "abc"}})", std::nullopt},
     };
     for (const auto& [payload, badge] : cases) {
         EXPECT_EQ(NotificationDataManager::badgeValueForPush(*Value::parseJson(payload)), badge) << payload;

@@ -29,6 +29,11 @@ TEST(PublicProfileRecord, DerivedTexts) {
         {R"({"isSingle":"4","age":30,"level":"1001"})", "女", "已婚", "30岁", "1"},
         {R"({"isSingle":"2","level":"abc"})", "女", "找基友", "保密", "0"},
         {R"({"isSingle":"5","level":"3205"})", "女", "独身主义", "保密", "205"},
+        // The level's integer value: the digits it starts with, after blanks and a sign.
+        {R"({"level":" 1003"})", "女", "", "保密", "3"},
+        {R"({"level":"2010级"})", "女", "", "保密", "10"},
+        {R"({"level":"+1007"})", "女", "", "保密", "7"},
+        {R"({"level":"1e3"})", "女", "", "保密", "1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);

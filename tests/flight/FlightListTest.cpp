@@ -112,12 +112,12 @@ TEST_F(OutboundList, LowestPricePerFlight) {
 TEST_F(OutboundList, SortsAreStableInTheOrderOfTheTimeTextsAndThePriceNumbers) {
     // Many ties, prices that read oddly, and times of other lengths (beyond 16 bytes too); the
     // order must be a stable sort comparing the time texts and the prices by their integer value
-    // (a price that is no plain decimal, a negative one among them, counts 0).
+    // (the digits a price starts with; a negative one and one without digits count 0).
     const char* times[] = {"2016-12-31 08:00", "2016-12-31 07:30", "", "2016-12-31 08:00:00", "2016-12-31 0",
                            "2016-12-31 21:40", "2016-12-31 07:30"};
     const char* prices[] = {"900", "1000", "0900", "-5", "12abc", "", "abc", "880.9"};
     const std::map<std::string, long> valueOf = {{"900", 900}, {"1000", 1000}, {"0900", 900}, {"-5", 0},
-                                                 {"12abc", 0}, {"", 0},        {"abc", 0},    {"880.9", 880}};
+                                                 {"12abc", 12}, {"", 0},        {"abc", 0},    {"880.9", 880}};
     for (bool longTexts : {false, true}) {
         OutboundScreen::Flights flights;
         for (int i = 0; i < 120; ++i) {

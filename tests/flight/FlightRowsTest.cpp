@@ -97,7 +97,7 @@ TEST(FlightRowTexts, DiscountTexts) {
         const char* header;
         const char* card;
     } cases[] = {{"0.45", "4.5", "4.5折"}, {"0.4", "4", "4折"}, {"1", "10", "全价"}, {"0.75", "7.5", "7.5折"},
-                 {"", "0", "0折"}};
+                 {"", "0", "0折"}, {"0.99", "9.9", "9.9折"}, {"0.999", "10", "全价"}, {"-0.5", "-5", "-5折"}};
     EXPECT_EQ(discountText("0.4", false), "4");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.discount);

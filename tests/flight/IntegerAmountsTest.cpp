@@ -1,8 +1,11 @@
 // Every amount of the flight road that is read by its integer value, or shown as the service wrote
-// it, fed "10.555", "-10" and "" through the screens: the calendar and the date strip of the lists,
-// the list's price sorts and cheapest cabin card, the order form's coupons, staff rule and points
-// balance, the order it creates, and the payment-success page. Integer values drop what follows
-// the point ("10.555" is 10) and read 0 for what is no plain decimal ("-10", "").
+// it, fed "10.555", "-10", "", " 300", "300元", "1e3" and "+10" through the screens: the calendar
+// and the date strip of the lists, the list's price sorts and cheapest cabin card, the order form's
+// coupons, staff rule and points balance, the order it creates, and the payment-success page. An
+// integer value is the decimal integer a text starts with after blanks and a sign, whatever
+// follows dropped ("10.555" 10, "300元" 300, "1e3" 1); an amount below zero counts 0. Past the
+// ceiling ("100000001") a minimum is never reached and a deduction or a balance counts 0. What is
+// paid (the order's amounts) is read strictly: a plain decimal or nothing.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -32,8 +35,9 @@ enum class Reader {
     StripPrices,      // the date strip: the day before, the day shown (no fare below 1) and the day after
     PriceSorts,       // the list sorted by price, low to high, then high to low
     CheapestCard,     // the economy card of a flight shows its cheapest cabin
-    CouponValue,      // a coupon's title (as written) and what it takes off
+    CouponValue,      // a coupon's title (as written), what it takes off and the coupon amount sent
     CouponMinimum,    // a coupon's minimum spend against a total of 9
+    MinimumOn500,     // a coupon's minimum spend against a total of 500, and the coupon amount sent
     StaffThreshold,   // the staff rule's threshold against a base of 1000, cut 15
     StaffCut,         // the staff rule's cut, threshold 100
     PointsBalance,    // the member's usable points on the points row
@@ -142,6 +146,19 @@ protected:
         d.pump(2);
     }
 
+    // The coupon amount of the order the form sends now (refused, so the form stays); "none" when
+    // the form sends none (a total below zero).
+    std::string sentCouponAmount() {
+        service.clearRequests();
+        service.delay(PCMNWE::kFlightOrderPath, 0);
+        service.reply(PCMNWE::kFlightOrderPath, refusedReply());
+        order();
+        d.pump(1);
+        press("确定");
+        const auto sent = sentOrder();
+        return sent ? sent->fields["couponAmount"].toString() : "none";
+    }
+
     // ---- The success page
     void openSuccess(const Routes::PaySuccess& params) {
         push(TRPaySuccessViewController::fromParameters(params));
@@ -189,12 +206,19 @@ protected:
         case Reader::CouponValue: {
             openForm("1000", coupon(R"("discount":")" + value + R"(")"));
             const std::string warning = tickCoupon();
-            return textContaining("立减券", true) + " " + total() + warning;
+            const std::string shown = textContaining("立减券", true) + " " + total() + warning;
+            return shown + " / " + sentCouponAmount();
         }
         case Reader::CouponMinimum: {
             openForm("9", coupon(R"("discount":"5","useType":"1","moneyHightline":")" + value + R"(")"));
             const std::string warning = tickCoupon();
             return total() + " " + warning;
+        }
+        case Reader::MinimumOn500: {
+            openForm("500", coupon(R"("discount":"20","useType":"1","moneyHightline":")" + value + R"(")"));
+            const std::string warning = tickCoupon();
+            const std::string shown = total() + " " + warning;
+            return shown + " / " + sentCouponAmount();
         }
         case Reader::StaffThreshold:
             openForm("1000", "[]", staffRule(value, "15"));
@@ -235,46 +259,113 @@ TEST_F(IntegerAmounts, FlightReaders) {
         {Reader::CalendarPrice, "10.555", "￥10"},
         {Reader::CalendarPrice, "-10", "￥0"},
         {Reader::CalendarPrice, "", "￥0"},
+        {Reader::CalendarPrice, " 300", "￥300"},
+        {Reader::CalendarPrice, "300元", "￥300"},
+        {Reader::CalendarPrice, "1e3", "￥1"},
+        {Reader::CalendarPrice, "+10", "￥10"},
         {Reader::StripPrices, "10.555", "￥10 | 01-31 周六 ￥10 | ￥10"},
         {Reader::StripPrices, "-10", "￥0 | 01-31 周六 | ￥0"},
         {Reader::StripPrices, "", "￥0 | 01-31 周六 | ￥0"},
+        {Reader::StripPrices, " 300", "￥300 | 01-31 周六 ￥300 | ￥300"},
+        {Reader::StripPrices, "300元", "￥300 | 01-31 周六 ￥300 | ￥300"},
+        {Reader::StripPrices, "1e3", "￥1 | 01-31 周六 ￥1 | ￥1"},
+        {Reader::StripPrices, "+10", "￥10 | 01-31 周六 ￥10 | ￥10"},
         {Reader::PriceSorts, "10.555", "AB1 AB2 / AB2 AB1"},
         {Reader::PriceSorts, "-10", "AB1 AB2 / AB1 AB2"},
         {Reader::PriceSorts, "", "AB1 AB2 / AB1 AB2"},
+        {Reader::PriceSorts, " 300", "AB1 AB2 / AB1 AB2"},
+        {Reader::PriceSorts, "300元", "AB1 AB2 / AB1 AB2"},
+        {Reader::PriceSorts, "1e3", "AB1 AB2 / AB1 AB2"},
+        {Reader::PriceSorts, "+10", "AB1 AB2 / AB1 AB2"},
         {Reader::CheapestCard, "10.555", "￥0"},
         {Reader::CheapestCard, "-10", "￥0"},
         {Reader::CheapestCard, "", "￥0"},
-        {Reader::CouponValue, "10.555", "立减券  (直减10.555元) ¥990"},
-        {Reader::CouponValue, "-10", "立减券  (直减-10元) ¥1000"},
-        {Reader::CouponValue, "", "立减券  (直减元) ¥1000"},
+        {Reader::CheapestCard, " 300", "￥0"},
+        {Reader::CheapestCard, "300元", "￥0"},
+        {Reader::CheapestCard, "1e3", "￥0"},
+        {Reader::CheapestCard, "+10", "￥0"},
+        {Reader::CouponValue, "10.555", "立减券  (直减10.555元) ¥990 / 10"},
+        {Reader::CouponValue, "-10", "立减券  (直减-10元) ¥1000 / 0"},
+        {Reader::CouponValue, "", "立减券  (直减元) ¥1000 / 0"},
+        {Reader::CouponValue, " 300", "立减券  (直减元) ¥700 / 300"},
+        {Reader::CouponValue, "300元", "立减券  (直减元) ¥700 / 300"},
+        {Reader::CouponValue, "1e3", "立减券  (直减元) ¥999 / 1"},
+        {Reader::CouponValue, "+10", "立减券  (直减元) ¥990 / 10"},
+        {Reader::CouponValue, "100000001", "立减券  (直减元) ¥1000 / 0"},
+        {Reader::CouponValue, "100000000", "立减券  (直减100000000元) ¥-99999000 / none"},
         {Reader::CouponMinimum, "10.555", "¥9 此优惠券必须消费满10元才能使用"},
         {Reader::CouponMinimum, "-10", "¥4 "},
         {Reader::CouponMinimum, "", "¥4 "},
+        {Reader::CouponMinimum, " 300", "¥9 此优惠券必须消费满300元才能使用"},
+        {Reader::CouponMinimum, "300元", "¥9 此优惠券必须消费满300元才能使用"},
+        {Reader::CouponMinimum, "1e3", "¥4 "},
+        {Reader::CouponMinimum, "+10", "¥9 此优惠券必须消费满10元才能使用"},
+        {Reader::CouponMinimum, "100000001", "¥9 此优惠券必须消费满100000001元才能使用"},
+        {Reader::MinimumOn500, "600元", "¥500 此优惠券必须消费满600元才能使用 / 0"},
+        {Reader::MinimumOn500, " 600", "¥500 此优惠券必须消费满600元才能使用 / 0"},
+        {Reader::MinimumOn500, "1e3", "¥480  / 20"},
+        {Reader::MinimumOn500, "500元", "¥480  / 20"},
+        {Reader::MinimumOn500, "501元", "¥500 此优惠券必须消费满501元才能使用 / 0"},
+        {Reader::MinimumOn500, "499元", "¥480  / 20"},
+        {Reader::MinimumOn500, "100000001", "¥500 此优惠券必须消费满100000001元才能使用 / 0"},
         {Reader::StaffThreshold, "10.555", "员工特权:满 10.555 减 15 ¥985"},
         {Reader::StaffThreshold, "-10", "员工特权:满 -10 减 15 ¥1000"},
         {Reader::StaffThreshold, "", "员工特权:满  减 15 ¥1000"},
+        {Reader::StaffThreshold, " 300", "员工特权:满  300 减 15 ¥985"},
+        {Reader::StaffThreshold, "300元", "员工特权:满 300元 减 15 ¥985"},
+        {Reader::StaffThreshold, "1e3", "员工特权:满 1e3 减 15 ¥985"},
+        {Reader::StaffThreshold, "+10", "员工特权:满 +10 减 15 ¥985"},
+        {Reader::StaffThreshold, "100000001", "员工特权:满 100000001 减 15 ¥1000"},
         {Reader::StaffCut, "10.555", "员工特权:满 100 减 10.555 ¥990"},
         {Reader::StaffCut, "-10", "员工特权:满 100 减 -10 ¥1000"},
         {Reader::StaffCut, "", "员工特权:满 100 减 0 ¥1000"},
+        {Reader::StaffCut, " 300", "员工特权:满 100 减  300 ¥700"},
+        {Reader::StaffCut, "300元", "员工特权:满 100 减 300元 ¥700"},
+        {Reader::StaffCut, "1e3", "员工特权:满 100 减 1e3 ¥999"},
+        {Reader::StaffCut, "+10", "员工特权:满 100 减 +10 ¥990"},
+        {Reader::StaffCut, "100000001", "员工特权:满 100 减 100000001 ¥1000"},
         {Reader::PointsBalance, "10.555", "可用积分(10) 可抵￥0元"},
         {Reader::PointsBalance, "-10", "可用积分(0) 可抵￥0元"},
         {Reader::PointsBalance, "", "可用积分(0) 可抵￥0元"},
+        {Reader::PointsBalance, " 300", "可用积分(300) 可抵￥0元"},
+        {Reader::PointsBalance, "300元", "可用积分(300) 可抵￥0元"},
+        {Reader::PointsBalance, "1e3", "可用积分(1) 可抵￥0元"},
+        {Reader::PointsBalance, "+10", "可用积分(10) 可抵￥0元"},
+        {Reader::PointsBalance, "100000001", "可用积分(0) 可抵￥0元"},
+        {Reader::PointsBalance, "100000000", "可用积分(100000000) 可抵￥200000元"},
         {Reader::LeftToPay, "10.555", "应付总额:  ￥10"},
         {Reader::LeftToPay, "-10", "应付总额:  ￥1000"},
         {Reader::LeftToPay, "", "应付总额:  ￥1000"},
+        {Reader::LeftToPay, " 300", "应付总额:  ￥1000"},
+        {Reader::LeftToPay, "300元", "应付总额:  ￥1000"},
+        {Reader::LeftToPay, "1e3", "应付总额:  ￥1000"},
+        {Reader::LeftToPay, "+10", "应付总额:  ￥1000"},
+        {Reader::LeftToPay, "100000001", "应付总额:  ￥1000"},
         {Reader::OrderTotal, "10.555", "a way back"},
         {Reader::OrderTotal, "-10", "no way back"},
         {Reader::OrderTotal, "", "no way back"},
+        {Reader::OrderTotal, " 300", "no way back"},
+        {Reader::OrderTotal, "300元", "no way back"},
+        {Reader::OrderTotal, "1e3", "no way back"},
+        {Reader::OrderTotal, "+10", "no way back"},
         {Reader::RewardPoints, "10.555", "您的奖励积分11将于2月1日充值到你的账户"},
         {Reader::RewardPoints, "-10", ""},
         {Reader::RewardPoints, "", ""},
+        {Reader::RewardPoints, " 300", ""},
+        {Reader::RewardPoints, "300元", ""},
+        {Reader::RewardPoints, "1e3", ""},
+        {Reader::RewardPoints, "+10", ""},
         {Reader::HotelPaidAmount, "10.555", "订单号:TH1    已付金额:11元 / 您的奖励积分100将于2月1日充值到你的账户"},
         {Reader::HotelPaidAmount, "-10", "订单号:TH1    已付金额:0元 / "},
         {Reader::HotelPaidAmount, "", "订单号:TH1    已付金额:0元 / "},
+        {Reader::HotelPaidAmount, " 300", "订单号:TH1    已付金额:0元 / 您的奖励积分100将于2月1日充值到你的账户"},
+        {Reader::HotelPaidAmount, "300元", "订单号:TH1    已付金额:0元 / 您的奖励积分100将于2月1日充值到你的账户"},
+        {Reader::HotelPaidAmount, "1e3", "订单号:TH1    已付金额:0元 / 您的奖励积分100将于2月1日充值到你的账户"},
+        {Reader::HotelPaidAmount, "+10", "订单号:TH1    已付金额:0元 / 您的奖励积分100将于2月1日充值到你的账户"},
     };
     for (const auto& row : rows) {
         static const char* const kNames[] = {"calendar price", "strip prices", "price sorts", "cheapest card",
-                                             "coupon value", "coupon minimum", "staff threshold", "staff cut",
+                                             "coupon value", "coupon minimum", "minimum on 500", "staff threshold", "staff cut",
                                              "points balance", "left to pay", "order total", "reward points",
                                              "hotel paid amount"};
         SCOPED_TRACE(std::string(kNames[int(row.reader)]) + " fed \"" + row.value + "\"");

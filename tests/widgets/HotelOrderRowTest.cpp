@@ -62,6 +62,9 @@ TEST_F(HotelOrderRow, StatusTextsIconsAndPaymentButtons) {
         {"13", "已完成", "checkIn1"}, {"19", "预订失败", "checkIn2"}, {"20", "未入住", "checkIn0"},
         {"21", "退款中", "checkIn0"}, {"22", "已退款", "checkIn1"},   {"4", "", ""},
         {"14", "", ""},              {"", "", ""},
+        // A status counts by its integer value: the digits it starts with, after blanks and a sign.
+        {" 1", "待支付", "checkIn2"}, {"1.0", "待支付", "checkIn2"}, {"1e3", "待支付", "checkIn2"},
+        {"+13", "已完成", "checkIn1"}, {"8号", "已取消", "checkIn0"}, {"-1", "", ""},
     };
     // One reused row goes through every status: the payment buttons follow each order.
     auto cell = row(hotelOrder("1"));
@@ -71,8 +74,9 @@ TEST_F(HotelOrderRow, StatusTextsIconsAndPaymentButtons) {
         EXPECT_EQ(cell->orderStatusBtn->titleForState(pf::ControlState::Normal), c.text);
         auto image = cell->checkInStatusView->image();
         EXPECT_EQ(image ? image->name() : std::string(), c.icon);
-        EXPECT_EQ(cell->payControlsShown(), std::string(c.status) == "1");
-        const double expected = (std::string(c.status) == "1" ? 220 : 181) * 375.0 / 320 + 10;
+        const bool awaiting = std::string(c.text) == "待支付";
+        EXPECT_EQ(cell->payControlsShown(), awaiting);
+        const double expected = (awaiting ? 220 : 181) * 375.0 / 320 + 10;
         EXPECT_DOUBLE_EQ(PCMOrderTableViewCell1::rowHeightFor(*hotelOrder(c.status)), expected);
     }
 }

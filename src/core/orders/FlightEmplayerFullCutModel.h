@@ -24,6 +24,7 @@ class FlightEmplayerFullCutModel : public ZqvBaseModel {
               (Text, couponTitle))
 public:
     // The spend from which the full reduction applies: the integer value of `couponamount`
-    // ("1000.505" 1000), 0 (no cut) when it is no amount.
-    long threshold() const { return Amounts::integerValue(couponamount); }
+    // ("1000.505" 1000, "1000元" 1000), 0 (no cut) below zero or without digits, and past the
+    // ceiling a spend no order reaches (Amounts::requiredValue).
+    long threshold() const { return Amounts::requiredValue(couponamount); }
 };

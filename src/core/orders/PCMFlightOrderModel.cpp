@@ -3,7 +3,7 @@
 bool PCMFlightOrderModel::is51Book() const { return channelType == "51BOOK"; }
 
 std::string PCMFlightOrderModel::customOrderStatus() const {
-    switch (pf::Value(orderStatus).toInt()) {
+    switch (Amounts::leadingInteger(orderStatus)) {
         case 1: return "待支付";
         case 2: return "出票中";
         case 3: return "已出票";

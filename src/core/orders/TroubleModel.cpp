@@ -13,7 +13,7 @@ long TroubleModel::payableNights() const {
     return std::max(1L, nights);
 }
 
-long TroubleModel::payableRooms() const { return std::max(1L, Amounts::wholeOrZero(numofRooms).value_or(0)); }
+long TroubleModel::payableRooms() const { return std::max(1L, Amounts::leadingInteger(numofRooms)); }
 
 long TroubleModel::payableRoomPrice() const {
     return Amounts::integerPart(totalAmount).value_or(0) / payableNights() / payableRooms();

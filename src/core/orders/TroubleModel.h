@@ -37,8 +37,8 @@ class TroubleModel : public ZqvBaseModel {
               (Text, roomType))
 public:
     // What a payment of the stay shows beside its total (`totalAmount`, paid by its integer
-    // value): the whole nights from `startDate` to `endDate` and the whole number `numofRooms`,
-    // each at least 1 (a stay of no night or no room is shown as one, so nothing divides by zero),
+    // value): the whole nights from `startDate` to `endDate` and the integer value of
+    // `numofRooms` ("2间" 2), each at least 1 (a stay of no night or no room is shown as one, so nothing divides by zero),
     // and a room a night: the total's integer value / nights / rooms in whole yuan (0 when the
     // total is no amount).
     long payableNights() const;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/Amounts.h"
 #include "flight/search/FlightNumbers.h"
 
 namespace FlightRowNotifications {
@@ -32,7 +33,7 @@ std::string discountText(const std::string& discount, bool dropMissingTenth) {
 
 std::string discountLabel(const std::string& discount) {
     const std::string t = discountText(discount, true);
-    return FlightNumbers::integerOf(t) < 10 ? t + "折" : "全价";
+    return Amounts::leadingInteger(t) < 10 ? t + "折" : "全价";
 }
 
 }  // namespace FlightRowNotifications

@@ -41,7 +41,7 @@ void MyFlightTableViewCell::setMyNewFlight(std::shared_ptr<NewFlightModel> fligh
         if (!cabin) continue;
         (cabin->isFirstOrBusiness() ? first : economy).push_back(cabin);
     }
-    // Cabins compare by the integer value of their adult price ("880.5" 880; "-10" 0).
+    // Cabins compare by the integer value of their adult price ("880.5" 880, "880元" 880; "-10" 0).
     auto price = [](const std::shared_ptr<NewCabinModel>& c) { return Amounts::integerValue(c->adultTicketPrice); };
     std::shared_ptr<NewCabinModel> showFirst, showEconomy;
     if (!first.empty()) {

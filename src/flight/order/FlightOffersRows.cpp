@@ -292,10 +292,10 @@ std::shared_ptr<pf::TableViewCell> FlightOffersRows::staffCell(pf::TableView& ta
     }
     const auto& rule = pricing_.emplayerFullCutModel();
     if (!rule) return cell;
-    // The threshold and the cut as the service wrote them, when they are numbers ("1000.505", "-10",
-    // "0015"; Amounts::finiteText); a cut that is none shows as the 0 it takes.
-    const std::string amount = Amounts::finiteText(rule->couponamount);
-    std::string cut = Amounts::finiteText(rule->fullsubtract);
+    // The threshold and the cut as the service wrote them ("1000.505", "300元", "0015"), each counted
+    // by the digits it starts with; a cut that is none shows as the 0 it takes.
+    const std::string amount = rule->couponamount;
+    std::string cut = rule->fullsubtract;
     if (cut.empty()) cut = "0";
     pf::AttributedString text("员工特权:满 " + amount + " 减 " + cut);
     const size_t lc = pf::utf16Length(cut);

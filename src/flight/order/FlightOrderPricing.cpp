@@ -13,7 +13,6 @@
 #include "flight/search/NewFlightModel.h"
 #include "flight/search/ProductOffersModel.h"
 #include "platform/foundation/Strings.h"
-#include "platform/foundation/Value.h"
 
 namespace {
 
@@ -153,10 +152,11 @@ std::optional<std::string> FlightOrderPricing::useRedPacketForPrice(long price, 
     // A coupon worth nothing (its value's integer value 0) would be spent for nothing: never taken.
     if (price < 1) return std::string();
     if (coupon->coupon().hasMinimumSpend()) {
-        // The minimum by its integer value, whatever decimals it has: "500.50" and "500.505" are
-        // reached by a total of 500; one that is no plain decimal ("-10", none) asks no spend.
-        const long minimum = Amounts::integerValue(coupon->coupon().moneyHightline);
-        if (totalPrices_ < minimum) return std::to_string(minimum);
+        // The minimum by its integer value, whatever follows its digits: "500.505" and "500元" are
+        // reached by a total of 500, one below zero or none asks no spend, and one past the ceiling
+        // is reached by no total.
+        const std::string& written = coupon->coupon().moneyHightline;
+        if (totalPrices_ < Amounts::requiredValue(written)) return std::to_string(Amounts::leadingInteger(written));
     }
     if (!usedRedPacket_.empty()) {
         usedRedPackMutArr_.clear();
@@ -200,9 +200,9 @@ void FlightOrderPricing::setPointsSwitch(bool on) {
 
 void FlightOrderPricing::enterPoints(const std::string& text) {
     usedVIPScore_ = text;
-    // The typed points read as a number (the field takes digits only): a figure longer than any
-    // amount is above every balance too.
-    if (pf::Value(text).toDouble() > double(orignalVIPScore_)) {
+    // The typed points by their integer value, which stays at the largest long however many digits
+    // come: a figure longer than any amount is above every balance too.
+    if (Amounts::leadingInteger(text) > orignalVIPScore_) {
         usedVIPScore_ = std::to_string(orignalVIPScore_ / kPointsPerYuan * kPointsPerYuan);
         vipScore_ = usedVIPScore_;
     }

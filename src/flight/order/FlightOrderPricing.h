@@ -10,9 +10,10 @@
 // cut once when that base reaches its threshold; insurance 30 yuan per passenger and leg that is
 // not "51BOOK"; 0 without passengers; the coupon while its switch is on; then (the most the points
 // may pay) the points at 500 a yuan while their switch is on, cut back once to what is left when
-// they would pay more. Money is whole yuan: a coupon, a staff cut and its threshold count by their
-// integer value (Amounts::integerValue); the fare records the price lines show hold
-// single-precision numbers.
+// they would pay more. Money is whole yuan: a coupon, a staff cut and the points count by their
+// integer value (Amounts::integerValue, nothing past the ceiling), a coupon's minimum spend and the
+// staff rule's threshold as figures to reach (Amounts::requiredValue, never reached past the
+// ceiling); the fare records the price lines show hold single-precision numbers.
 #include <memory>
 #include <optional>
 #include <string>
@@ -79,7 +80,9 @@ public:
     // yuan off), and a coupon with a minimum spend that the current total does not reach, compared
     // by the minimum's integer value ("500.505" is reached by 500). The answer to a refusal is the
     // minimum as the warning names it ("500"), or "" when there is none to name (a coupon worth
-    // nothing). A minimum that is no plain decimal counts 0: any total reaches it.
+    // nothing). The minimum counts by the digits it starts with ("600元" 600, " 600" 600, "1e3" 1);
+    // one below zero or without digits asks no spend, one past the ceiling is never reached
+    // (Amounts::requiredValue).
     std::optional<std::string> useRedPacketForPrice(long price, size_t index);
     // Gives the coupon at `index` up.
     void deuseRedPacketForPrice(size_t index);
@@ -92,8 +95,9 @@ public:
     // applies none.
     void setPointsSwitch(bool on);
     bool shouldRemainSwitchOn() const { return shouldRemainSwitchOn_; }
-    // The points typed in the amount field: capped at the balance in 500s, then at the total after
-    // offers, and rounded down to 500s; `scoreToMoney` explains them.
+    // The points typed in the amount field: capped at the balance in 500s (however many digits
+    // were typed), then at the total after offers, and rounded down to 500s; `scoreToMoney`
+    // explains them.
     void enterPoints(const std::string& text);
     // The points applied ("" before any were set), the points chosen, and their explanation.
     const std::string& vipScore() const { return vipScore_; }

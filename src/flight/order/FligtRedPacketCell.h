@@ -7,7 +7,7 @@
 //
 // A tap on the mark flips it first and then tells the delegate: use when it was not selected,
 // give up when it was (amount = the integer value of the coupon's discount, Amounts::integerValue:
-// "40.505" 40, 0 when it is no plain decimal). The form answers by reloading, which sets every mark again from its own
+// "40.505" 40, "40元" 40; 0 below zero, without digits or past the ceiling). The form answers by reloading, which sets every mark again from its own
 // coupon states. The rules button asks for rules kind 3 when `type` is 0, else 4.
 #include <memory>
 #include <string>

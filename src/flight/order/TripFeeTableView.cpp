@@ -1,5 +1,6 @@
 #include "flight/order/TripFeeTableView.h"
 
+#include "core/Amounts.h"
 #include "core/GlobalUtils+Lookups.h"
 #include "core/booking/TravellerModel.h"
 #include "core/SharedSelf.h"
@@ -113,7 +114,9 @@ std::shared_ptr<pf::TableViewCell> TripFeeTableView::cellForRowAtIndexPath(pf::T
             content->addSubview(tripFeeColumn({left, 0, 2 * w / 3, 30}, adult ? name : name + "(儿童)", style_.textColor, 14));
             std::string cert;
             if (traveller && !traveller->certType.empty()) {
-                cert = GlobalUtils::certNameWithCertType(traveller->certType) + ": " + traveller->certNo;
+                const std::string& type = traveller->certType;
+                const std::string code = style_.certByValue ? std::to_string(Amounts::leadingInteger(type)) : type;
+                cert = GlobalUtils::certNameWithCertType(code) + ": " + traveller->certNo;
             }
             const pf::Color certColor = style_.captionAsOwnLabel ? style_.textColor : pf::Color::white(0.4);
             content->addSubview(tripFeeColumn({left, 30, 2 * w / 3 + style_.certWiden, 30}, cert, certColor, 13));

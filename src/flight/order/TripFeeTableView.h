@@ -2,7 +2,8 @@
 // TripFeeTableView: the order summary table shared by the payment page's header and the points
 // sheet: four sections — the fee lines (caption "费用明细"), the reimbursement note ("报销凭证",
 // "暂不提供，柜台索取"), the passengers (adults first, then children as "name(儿童)", each with a
-// certificate line "name: number" named by the core's look-up, rows 60 high) and the contact's mobile ("联系手机"). Other
+// certificate line "name: number" named by the core's look-up, by the
+// type as written or by its integer value, rows 60 high) and the contact's mobile ("联系手机"). Other
 // rows are 44 high. A caption sits on the first row of its section only; every fee and passenger
 // row but the section's last has a separator line. The two owners differ in their look, given by
 // Style. Settings first, then createTableView() once.
@@ -27,6 +28,7 @@ public:
         double amountTrim = 8;          // the amount column is w/3 - amountTrim wide
         bool topLines = false;          // a line at the top of the reimbursement, contact and first passenger rows
         bool footers = true;            // 1-point footers after sections 0, 1 and 2
+        bool certByValue = false;       // the certificate named by the integer value of its type ("01" 身份证)
     };
 
     TripFeeTableView(const pf::Rect& frame, Style style);

@@ -7,6 +7,7 @@ namespace {
 TripFeeTableView::Style payHeaderFeeStyle() {
     TripFeeTableView::Style style;
     style.passengerCaption = "登机人:";
+    style.certByValue = true;
     return style;
 }
 

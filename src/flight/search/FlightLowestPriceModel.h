@@ -11,6 +11,6 @@ class FlightLowestPriceModel : public ZqvBaseModel {
               (AmountText, ticketPrice))
 public:
     // The price in whole yuan, as the calendar and the date strip show it: its integer value
-    // ("880.5" 880), 0 when it is no plain decimal ("-10", "").
+    // ("880.5" 880, "880元" 880), 0 below zero, without digits or past the ceiling ("-10", "").
     long price() const { return Amounts::integerValue(ticketPrice); }
 };

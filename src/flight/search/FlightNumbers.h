@@ -10,9 +10,5 @@ namespace FlightNumbers {
 // through the amount reader (Amounts::readSigned): a text that is no plain decimal within the
 // ceiling, with a minus sign at most ("NaN", "1e400", "12 40", "-0"), reads as 0.
 float floatOf(const std::string& text);
-// A text read as a number and cut to a whole one, as the discount rule reads the tenths it made
-// ("4.5" 4), through the guarded number reader: a text that is no finite number reads as 0, and
-// so does one past the range.
-long long integerOf(const std::string& text);
 
 }  // namespace FlightNumbers

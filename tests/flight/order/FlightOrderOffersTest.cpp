@@ -47,9 +47,9 @@ protected:
     }
 };
 
-// A coupon with a minimum spend is taken once the total reaches the minimum's integer value,
-// whatever decimals it has ("500.505" is reached by 500, as the warning names it "500"); a minimum
-// that is no plain decimal counts 0, as a missing one: any total reaches it.
+// A coupon with a minimum spend is taken once the total reaches the minimum's integer value, the
+// digits it starts with ("500.505" and "500abc" are reached by 500, as the warning names it "500");
+// a minimum without digits or below zero counts 0, as a missing one: any total reaches it.
 TEST_F(FlightOrderOffers, MinimumSpendCouponIsRefusedBelowItAndAcceptedAtIt) {
     struct Case {
         const char* minimum;  // as the reply carries it
@@ -68,6 +68,7 @@ TEST_F(FlightOrderOffers, MinimumSpendCouponIsRefusedBelowItAndAcceptedAtIt) {
         {R"("")", "1000", nullptr},
         {R"("abc")", "1000", nullptr},
         {R"("500abc")", "1000", nullptr},
+        {R"("500abc")", "499", "此优惠券必须消费满500元才能使用"},
         {R"("-500")", "1000", nullptr},
         {R"("1e3")", "1000", nullptr},
         {R"("NaN")", "1000", nullptr},
@@ -138,9 +139,9 @@ TEST_F(FlightOrderOffers, ASecondCouponReplacesTheFirstAndTheSameRowGivesItUp) {
     EXPECT_EQ(sentCoupon(), "/0");
 }
 
-// A coupon takes off the integer value of its amount ("40.505" takes 40 and is sent as 40, its
-// title showing the amount as written). One worth nothing (below a yuan, or no amount at all: never
-// the digits a text starts with, nor a negative sum) is never ticked nor sent.
+// A coupon takes off the integer value of its amount, the digits it starts with ("40.505" and
+// "40abc" take 40 and are sent as 40, its title showing a plain amount as written). One worth
+// nothing (below a yuan, no digits, a negative sum, or past the ceiling) is never ticked nor sent.
 TEST_F(FlightOrderOffers, ACouponWorthNothingIsNeverTickedNorSent) {
     struct Case {
         const char* discount;  // as the reply carries it
@@ -151,9 +152,9 @@ TEST_F(FlightOrderOffers, ACouponWorthNothingIsNeverTickedNorSent) {
         {R"("40")", "40", "¥960", "K9/40"},      {"40", "40", "¥960", "K9/40"},   {R"("40.5")", "40.5", "¥960", "K9/40"},
         {R"("40.505")", "40.505", "¥960", "K9/40"}, {"40.505", "40.505", "¥960", "K9/40"},
         {R"("1")", "1", "¥999", "K9/1"},         {R"("0.999")", "0.999", nullptr, "/0"}, {R"("0.5")", "0.5", nullptr, "/0"},
-        {R"("0")", "0", nullptr, "/0"},          {R"("-50")", "-50", nullptr, "/0"},  {R"("1e39")", "", nullptr, "/0"},
-        {"1e39", "", nullptr, "/0"},             {R"("NaN")", "", nullptr, "/0"}, {R"("9 36")", "", nullptr, "/0"},
-        {R"("40abc")", "", nullptr, "/0"},       {R"("")", "", nullptr, "/0"},    {"null", "", nullptr, "/0"},
+        {R"("0")", "0", nullptr, "/0"},          {R"("-50")", "-50", nullptr, "/0"},  {R"("1e39")", "", "¥999", "K9/1"},
+        {"1e39", "", "¥999", "K9/1"},            {R"("NaN")", "", nullptr, "/0"}, {R"("9 36")", "", "¥991", "K9/9"},
+        {R"("40abc")", "", "¥960", "K9/40"},     {R"("100000001")", "", nullptr, "/0"},       {R"("")", "", nullptr, "/0"},    {"null", "", nullptr, "/0"},
         {"true", "", nullptr, "/0"},
     };
     for (const auto& c : cases) {
@@ -277,8 +278,10 @@ TEST_F(FlightOrderOffers, PointsSwitchProposesTheBalanceInFiveHundredsCappedAtTh
     for (const auto& [balance, proposed] :
          std::vector<std::pair<std::string, std::string>>{
              {"12345", "12000"}, {"80000", "50000"}, {"12345.5", "12000"},
-             // A balance that is no amount offers what none does.
-             {"0", ""}, {"12345abc", ""}, {"-12345", ""}, {"1e39", ""}}) {
+             // A balance counts by the digits it starts with ("1e39" is 1 point, too few to
+             // offer); one below zero, without digits or past the ceiling offers what none does.
+             {"12345abc", "12000"}, {"1e39", "0"},
+             {"0", ""}, {"-12345", ""}, {"abc", ""}, {"100000001", ""}}) {
         SCOPED_TRACE(balance);
         openWithTotal("100", balance);
         pointsSwitch();
@@ -359,6 +362,42 @@ TEST_F(FlightOrderOffers, TypedPointsAreRoundedCappedAndExplained) {
     auto field = d.findAs<pf::TextField>(FlightOffersRows::kPointsPlaceholder);
     ASSERT_TRUE(field);
     EXPECT_EQ(field->text(), "125");
+}
+
+// Typed points above the balance give the balance in 500s however many digits they have: past
+// what a long holds as well as within it.
+TEST_F(FlightOrderOffers, TypedPointsOfAnyLengthAboveTheBalanceGiveTheBalance) {
+    openWithTotal("792", "150250");
+    pointsSwitch();
+    for (const size_t digits : {20u, 309u, 400u}) {
+        SCOPED_TRACE(digits);
+        enterPoints(std::string(digits, '9'));
+        EXPECT_EQ(pointsField(), "150000");
+        EXPECT_TRUE(d.sees("可抵人民币300元")) << d.describe();
+        EXPECT_EQ(total(), "¥492");
+    }
+}
+
+// While points are typed, the label says the whole yuan they are worth at every keystroke, before
+// the entry ends: the typed figure ÷ 500, truncated.
+TEST_F(FlightOrderOffers, TheLabelFollowsEveryKeystrokeInWholeYuan) {
+    openWithTotal("1000", "3200");
+    pointsSwitch();
+    ASSERT_TRUE(reveal(FlightOffersRows::kPointsPlaceholder));
+    ASSERT_TRUE(d.clear(FlightOffersRows::kPointsPlaceholder)) << d.lastError();
+    auto label = [&] {
+        auto shown = std::dynamic_pointer_cast<pf::Label>(d.findContaining("可抵人民币"));
+        return shown ? shown->text() : "";
+    };
+    for (const auto& [key, shown] : std::vector<std::pair<std::string, std::string>>{
+             {"1", "可抵人民币0元"}, {"9", "可抵人民币0元"}, {"9", "可抵人民币0元"}, {"9", "可抵人民币3元"}, {"9", "可抵人民币39元"}}) {
+        ASSERT_TRUE(d.type(key)) << d.lastError();
+        d.pump(0);
+        EXPECT_EQ(label(), shown) << key;
+    }
+    ASSERT_TRUE(d.deleteBackward());
+    d.pump(0);
+    EXPECT_EQ(label(), "可抵人民币3元") << "1999 again";
 }
 
 }  // namespace

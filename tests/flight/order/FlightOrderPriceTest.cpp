@@ -30,7 +30,7 @@ TEST_F(FlightOrderPrice, TotalsOfTheBottomBar) {
         std::string threshold, cut;      // staff rule, none when empty; JSON text of the threshold
         std::string expected, staffLine;
         // The threshold as the staff row shows it when it is not the text of `threshold` (a text
-        // that is a number shows as written; any other, null and a flag show nothing).
+        // shows as written; null and a flag show nothing).
         const char* shownThreshold = nullptr;
     };
     const std::vector<Case> cases = {
@@ -50,11 +50,14 @@ TEST_F(FlightOrderPrice, TotalsOfTheBottomBar) {
         // The row shows the threshold and the cut as the service wrote them, zeros before a figure
         // kept; the cut taken is the integer value.
         {"staff cut with zeros before it", "950", "0", "50", false, {"1"}, "1000", "0015", "¥985", "-￥15"},
-        // A threshold that is no amount is reached by no fare: no cut.
+        // A threshold counts by the digits it starts with ("1e3" 1); one without digits or below
+        // zero asks nothing and cuts nothing.
         {"staff threshold empty", "950", "0", "50", false, {"1"}, R"("")", "15", "¥1000", "-￥0", ""},
-        {"staff threshold no number", "950", "0", "50", false, {"1"}, R"("abc")", "15", "¥1000", "-￥0", ""},
+        {"staff threshold no number", "950", "0", "50", false, {"1"}, R"("abc")", "15", "¥1000", "-￥0", "abc"},
         {"staff threshold below zero", "950", "0", "50", false, {"1"}, R"("-1000")", "15", "¥1000", "-￥0", "-1000"},
-        {"staff threshold an exponent", "950", "0", "50", false, {"1"}, R"("1e3")", "15", "¥1000", "-￥0", ""},
+        {"staff threshold an exponent", "950", "0", "50", false, {"1"}, R"("1e3")", "15", "¥985", "-￥15", "1e3"},
+        {"staff threshold with a unit", "950", "0", "50", false, {"1"}, R"("1000元")", "15", "¥985", "-￥15", "1000元"},
+        {"staff threshold with a unit, one above", "950", "0", "50", false, {"1"}, R"("1001元")", "15", "¥1000", "-￥0", "1001元"},
         {"staff threshold null", "950", "0", "50", false, {"1"}, "null", "15", "¥1000", "-￥0", ""},
         {"staff threshold a flag", "950", "0", "50", false, {"1"}, "true", "15", "¥1000", "-￥0", ""},
     };

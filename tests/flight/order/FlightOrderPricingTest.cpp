@@ -92,15 +92,21 @@ TEST(FlightOrderPricing, TotalsOfTheBottomBar) {
         {"staff threshold 0", "950", "0", "50", false, {}, 1, 0, false, "0", "15", 1000, 0},
         {"staff cut once at three times the threshold", "1450", "0", "50", false, {}, 2, 0, false, "1000", "15", 2985, 15},
         {"staff rule in hundredths", "950", "0", "50", false, {}, 1, 0, false, "1000.00", "15.5", 985, 15},
-        // A threshold or cut that is no amount counts as a missing one: no cut.
+        // A threshold or cut counts by the digits it starts with; one below zero or without digits
+        // counts as a missing one (no cut), a cut past the ceiling cuts nothing and a threshold past
+        // it is reached by no base.
         {"staff cut below zero", "950", "0", "50", false, {}, 1, 0, false, "1000", "-15", 1000, 0},
-        {"staff cut with letters", "950", "0", "50", false, {}, 1, 0, false, "1000", "15abc", 1000, 0},
-        {"staff cut with an exponent", "950", "0", "50", false, {}, 1, 0, false, "1000", "1e39", 1000, 0},
+        {"staff cut with letters", "950", "0", "50", false, {}, 1, 0, false, "1000", "15abc", 985, 15},
+        {"staff cut with an exponent", "950", "0", "50", false, {}, 1, 0, false, "1000", "1e39", 999, 1},
+        {"staff cut past the ceiling", "950", "0", "50", false, {}, 1, 0, false, "1000", "100000001", 1000, 0},
+        {"staff cut at the ceiling", "950", "0", "50", false, {}, 1, 0, false, "1000", "100000000", -99999000, 100000000},
         {"staff cut NaN", "950", "0", "50", false, {}, 1, 0, false, "1000", "NaN", 1000, 0},
         {"staff cut empty", "950", "0", "50", false, {}, 1, 0, false, "1000", "", 1000, 0},
-        {"staff threshold with letters", "950", "0", "50", false, {}, 1, 0, false, "1000abc", "15", 1000, 0},
+        {"staff threshold with letters", "950", "0", "50", false, {}, 1, 0, false, "1000abc", "15", 985, 15},
+        {"staff threshold with letters, one above the base", "950", "0", "50", false, {}, 1, 0, false, "1001元", "15", 1000, 0},
         {"staff threshold below zero", "950", "0", "50", false, {}, 1, 0, false, "-1000", "15", 1000, 0},
-        {"staff threshold with a blank", "950", "0", "50", false, {}, 1, 0, false, "10 00", "15", 1000, 0},
+        {"staff threshold with a blank", "950", "0", "50", false, {}, 1, 0, false, "10 00", "15", 985, 15},
+        {"staff threshold past the ceiling", "950", "0", "50", false, {}, 1, 0, false, "100000001", "15", 1000, 0},
         {"staff looks at the base, not the insurance", "940", "0", "50", false, {}, 1, 0, true, "1000", "15", 1020, 0},
         // Adult: return 800 + the outbound taxes 50 again + outbound 1000 + 50 = 1900; child: 500 + 400.
         {"round trip, adult and child, insured twice", "1000", "500", "50", false, "", 1, 1, true, "", "", 2920, 0},
@@ -295,6 +301,10 @@ TEST(FlightOrderPricing, TypedPointsAreCappedRoundedAndExplained) {
         {"1000", "3200", "3000", "可抵人民币6元"},   // the balance itself, in 500s
         {"1000", "3201", "3000", "可抵人民币6元"},   // above the balance: the balance in 500s
         {"1000", "9999", "3000", "可抵人民币6元"},
+        // Past the ceiling, past what a long holds, past what a double holds: still above the balance.
+        {"1000", std::string(20, '9'), "3000", "可抵人民币6元"},
+        {"1000", std::string(309, '9'), "3000", "可抵人民币6元"},
+        {"1000", std::string(400, '9'), "3000", "可抵人民币6元"},
         {"1000", "", "0", "此积分不足1元哦"},
         {"4", "1999", "1500", "可抵人民币3元"},
         {"4", "2000", "2000", "可抵人民币4元"},      // the whole total

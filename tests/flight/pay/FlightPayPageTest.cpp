@@ -536,6 +536,42 @@ TEST_F(FlightPayPage, WeChatPayCountsOnlyItsOwnResultOnce) {
     EXPECT_EQ(nav->topViewController(), list);
 }
 
+// The WeChat order reply goes on only while the integer value of its `retcode` is 0 (absent too),
+// and hands WeChat its time stamp by its integer value: the digits it starts with.
+TEST_F(FlightPayPage, WeChatReplyReadsRetcodeAndTimeStampByTheirIntegerValue) {
+    struct Case {
+        const char* retcode;    // JSON, "" for none
+        const char* timestamp;  // as the reply writes it
+        const char* sent;       // the time stamp WeChat is given; nullptr: no request
+    } cases[] = {
+        {"0", "1700000000", "1700000000"},      {R"("0")", " 1700000000", "1700000000"},
+        {R"(" 0")", "1700000000.5", "1700000000"}, {R"("+0")", "1700000000秒", "1700000000"},
+        {R"("0.9")", "abc", "0"},                {"", "+1700000000", "1700000000"},
+        {"1", "1700000000", nullptr},           {R"("1")", "1700000000", nullptr},
+        {R"(" 1")", "1700000000", nullptr},     {R"("1e0")", "1700000000", nullptr},
+        {R"("-1")", "1700000000", nullptr},
+    };
+    show(make());
+    chooseKind("微信支付");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.retcode) + " / " + c.timestamp);
+        const std::string retcode = *c.retcode ? std::string(R"({"retcode":)") + c.retcode + "}" : "{}";
+        service.reply("/pay/tenpay/gopay",
+                      harness::merged(payReply(std::string(R"({"partnerid":"P1","prepayid":"PP1","noncestr":"N1",)") +
+                                               R"("timestamp":")" + c.timestamp + R"(","sign":"S1"})"),
+                                      retcode));
+        const size_t before = pf::WeChatClient::shared().payRequests().size();
+        pay();
+        const auto& requests = pf::WeChatClient::shared().payRequests();
+        if (!c.sent) {
+            EXPECT_EQ(requests.size(), before);
+            continue;
+        }
+        ASSERT_EQ(requests.size(), before + 1);
+        EXPECT_EQ(requests.back().timeStamp, c.sent);
+    }
+}
+
 // A payment app's "paid" is a claim: the page shows success only when the service reports the
 // order paid, and otherwise says the payment is being confirmed.
 TEST_F(FlightPayPage, AnAppsPaidCountsOnlyWhenTheServiceReportsTheOrderPaid) {
@@ -692,9 +728,9 @@ TEST_F(FlightWalletPay, BalanceAndPasswordChecks) {
 
 TEST_F(FlightWalletPay, TheBalanceMustReachTheAmountToPay) {
     // 1080 to pay: one yuan short is refused, the amount itself and more go on to the keypad. A
-    // balance counts its whole yuan, however many decimals it has ("1080.555" is 1080); one that
-    // is no amount counts nothing, never a large number. Below zero ("-1", "-1.5") the saved cash
-    // balance counts instead; "-0.5" is 0 and short.
+    // balance counts the digits it starts with after blanks and a sign ("1080.555" and "1080元"
+    // are 1080, "1e4" is 1); one without digits or past the ceiling counts nothing, never a large
+    // number. Below zero ("-1", "-1.5") the saved cash balance counts instead; "-0.5" is 0 and short.
     struct Case {
         std::string balance;
         bool pays;
@@ -708,6 +744,8 @@ TEST_F(FlightWalletPay, TheBalanceMustReachTheAmountToPay) {
         {R"("-0.5")", false, "2000"},
         {R"("0")", false, "2000"}, {R"("-1")", false, "1079"},  {R"("-1")", true, "1080"},  {R"("-1")", true, "1081"},
         {"-1", true, "1080"},      {R"("-1.5")", true, "1080"}, {R"("-1")", false, ""},        {R"("1240.9")", true},
+        {R"(" 1080")", true},      {R"(" 1079")", false},       {R"("1080元")", true},     {R"("1079元")", false},
+        {R"("+1080")", true},      {R"("1e4")", false},         {R"("-1元")", true, "1080"},
     };
     for (const auto& hostile : harness::hostileAmounts()) cases.push_back({hostile, false});
     for (const auto& [balance, pays, saved] : cases) {
@@ -805,6 +843,46 @@ TEST(FlightPayViews, PointsSheetTableCaptionsAndLines) {
     auto voucher = inner->cellForRowAtIndexPath(pf::IndexPath::forRow(0, 1));
     ASSERT_TRUE(voucher);
     EXPECT_EQ(texts(voucher), (std::vector<std::string>{"报销凭证", "暂不提供，柜台索取"}));
+}
+
+// The payment page's header names a certificate by the integer value of its type; the points
+// sheet's table by the type as written.
+TEST(FlightPayViews, CertificateNamesOfThePaymentHeaderAndThePointsSheet) {
+    struct Case {
+        const char* type;
+        const char* header;  // the payment page's certificate line
+        const char* sheet;   // the points sheet's
+    } cases[] = {{"2", "护照: N", "护照: N"},   {"02", "护照: N", ": N"},     {" 6", "港澳通行证: N", ": N"},
+                 {"7号", "其他: N", ": N"},     {"+3", "军人证: N", ": N"},   {"8", ": N", ": N"},
+                 {"1e3", "身份证: N", ": N"},   {"abc", ": N", ": N"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        auto person = traveller("甲", "1", "", "N");
+        person->certType = c.type;
+        std::vector<std::string> shown;
+        for (bool header : {true, false}) {
+            pf::ScreenDriver d;
+            std::shared_ptr<TripFeeTableView> table;
+            if (header) {
+                auto view = std::make_shared<InlandTickeInfoHeaderView>(pf::Rect{0, 0, 300, 254});
+                view->adultArrayM = {person};
+                view->createTableView();
+                table = view;
+            } else {
+                auto view = std::make_shared<FlightDetailTableView>(pf::Rect{0, 0, 300, 200});
+                view->adultArrayM = {person};
+                view->createTableView();
+                table = view;
+            }
+            d.window()->addSubview(table);
+            d.pump(0);
+            auto row = table->headerTableView->cellForRowAtIndexPath(pf::IndexPath::forRow(0, 2));
+            ASSERT_TRUE(row) << d.describe();
+            auto line = std::dynamic_pointer_cast<pf::Label>(d.findContaining(": N"));
+            shown.push_back(line ? line->text() : "none");
+        }
+        EXPECT_EQ(shown, (std::vector<std::string>{c.header, c.sheet}));
+    }
 }
 
 }  // namespace
