@@ -6,6 +6,7 @@
 #include "base/screens/AccountScreens.h"
 #include "base/Routes.h"
 #include "base/screens/FlightScreens.h"
+#include "core/Amounts.h"
 #include "core/AppSettings.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/GlobalUtils+Secrets.h"
@@ -50,9 +51,10 @@ HotelOrderRequest HotelDetailWriteViewController::orderRequest() const {
 
 void HotelDetailWriteViewController::requestCreatOrder() {
     const HotelOrderRequest order = orderRequest();
-    // No order goes out with an amount below zero (the plan's price among them): refused with
-    // the form's failure text, and nothing is posted.
-    if (order.anyAmountBelowZero()) {
+    // No order goes out with an amount below zero (the plan's price among them), nor with a total
+    // past what any amount can be (a price past it is a cost never met): refused with the form's
+    // failure text, and nothing is posted.
+    if (order.anyAmountBelowZero() || !Amounts::payable(price_.totalPrice())) {
         customAlert(kOrderFailed);
         return;
     }

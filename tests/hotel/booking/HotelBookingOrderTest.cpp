@@ -426,14 +426,15 @@ TEST_F(HotelBookingOrderTest, RefusalsAndFailuresAreSaid) {
 // posted holds no amount that is no finite number or below zero.
 TEST_F(HotelBookingOrderTest, PlanPricesThatAreNoFiniteNumberOrBelowZeroPostNoSuchAmount) {
     setPassword("123456");
-    enum class Outcome { Posted, PointsSheet, RefusedAfterSheet };
+    enum class Outcome { Posted, PointsSheet, RefusedAfterSheet, Refused };
     struct Case {
         const char* price;
         Outcome outcome;
     } cases[] = {{"NaN", Outcome::PointsSheet}, {"1e400", Outcome::Posted}, {"-100", Outcome::RefusedAfterSheet},
                  {"-1", Outcome::RefusedAfterSheet}, {"0", Outcome::PointsSheet}, {"1", Outcome::Posted},
                  {"12 40", Outcome::Posted}, {"936abc", Outcome::Posted}, {"-0", Outcome::PointsSheet},
-                 {"1e39", Outcome::Posted}, {"abc", Outcome::PointsSheet}, {"100000001", Outcome::Posted}};
+                 {"1e39", Outcome::Posted}, {"abc", Outcome::PointsSheet}, {"100000000", Outcome::Posted},
+                 {"100000001", Outcome::Refused}, {"99999999999", Outcome::Refused}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.price);
         open(writePlan("0", c.price));
@@ -442,7 +443,8 @@ TEST_F(HotelBookingOrderTest, PlanPricesThatAreNoFiniteNumberOrBelowZeroPostNoSu
         const size_t posted = service.requestCount(kSaveOrder);
         book("预订");
         d.pump(1);
-        EXPECT_EQ(d.sees(HotelPayWithPoints::kPayTitle), c.outcome != Outcome::Posted);
+        EXPECT_EQ(d.sees(HotelPayWithPoints::kPayTitle),
+                  c.outcome == Outcome::PointsSheet || c.outcome == Outcome::RefusedAfterSheet);
         if (c.outcome == Outcome::RefusedAfterSheet) {
             ASSERT_TRUE(d.tap(HotelPayWithPoints::kPayTitle)) << d.lastError();
             d.pump(1);
@@ -450,7 +452,8 @@ TEST_F(HotelBookingOrderTest, PlanPricesThatAreNoFiniteNumberOrBelowZeroPostNoSu
             d.pump(1);
         }
         EXPECT_EQ(service.requestCount(kSaveOrder), posted + (c.outcome == Outcome::Posted ? 1 : 0));
-        EXPECT_EQ(d.sees("很遗憾您的订单生成失败了，请您稍后再试"), c.outcome == Outcome::RefusedAfterSheet);
+        EXPECT_EQ(d.sees("很遗憾您的订单生成失败了，请您稍后再试"),
+                  c.outcome == Outcome::RefusedAfterSheet || c.outcome == Outcome::Refused);
         for (const auto& sent : service.requests(kSaveOrder)) {
             for (const auto& [key, value] : sent.fields.dict()) {
                 // The order's own fields (the envelope's device identifiers are no amounts).
