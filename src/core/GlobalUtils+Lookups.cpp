@@ -4,6 +4,7 @@
 #include <cmath>
 #include <mutex>
 
+#include "core/Amounts.h"
 #include "platform/foundation/DateFormatter.h"
 #include "platform/foundation/Strings.h"
 
@@ -65,15 +66,12 @@ std::string GlobalUtils::certNameWithCertType(const std::string& type) { return 
 std::string GlobalUtils::hotelCertNameWithCertType(const std::string& type) { return certNameUpTo(type, '9'); }
 
 std::string GlobalUtils::getCertTypeWithCode(const pf::Value& code) {
-    std::string type;
-    if (code.isString()) {
-        type = code.asString();
-    } else if (code.isInt() || code.isDouble()) {
-        double n = code.toDouble();
-        if (n == std::floor(n) && n >= 1 && n <= 7) type = std::to_string(int(n));
-    }
-    std::string name = certNameWithCertType(type);
-    return name.empty() ? name : name + ":";
+    // The code's integer value: a text's leading digits, a number's whole part.
+    const long type = code.isString() ? Amounts::leadingInteger(code.asString())
+                      : code.isInt() || code.isDouble() ? long(code.toInt())
+                                                        : 0;
+    if (type < 1 || type > 7) return "";
+    return certNameWithCertType(std::to_string(type)) + ":";
 }
 
 bool GlobalUtils::filterSqlStr(const std::string& text) {

@@ -25,7 +25,8 @@ std::string getCangWeiStrWithCode(const std::string& code);
 std::string certNameWithCertType(const std::string& type);
 // The hotel screens' names: those above, and "台湾通行证" for "8", "士兵证" for "9".
 std::string hotelCertNameWithCertType(const std::string& type);
-// The same name followed by ":", for "1" … "7" given as text or as a number; "" otherwise.
+// The same name followed by ":", for a code whose integer value is 1 … 7, given as text ("01",
+// " 2", "3abc") or as a number (its whole part); "" otherwise.
 std::string getCertTypeWithCode(const pf::Value& code);
 // Input hygiene of form texts: true (refuse) when the text holds one of the SQL words "and",
 // "exec", "count", "chr", "mid", "master", "or", "truncate", "char", "declare", "join",

@@ -253,9 +253,12 @@ TEST_F(GlobalUtilsTest, CabinAndCertificateNames) {
         const char* name;  // certNameWithCertType (for text codes)
         const char* withColon;
     } certs[] = {{"1", "身份证", "身份证:"}, {"2", "护照", "护照:"},         {"6", "港澳通行证", "港澳通行证:"},
-                 {"7", "其他", "其他:"},     {"8", "", ""},                  {"01", "", ""},
+                 {"7", "其他", "其他:"},     {"8", "", ""},                  {"01", "", "身份证:"},
+                 {" 2", "", "护照:"},        {"3abc", "", "军人证:"},        {"+7", "", "其他:"},
+                 {"-1", "", ""},             {"1e1", "", "身份证:"},         {"x1", "", ""},
                  {"", "", ""},               {4, nullptr, "回乡证:"},        {5.0, nullptr, "台胞证:"},
-                 {0, nullptr, ""},           {2.5, nullptr, ""},             {Value(), nullptr, ""}};
+                 {0, nullptr, ""},           {2.5, nullptr, "护照:"},        {8, nullptr, ""},
+                 {Value(), nullptr, ""},     {true, nullptr, ""}};
     for (const auto& c : certs) {
         if (c.name) {
             EXPECT_EQ(GlobalUtils::certNameWithCertType(c.code.asString()), c.name) << c.code.toJson();
