@@ -1,7 +1,6 @@
 #pragma once
 // A count the community keeps as the service's text (an answer's up-votes, a post's likes and
 // comments), stepped by one after the member's own up-vote, like, comment or deletion.
-#include <limits>
 #include <string>
 
 #include "core/Amounts.h"
@@ -12,10 +11,7 @@ namespace CountText {
 // " 12", "+12" and "12人" → "13", "" → "1", "0" → "-1". A count at the largest or smallest long
 // stays there instead of running past it.
 inline std::string stepped(const std::string& count, long step) {
-    const long value = Amounts::leadingInteger(count);
-    const bool pastEnd = step > 0 ? value > std::numeric_limits<long>::max() - step
-                                  : value < std::numeric_limits<long>::min() - step;
-    return std::to_string(pastEnd ? value : value + step);
+    return std::to_string(Amounts::clampedSum(Amounts::leadingInteger(count), step));
 }
 
 }  // namespace CountText

@@ -140,6 +140,24 @@ std::optional<long> readSigned(const std::string& text) {
 
 std::string finiteText(const std::string& text) { return readSigned(text) ? text : std::string(); }
 
+long clampedSum(long a, long b) {
+    long sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<long>::max() : std::numeric_limits<long>::min();
+}
+
+long clampedDifference(long a, long b) {
+    long difference = 0;
+    if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+    return b > 0 ? std::numeric_limits<long>::min() : std::numeric_limits<long>::max();
+}
+
+long clampedProduct(long a, long b) {
+    long product = 0;
+    if (!__builtin_mul_overflow(a, b, &product)) return product;
+    return (a < 0) != (b < 0) ? std::numeric_limits<long>::min() : std::numeric_limits<long>::max();
+}
+
 std::optional<long> product(long a, long b, long c) {
     if (a < 0 || b < 0 || c < 0) return std::nullopt;
     long ab = 0, abc = 0;

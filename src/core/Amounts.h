@@ -96,6 +96,12 @@ std::optional<long> readSigned(const std::string& text);
 // The text as it came when readSigned takes it, "" (absent) otherwise.
 std::string finiteText(const std::string& text);
 
+// Counts the service gives (read to a long's limits) added, taken away or multiplied: held at the
+// largest (smallest) long a result would pass, never wrapped round.
+long clampedSum(long a, long b);
+long clampedDifference(long a, long b);
+long clampedProduct(long a, long b);
+
 // a × b × c, nothing when a factor is below zero or the product passes kCeiling.
 std::optional<long> product(long a, long b, long c);
 // Whether a payment of `amount` (yuan or points) can be asked for: 0 to kCeiling.

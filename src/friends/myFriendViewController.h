@@ -5,7 +5,7 @@
 // Loading (on load and after every bind or unbind the service accepts) asks
 // "share/searchMemberBind" {mainMember = the member} under the loading view: `shareBean` is the
 // intimate friend, `shareBeanlist` the invited friends, whose month and total points, each by its
-// integer value (Amounts::integerValue: "12.7" 12, "-10" or "1e3" 0), add up to the summary (the
+// integer value (Amounts::integerValue: "12.7" 12, "1e3" 1, "-10" 0), add up to the summary (the
 // intimate friend counts in neither sum); a row says its month points the same way. A refused load empties everything
 // without a message; a failed one keeps what was shown.
 //

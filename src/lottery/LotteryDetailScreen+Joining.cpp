@@ -3,7 +3,6 @@
 #include "lottery/LotteryDetailScreen.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "base/Contracts.h"
 #include "base/Router.h"
@@ -84,7 +83,7 @@ void LotteryDetailScreen::shortage(int64_t missing) {
 void LotteryDetailScreen::addScore() {
     // A typed count as large as a count holds stays as it is rather than wrap round.
     const int64_t typed = count();
-    setCount(typed < std::numeric_limits<int64_t>::max() ? typed + 1 : typed);
+    setCount(Amounts::clampedSum(typed, 1));
     if (currentmodel_ && currentmodel_->type == countType()) {
         const int64_t remaining = remainingByPoints();
         if (count() > remaining) {

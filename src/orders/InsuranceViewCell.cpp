@@ -51,7 +51,7 @@ void InsuranceViewCell::setDataSource(std::shared_ptr<PCMFlightOrderModel> order
     const bool insured = o.flightPassengers.empty() || !o.flightPassengers.front() ||
                          o.flightPassengers.front()->isInsure != "0";
     const long copies =
-        OrderViewKit::countTimes(Amounts::leadingInteger(o.totalPerson), long(o.flightSegments.size()));
+        Amounts::clampedProduct(Amounts::leadingInteger(o.totalPerson), long(o.flightSegments.size()));
     countLabel->setText(insured ? " " + std::to_string(copies) + " 份" : std::string(" 无 "));
     countLabel->sizeToFit();
     const std::string flightNo =

@@ -49,7 +49,7 @@ void MoneyDetailMessage::setDataSource(std::shared_ptr<PCMFlightOrderModel> orde
     if (Amounts::leadingInteger(o.adultNum) > 0) lines.add("成人票价：", "￥" + adultFare + "*" + o.adultNum);
     if (Amounts::leadingInteger(o.childrenNum) > 0) lines.add("儿童票价：", "￥" + childFare + "*" + o.childrenNum);
     const long adults =
-        OrderViewKit::countLess(Amounts::leadingInteger(o.totalPerson), Amounts::leadingInteger(o.childrenNum));
+        Amounts::clampedDifference(Amounts::leadingInteger(o.totalPerson), Amounts::leadingInteger(o.childrenNum));
     lines.add("民航发展基金：", "￥50*" + std::to_string(adults));
     const bool firstInsured = !o.flightPassengers.empty() && o.flightPassengers.front() &&
                               o.flightPassengers.front()->isInsure == "1";

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "core/DisplayHelpers.h"
 #include "platform/controllers/Screen.h"
@@ -42,18 +41,6 @@ std::shared_ptr<pf::Label> label(pf::View* parent, double size, const pf::Color&
 }
 
 std::string withoutNull(const std::string& text) { return pf::replaceAll(text, "(null)", ""); }
-
-long countTimes(long a, long b) {
-    long product = 0;
-    if (!__builtin_mul_overflow(a, b, &product)) return product;
-    return (a < 0) != (b < 0) ? std::numeric_limits<long>::min() : std::numeric_limits<long>::max();
-}
-
-long countLess(long a, long b) {
-    long difference = 0;
-    if (!__builtin_sub_overflow(a, b, &difference)) return difference;
-    return b > 0 ? std::numeric_limits<long>::min() : std::numeric_limits<long>::max();
-}
 
 }  // namespace OrderViewKit
 

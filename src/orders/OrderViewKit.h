@@ -34,10 +34,6 @@ pf::Size measure(const std::string& text, double size, double maxWidth);
 std::shared_ptr<pf::Label> label(pf::View* parent, double size, const pf::Color& colour,
                                  bool bold = false);
 
-// Counts the service gives (read by Amounts::leadingInteger, to a long's limits) multiplied and
-// lessened for a fare line: a × b and a − b, held at the largest (smallest) long a result would pass.
-long countTimes(long a, long b);
-long countLess(long a, long b);
 // "(null)" taken out of a text built from values that may be missing.
 std::string withoutNull(const std::string& text);
 

@@ -93,11 +93,11 @@ FeeLines PCMOrderDetailViewCon::priceDetailLines(
         if (children > 0) add("儿童票(返程)", pf::format("￥%0.f * %ld", back, children));
         add("成人票(返程)", pf::format("￥%0.f * %ld", back, adults));
     }
-    add("民航发展基金", pf::format("￥%i * %ld", 50, roundTrip ? OrderViewKit::countTimes(adults, 2) : adults));
+    add("民航发展基金", pf::format("￥%i * %ld", 50, roundTrip ? Amounts::clampedProduct(adults, 2) : adults));
     const auto& first = order.flightPassengers.empty() ? nullptr : order.flightPassengers.front();
     const bool insured = first && first->isInsure == "1";
     if (!roundTrip && insured && !order.is51Book()) add("航空意外险", pf::format("￥30 * %ld", persons));
-    if (roundTrip && insured) add("航空意外险", pf::format("￥30 * %ld", OrderViewKit::countTimes(persons, 2)));
+    if (roundTrip && insured) add("航空意外险", pf::format("￥30 * %ld", Amounts::clampedProduct(persons, 2)));
     if (Amounts::integerValue(order.couponAmount) >= 1) add("代金券", "-￥" + order.couponAmount);
     if (Amounts::integerValue(order.pointsDeduction) >= 1) add("积分抵现", pf::format("-￥%ld", Amounts::integerValue(order.pointsDeduction)));
     // What the lines leave out of the amount due as the bar shows it is named below them: the

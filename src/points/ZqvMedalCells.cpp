@@ -1,6 +1,5 @@
 #include "points/ZqvMedalCells.h"
 
-#include <limits>
 
 #include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
@@ -116,9 +115,7 @@ void ZqvHeaderCollectionReusableView::setMedalCount(const std::string& count) {
     collected.addFont(wallFont(22), {5, pf::utf16Length(count)});
     medalCount_->setAttributedText(collected);
     if (n < kSlots) {
-        // A count so far below zero that the medals left would pass a long stays at the largest.
-        constexpr long kMost = std::numeric_limits<long>::max();
-        pf::AttributedString left(pf::format("还有 %ld 枚待收集", n > kSlots - kMost ? kSlots - n : kMost));
+        pf::AttributedString left(pf::format("还有 %ld 枚待收集", Amounts::clampedDifference(kSlots, n)));
         left.addForegroundColor(kCountRed, {3, 1});
         left.addFont(wallFont(22), {3, 1});
         medalLabel_->setAttributedText(left);

@@ -1,7 +1,6 @@
 #include "redenvelope/RedEnvelopeAmounts.h"
 
 #include <cstdio>
-#include <limits>
 
 #include "core/Amounts.h"
 #include "platform/foundation/Strings.h"
@@ -43,12 +42,7 @@ int64_t RedEnvelopeAmounts::hundredths(const std::string& text) {
 }
 
 int64_t RedEnvelopeAmounts::claimedShares(const std::string& count, const std::string& remaining) {
-    int64_t claimed = 0;
-    if (!__builtin_sub_overflow(Amounts::leadingInteger(count), Amounts::leadingInteger(remaining), &claimed)) {
-        return claimed;
-    }
-    return Amounts::leadingInteger(remaining) < 0 ? std::numeric_limits<int64_t>::max()
-                                                  : std::numeric_limits<int64_t>::min();
+    return Amounts::clampedDifference(Amounts::leadingInteger(count), Amounts::leadingInteger(remaining));
 }
 
 bool RedEnvelopeAmounts::morePages(long page, const std::string& totalPages) {

@@ -1,6 +1,5 @@
 #include "wallet/PCMAllFeedbackController.h"
 
-#include <limits>
 
 #include "core/Amounts.h"
 #include "core/SharedSelf.h"
@@ -10,8 +9,7 @@ namespace {
 
 // The count's integer value plus 1; a count already at the largest long stays there.
 std::string oneMore(const std::string& count) {
-    const long n = Amounts::leadingInteger(count);
-    return std::to_string(n < std::numeric_limits<long>::max() ? n + 1 : n);
+    return std::to_string(Amounts::clampedSum(Amounts::leadingInteger(count), 1));
 }
 
 }  // namespace

@@ -45,6 +45,25 @@ TEST(Amounts, AProductPastTheCeilingOrThatWouldWrapIsNoAmount) {
     EXPECT_FALSE(Amounts::payable(std::string("NaN")));
 }
 
+// Counts added, taken away or multiplied stop at a long's ends instead of wrapping round.
+TEST(Amounts, CountsStopAtTheEndsOfALong) {
+    constexpr long kMax = 9'223'372'036'854'775'807, kMin = -kMax - 1;
+    EXPECT_EQ(Amounts::clampedSum(41, 1), 42);
+    EXPECT_EQ(Amounts::clampedSum(kMax - 1, 1), kMax);
+    EXPECT_EQ(Amounts::clampedSum(kMax, 1), kMax);
+    EXPECT_EQ(Amounts::clampedSum(kMin, -1), kMin);
+    EXPECT_EQ(Amounts::clampedDifference(8, 3), 5);
+    EXPECT_EQ(Amounts::clampedDifference(8, kMin), kMax);
+    EXPECT_EQ(Amounts::clampedDifference(kMin + 1, 1), kMin);
+    EXPECT_EQ(Amounts::clampedDifference(kMin, 1), kMin);
+    EXPECT_EQ(Amounts::clampedProduct(-3, 2), -6);
+    EXPECT_EQ(Amounts::clampedProduct(kMax / 2 + 1, 2), kMax);
+    EXPECT_EQ(Amounts::clampedProduct(kMax / 2 + 1, -2), kMin);  // exactly the smallest
+    EXPECT_EQ(Amounts::clampedProduct(kMax / 2 + 2, -2), kMin);
+    EXPECT_EQ(Amounts::clampedProduct(kMin, 2), kMin);
+    EXPECT_EQ(Amounts::clampedProduct(kMin, -1), kMax);
+}
+
 // The one reading of an amount: digits with at most one point and the digits after it, and
 // nothing else, within the ceiling; decimals past those kept only as zeros.
 TEST(Amounts, OnlyAPlainDecimalNumberWithinTheCeilingIsAnAmount) {

@@ -246,7 +246,7 @@ void FlightOffersRows::useRedPacketForPrice(long price, long, long index) {
     if (index < 0) return;
     if (const auto minimum = pricing_.useRedPacketForPrice(price, size_t(index))) {
         if (auto d = delegate_.lock()) d->reloadTable();  // the row's tick goes
-        // A coupon worth nothing, or whose minimum is no amount, names no sum: it is simply not taken.
+        // A coupon worth nothing names no sum: it is simply not taken.
         if (!minimum->empty()) {
             pf::AlertView::create("警告", "此优惠券必须消费满" + *minimum + "元才能使用", {}, "确定")->show();
         }

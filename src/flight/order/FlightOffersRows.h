@@ -9,8 +9,8 @@
 //
 // The points field takes digits only; returning or leaving it applies the points (the pricing
 // cuts them to the balance and the price) and shows them again. A coupon below its minimum spend
-// keeps its tick off and warns "此优惠券必须消费满N元才能使用" ("警告"; N with its fen when it has
-// them); one whose minimum is no amount keeps its tick off and warns of nothing. Each change has the form work
+// keeps its tick off and warns "此优惠券必须消费满N元才能使用" ("警告"; N the minimum's integer
+// value); one worth nothing keeps its tick off and warns of nothing. Each change has the form work
 // the price out and show its rows anew.
 #include <memory>
 #include <string>
