@@ -16,13 +16,46 @@ const std::string kEmpty;
 const Value::Array kEmptyArray;
 const Value::Dict kEmptyDict;
 
+// A number as a plain decimal: every digit of its integral part and its fraction, never an
+// exponent, so that a reader of the text sees the value ("100000000000000000000" for 1e20,
+// "0.0000002" for 2e-7, "9223372036854775808" for 2^63). A fraction keeps fifteen significant
+// digits ("0.3" for 0.1 + 0.2), as far as that leaves any. No finite value: "inf", "-inf", "nan".
 std::string formatDouble(double d) {
-    if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 1e15) {
-        return std::to_string(int64_t(d));
+    if (!std::isfinite(d)) return std::isnan(d) ? "nan" : d < 0 ? "-inf" : "inf";
+    char buf[512];
+    if (d == std::floor(d)) {
+        if (std::fabs(d) < 1e15) return std::to_string(int64_t(d));
+        return std::string(buf, std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed).ptr);
     }
-    char buf[64];
-    snprintf(buf, sizeof buf, "%.15g", d);
-    return buf;
+    if (std::fabs(d) >= 1e15) {  // fewer than fifteen digits would leave out the fraction
+        return std::string(buf, std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed).ptr);
+    }
+    // Fifteen significant digits, then laid out without the exponent.
+    const char* end = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific, 14).ptr;
+    const char* at = buf;
+    std::string out;
+    if (*at == '-') out += *at++;
+    std::string digits;
+    for (; *at != 'e'; ++at) {
+        if (*at != '.') digits += *at;
+    }
+    int exponent = 0;
+    std::from_chars(at + 1 + (at[1] == '+'), end, exponent);
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    const int point = exponent + 1;  // where the decimal point falls in the digits
+    if (point <= 0) {
+        out += "0.";
+        out.append(size_t(-point), '0');
+        out += digits;
+    } else if (size_t(point) >= digits.size()) {
+        out += digits;
+        out.append(size_t(point) - digits.size(), '0');
+    } else {
+        out.append(digits, 0, size_t(point));
+        out += '.';
+        out.append(digits, size_t(point));
+    }
+    return out;
 }
 
 // JSON text of values, appended to `out`.

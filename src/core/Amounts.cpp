@@ -1,7 +1,9 @@
 #include "core/Amounts.h"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
+#include <string>
 
 namespace Amounts {
 
@@ -100,6 +102,105 @@ long leadingInteger(std::string_view text) {
         value = value * 10 + (negative ? -digit : digit);
     }
     return value;
+}
+
+namespace {
+
+// What of a text the float value is read from: its sign, the digits before and after the point,
+// and the exponent (held at ±kExponentLimit, far past any value's reach).
+struct RealText {
+    bool negative = false;
+    std::string_view whole, fraction;
+    long exponent = 0;
+    bool any() const { return !whole.empty() || !fraction.empty(); }
+};
+constexpr long kExponentLimit = 100'000;
+
+RealText realText(std::string_view text) {
+    RealText r;
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) r.negative = text[i++] == '-';
+    size_t start = i;
+    while (i < text.size() && amountDigit(text[i])) ++i;
+    r.whole = text.substr(start, i - start);
+    if (i < text.size() && text[i] == '.') {
+        start = ++i;
+        while (i < text.size() && amountDigit(text[i])) ++i;
+        r.fraction = text.substr(start, i - start);
+    }
+    if (!r.any() || i >= text.size() || (text[i] != 'e' && text[i] != 'E')) return r;
+    size_t at = i + 1;
+    const bool negative = at < text.size() && text[at] == '-';
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    if (at >= text.size() || !amountDigit(text[at])) return r;  // "1e", "1e+": no exponent
+    for (; at < text.size() && amountDigit(text[at]); ++at) r.exponent = std::min(r.exponent * 10 + (text[at] - '0'), kExponentLimit);
+    if (negative) r.exponent = -r.exponent;
+    return r;
+}
+
+// The value of such a text in a floating type, read once from its decimal digits.
+template <class Real>
+Real realOf(std::string_view text) {
+    const RealText r = realText(text);
+    if (!r.any()) return 0;
+    std::string plain;
+    plain.reserve(r.whole.size() + r.fraction.size() + 24);
+    plain.append(r.whole.empty() ? std::string_view("0") : r.whole);
+    if (!r.fraction.empty()) plain.append(".").append(r.fraction);
+    plain.append("e").append(std::to_string(r.exponent));
+    Real value = 0;
+    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        // Past what the type holds, or too small for it: which, by where the first digit that is
+        // not 0 falls.
+        const size_t lead = r.whole.find_first_not_of('0');
+        long magnitude = r.exponent;
+        if (lead != std::string_view::npos) {
+            magnitude += long(r.whole.size() - lead);
+        } else {
+            const size_t first = r.fraction.find_first_not_of('0');
+            magnitude -= first == std::string_view::npos ? kExponentLimit : long(first);
+        }
+        value = magnitude > 0 ? std::numeric_limits<Real>::infinity() : 0;
+    } else if (error != std::errc()) {
+        value = 0;
+    }
+    return r.negative ? -value : value;
+}
+
+}  // namespace
+
+double realValue(std::string_view text) { return realOf<double>(text); }
+
+float floatValue(std::string_view text) { return realOf<float>(text); }
+
+std::optional<long> realUnits(std::string_view text) {
+    const RealText r = realText(text);
+    if (!r.any()) return 0;
+    // The digits with the point moved by the exponent and six places more: whole millionths.
+    std::string digits(r.whole);
+    digits.append(r.fraction);
+    const long point = long(r.whole.size()) + r.exponent + kSentDecimals;  // digits before the point
+    const size_t lead = digits.find_first_not_of('0');
+    if (lead == std::string::npos || point <= long(lead)) return 0;  // nothing of a millionth
+    if (point - long(lead) > 18) return std::nullopt;               // past any ceiling a long holds
+    long units = 0;
+    for (long k = long(lead); k < point; ++k) units = units * 10 + (k < long(digits.size()) ? digits[size_t(k)] - '0' : 0);
+    if (units > kCeiling * kSentUnit) return std::nullopt;
+    return r.negative ? -units : units;
+}
+
+std::string integerText(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+    const bool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    while (i + 1 < text.size() && text[i] == '0' && amountDigit(text[i + 1])) ++i;
+    size_t end = i;
+    while (end < text.size() && amountDigit(text[end])) ++end;
+    if (end == i || (end == i + 1 && text[i] == '0')) return "0";
+    return (negative ? "-" : "") + std::string(text.substr(i, end - i));
 }
 
 long integerValue(const std::string& text) {

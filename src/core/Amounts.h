@@ -5,15 +5,20 @@
 // Every integer value the client reads from a text (an amount, a count, a status, a code) is read
 // by one reader, `leadingInteger`: leading blanks, an optional sign, the leading decimal digits,
 // and whatever follows them (a fraction, a unit, an exponent) dropped; 0 when no digit comes.
-// Amounts take it in one of three forms, by what a figure past the ceiling must not do: make a
-// thing cheaper or easier to take. `integerValue` (a price shown, a balance, a deduction, a
-// coupon's value) counts 0 below zero and past the ceiling; `requiredValue` (a minimum spend, a
-// cost) counts 0 below zero and, past the ceiling, more than any amount within it, so it is never
-// met; `signedIntegerValue` (the wallet balance, whose sign means something) keeps its sign. What
+// Amounts take it in one of three forms, by what a figure past the ceiling must not do, on any
+// side: make a thing cheaper or easier to take. `integerValue` (what makes a thing cheaper: a
+// balance, a deduction, a coupon's value) counts 0 below zero and past the ceiling;
+// `requiredValue` (what must be reached or paid: a minimum spend, a threshold, a cost, a price, and
+// a figure taken away from what is left to take, such as the points already gathered) counts 0
+// below zero and, past the ceiling, more than any amount within it, so it is never met, never
+// cheap and leaves nothing; `signedIntegerValue` (the wallet balance, whose sign means something) keeps its sign. What
 // is paid is read strictly (`integerPart`, `integerDebit`, `deduction`, `shownAsPaid`): the
 // integer part of a plain decimal, digits with at most one point and the digits after it, within
 // the ceiling, and nothing for any other text. An amount a screen shows as the service wrote it is
-// not read at all (`sentText`, an `AmountText` field). The strict readers (`read`, `whole`,
+// not read at all (`sentText`, an `AmountText` field). A number in a reply is read as the plain
+// decimal it is, never by an exponent's first digit. Where a figure is a float (a fare, a tax, a
+// price shown "%.0f", a share, a progress) it is read by the one float reader, `realValue` /
+// `floatValue` (`realUnits` to add such figures exactly). The strict readers (`read`, `whole`,
 // `debit`) take only what is whole in the units asked for: the line texts a breakdown is held to.
 #include <initializer_list>
 #include <optional>
@@ -34,11 +39,12 @@ inline constexpr long kCeiling = 100'000'000;
 // else; decimals past `decimals` only as zeros ("937.00" is 937 whole, "1240.9" no whole amount).
 // Nothing when the text is none of these, or the amount passes kCeiling whole units.
 std::optional<long> read(const std::string& text, int decimals = 0);
-// The same of a reply's value: a text as above, a number by its decimal text (1e39 reads as
-// "1e+39", no amount); null, a flag, a list or a dictionary are no amount.
+// The same of a reply's value: a text as above, a number by its plain decimal text (1e39 is past
+// the ceiling, no amount); null, a flag, a list or a dictionary are no amount.
 std::optional<long> readValue(const pf::Value& value, int decimals = 0);
-// What a reply's amount field keeps of the value sent: a text as it is, a number as its decimal
-// text, "" for anything else (a flag is no "1").
+// What a reply's amount field keeps of the value sent: a text as it is, a number as its plain
+// decimal text, every digit and no exponent ("100000000000000000000" for 1e20, "0.0000002" for
+// 2e-7), "" for anything else (a flag is no "1").
 std::string sentText(const pf::Value& value);
 
 // A reply's amount in whole units from 0 to kCeiling (read with no decimals).
@@ -69,6 +75,26 @@ std::string shownAsPaid(const std::string& text, const std::string& otherwise);
 // 300, " 300" 300, "+10" 10, "-10" -10, "1e3" 1); 0 when no digit comes ("", "abc", "-", ".5").
 // A value past what a long holds stays at the largest (smallest) long.
 long leadingInteger(std::string_view text);
+// The float value of a text, as a fare, a tax, a price, a share or a progress is read: after
+// leading blanks (space, tab, line breaks), an optional "+" or "-", decimal digits with at most one
+// point among them, then an exponent when one follows ("e" or "E", an optional sign, digits);
+// whatever comes after dropped ("680元" 680, " 680" 680, "+10" 10, "6.8e2" 680, ".5" 0.5, "5." 5,
+// "1e" 1, "0x10" 0); 0 when no digit comes ("", "abc", "inf", "nan", "."). A value past what the
+// type holds is infinite, with its sign ("1e400"; "1e39" as a float); one too small for it is 0.
+double realValue(std::string_view text);
+// The same in single precision, read from the text (not rounded twice through a double).
+float floatValue(std::string_view text);
+// The same value in millionths of a unit (1 / kSentUnit), exactly as written, with whatever lies
+// past the sixth decimal dropped ("1280.1" 1280100000, " 680元" 680000000, "6.8e2" 680000000,
+// "0.0000002" 0): for a sum that must not lose what single precision would ("1280.1" and "49.9"
+// make 1330). Nothing when the value is past kCeiling units on either side ("100000001",
+// "1e20"), 0 when no digit comes.
+std::optional<long> realUnits(std::string_view text);
+// The integer value of a text written out, to be shown: the sign and the digits leadingInteger
+// reads, without leading zeros, however many there are ("0600" "600", " 600元" "600", "+10" "10",
+// "-10" "-10", "99999999999999999999" as it is, "" "0"). It never shows a figure the text did not
+// hold: neither the long's limit nor the ceiling's.
+std::string integerText(std::string_view text);
 // An amount of yuan or points counted by its integer value (a price shown or summed, a balance, a
 // deduction, a coupon's value): leadingInteger, 0 below zero ("-10") and 0 past kCeiling, so that a
 // balance or a cut past the ceiling counts nothing.

@@ -188,6 +188,7 @@ TEST(Amounts, AnIntegerValueIsTheLeadingDecimalIntegerOfItsText) {
         {"-100000000", -100'000'000, 0, 0, -100'000'000},
         {"-100000001", -100'000'001, 0, 0, -100'000'001},
         {"-99999999999", -99'999'999'999, 0, 0, -100'000'001},
+        {"9223372036854775800", 9'223'372'036'854'775'800, 0, 100'000'001, 0},
         {"9223372036854775807", 9'223'372'036'854'775'807, 0, 100'000'001, 0},
         {"9223372036854775808", 9'223'372'036'854'775'807, 0, 100'000'001, 0},
         {"99999999999999999999999", 9'223'372'036'854'775'807, 0, 100'000'001, 0},
@@ -200,10 +201,17 @@ TEST(Amounts, AnIntegerValueIsTheLeadingDecimalIntegerOfItsText) {
         EXPECT_EQ(Amounts::integerValue(c.text), c.amount);
         EXPECT_EQ(Amounts::requiredValue(c.text), c.required);
         EXPECT_EQ(Amounts::signedIntegerValue(c.text), c.wallet);
+        // Shown, the same integer value in digits, past a long's limit too.
+        const bool pastLong = c.text.find("99999999999999999999") != std::string::npos ||
+                              c.text.find("922337203685477580") != std::string::npos;
+        if (!pastLong) {
+            EXPECT_EQ(Amounts::integerText(c.text), std::to_string(c.leading));
+        }
     }
 }
 
-// What a reply sends: a text or a number is read as its text; null, a flag, a list or a
+// What a reply sends: a text or a number is read as its text, a number's as a plain decimal with
+// every digit and no exponent; null, a flag, a list or a
 // dictionary is no amount, in a record's amount field too (a flag is no "1").
 TEST(Amounts, OnlyATextOrANumberTheServiceSentIsAnAmount) {
     struct Case {
@@ -213,7 +221,11 @@ TEST(Amounts, OnlyATextOrANumberTheServiceSentIsAnAmount) {
     } cases[] = {
         {R"("937")", "937", 937}, {"937", "937", 937},      {"936.0", "936", 936},  {"12.5", "12.5", {}},
         {"true", "", {}},         {"false", "", {}},        {"null", "", {}},       {"[936]", "", {}},
-        {"{}", "", {}},           {"1e39", "1e+39", {}},    {"9223372036854775808", "9.22337203685478e+18", {}},
+        {"{}", "", {}},           {"1e39", "999999999999999939709166371603178586112", {}},
+        {"9223372036854775808", "9223372036854775808", {}},  {"1e20", "100000000000000000000", {}},
+        {"2e15", "2000000000000000", {}},                    {"-1e20", "-100000000000000000000", {}},
+        {"2e-7", "0.0000002", {}},                           {"1.5e-5", "0.000015", {}},
+        {"1e8", "100000000", kCeiling},                      {"0.1", "0.1", {}},
     };
     for (const auto& c : cases) {
         const auto value = pf::Value::parseJson(c.json).value();
@@ -226,6 +238,115 @@ TEST(Amounts, OnlyATextOrANumberTheServiceSentIsAnAmount) {
         auto restored = TroubleModel::fromArchiveValue(record->archiveValue());
         ASSERT_TRUE(restored);
         EXPECT_EQ(std::string(restored->totalAmount), c.kept) << c.json;
+    }
+}
+
+// An integer value shown is the digits the text holds, never a limit it was read up to.
+TEST(Amounts, AnIntegerValueIsShownAsItsTextHoldsIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0600", "600"},   {" 600元", "600"}, {"+10", "10"},        {"-10", "-10"},  {"-0", "0"},
+        {"", "0"},         {"abc", "0"},      {"000", "0"},         {"10.9", "10"},  {"1e3", "1"},
+        {"99999999999999999999", "99999999999999999999"},           {"-99999999999999999999元", "-99999999999999999999"},
+        {"9223372036854775808", "9223372036854775808"},             {"100000001", "100000001"},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(Amounts::integerText(text), shown) << text;
+}
+
+// A number in a reply is read by its value by each of the integer readers: huge ones are past the
+// ceiling (a minimum never met, a price or a balance worth nothing), tiny ones are 0, whatever the
+// number's written form; a number with no finite value makes no reply at all.
+TEST(Amounts, AReplysNumberIsReadByItsValue) {
+    struct Case {
+        const char* json;
+        long leading, amount, required;
+    } cases[] = {
+        {"1e20", 9'223'372'036'854'775'807, 0, 100'000'001},
+        {"2e15", 2'000'000'000'000'000, 0, 100'000'001},
+        {"9223372036854775808", 9'223'372'036'854'775'807, 0, 100'000'001},
+        {"99999999999999999999", 9'223'372'036'854'775'807, 0, 100'000'001},
+        {"1e39", 9'223'372'036'854'775'807, 0, 100'000'001},
+        {"2e-7", 0, 0, 0},
+        {"-1e20", -9'223'372'036'854'775'807 - 1, 0, 0},
+        {"6e2", 600, 600, 600},
+        {"600.9", 600, 600, 600},
+        {"1E8", 100'000'000, 100'000'000, 100'000'000},
+        {"100000001", 100'000'001, 0, 100'000'001},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        const auto value = pf::Value::parseJson(std::string("{\"n\":") + c.json + "}");
+        ASSERT_TRUE(value);
+        const std::string text = Amounts::sentText((*value)["n"]);
+        EXPECT_EQ(Amounts::leadingInteger(text), c.leading);
+        EXPECT_EQ(Amounts::integerValue(text), c.amount);
+        EXPECT_EQ(Amounts::requiredValue(text), c.required);
+    }
+    for (const char* infinite : {R"({"n":1e400})", R"({"n":-1e400})", R"({"n":[1e400]})"}) {
+        EXPECT_FALSE(pf::Value::parseJson(infinite)) << infinite;
+    }
+}
+
+// The float value of a text: blanks, a sign, digits with a point, an exponent, the rest dropped;
+// nothing else (no hexadecimal, no "inf" or "nan"); past what the type holds infinite. In
+// millionths it is exact, and past the ceiling it is nothing.
+TEST(Amounts, AFloatValueIsTheLeadingDecimalNumberOfItsText) {
+    const double kInf = std::numeric_limits<double>::infinity();
+    const float kInfF = std::numeric_limits<float>::infinity();
+    struct Case {
+        std::string text;
+        double real;
+        float single;
+        std::optional<long> units;
+    } cases[] = {
+        {"680", 680, 680.0f, 680'000'000},
+        {" 680", 680, 680.0f, 680'000'000},
+        {"\t\n680", 680, 680.0f, 680'000'000},
+        {"680元", 680, 680.0f, 680'000'000},
+        {"+680", 680, 680.0f, 680'000'000},
+        {"-680", -680, -680.0f, -680'000'000},
+        {"1280.5", 1280.5, 1280.5f, 1'280'500'000},
+        {"1280.1", 1280.1, 1280.1f, 1'280'100'000},
+        {"0.85", 0.85, 0.85f, 850'000},
+        {"6.8e2", 680, 680.0f, 680'000'000},
+        {"68000E-2", 680, 680.0f, 680'000'000},
+        {"6.8e+2元", 680, 680.0f, 680'000'000},
+        {"1e", 1, 1.0f, 1'000'000},
+        {"1e+", 1, 1.0f, 1'000'000},
+        {"1e3.5", 1000, 1000.0f, 1'000'000'000},
+        {".5", 0.5, 0.5f, 500'000},
+        {"5.", 5, 5.0f, 5'000'000},
+        {"0.0000002", 2e-7, 2e-7f, 0},
+        {"0.0000019", 1.9e-6, 1.9e-6f, 1},
+        {"2e-7", 2e-7, 2e-7f, 0},
+        {"0x10", 0, 0.0f, 0},
+        {"inf", 0, 0.0f, 0},
+        {"nan", 0, 0.0f, 0},
+        {"", 0, 0.0f, 0},
+        {".", 0, 0.0f, 0},
+        {"-", 0, 0.0f, 0},
+        {"e5", 0, 0.0f, 0},
+        {"１２", 0, 0.0f, 0},
+        {"1,000", 1, 1.0f, 1'000'000},
+        {"100000000", 1e8, 1e8f, 100'000'000'000'000},
+        {"100000000.000001", 100000000.000001, 1e8f, {}},
+        {"100000001", 100000001, 100000000.0f, {}},
+        {"-100000001", -100000001, -100000000.0f, {}},
+        {"99999999999999999999", 1e20, 1e20f, {}},
+        {"1e20", 1e20, 1e20f, {}},
+        {"1e39", 1e39, kInfF, {}},
+        {"-1e39", -1e39, -kInfF, {}},
+        {"1e400", kInf, kInfF, {}},
+        {"0.001e400", kInf, kInfF, {}},
+        {"1000e-400", 0, 0.0f, 0},
+        {"1e-99999999999999999999", 0, 0.0f, 0},
+        {"1e99999999999999999999", kInf, kInfF, {}},
+        {"0e99999", 0, 0.0f, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Amounts::realValue(c.text), c.real);
+        EXPECT_EQ(Amounts::floatValue(c.text), c.single);
+        EXPECT_EQ(Amounts::realUnits(c.text), c.units);
     }
 }
 

@@ -96,7 +96,7 @@ TEST(PointsBalance, DisplayForm) {
         {pf::Value("(null)null"), "0null"},     {pf::Value::makeArray(), "0"},
         // A text or a number shows as the service wrote it, whatever it reads as; what is neither
         // shows as none.
-        {pf::Value("-5000"), "-5000"},      {pf::Value("1e39"), "1e39"},   {pf::Value(1e39), "1e+39"},
+        {pf::Value("-5000"), "-5000"},      {pf::Value("1e39"), "1e39"},   {pf::Value(1e20), "100000000000000000000"},
         {pf::Value("NaN"), "NaN"},          {pf::Value("9 9"), "9 9"},     {pf::Value(true), "0"},
         {pf::Value("100000001"), "100000001"}, {pf::Value("00012"), "00012"}, {pf::Value::makeDict(), "0"},
         {pf::Value("12.5"), "12.5"},        {pf::Value("12.505"), "12.505"}, {pf::Value("1250.555"), "1250.555"},

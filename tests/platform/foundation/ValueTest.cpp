@@ -25,6 +25,33 @@ TEST(Value, JsonRoundTripKeepsKindsAndNullMarker) {
     EXPECT_EQ(*again, *v);
 }
 
+// A number's text is its value as a plain decimal: every digit of its integral part and its
+// fraction, never an exponent, so that whoever reads the text reads the value.
+TEST(Value, ANumbersTextIsAPlainDecimal) {
+    struct Case {
+        Value v;
+        const char* text;
+    } cases[] = {
+        {Value(1e20), "100000000000000000000"},
+        {Value(-1e20), "-100000000000000000000"},
+        {Value(2e15), "2000000000000000"},
+        {Value(999999999999999.0), "999999999999999"},
+        {Value(9223372036854775808.0), "9223372036854775808"},
+        {Value(1e39), "999999999999999939709166371603178586112"},
+        {Value(2e-7), "0.0000002"},
+        {Value(-1.5e-5), "-0.000015"},
+        {Value(0.0001), "0.0001"},
+        {Value(0.1 + 0.2), "0.3"},
+        {Value(1280.1), "1280.1"},
+        {Value(1e15 + 0.5), "1000000000000000.5"},
+        {Value(-0.0), "0"},
+        {Value(int64_t(7)), "7"},
+        {Value(std::numeric_limits<double>::infinity()), "inf"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.v.toString(), c.text) << c.v.toJson();
+    EXPECT_EQ(Value(5e-324).toString(), "0." + std::string(323, '0') + "494065645841247");
+}
+
 TEST(Value, NotJsonIsNullopt) {
     EXPECT_FALSE(Value::parseJson("<html>500</html>"));
     EXPECT_FALSE(Value::parseJson(""));
