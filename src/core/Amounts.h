@@ -95,13 +95,15 @@ std::optional<long> realUnits(std::string_view text);
 // "-10" "-10", "99999999999999999999" as it is, "" "0"). It never shows a figure the text did not
 // hold: neither the long's limit nor the ceiling's.
 std::string integerText(std::string_view text);
-// An amount of yuan or points counted by its integer value (a price shown or summed, a balance, a
-// deduction, a coupon's value): leadingInteger, 0 below zero ("-10") and 0 past kCeiling, so that a
-// balance or a cut past the ceiling counts nothing.
+// An amount of yuan or points that makes a thing cheaper, counted by its integer value (a balance,
+// a deduction, a coupon's value): leadingInteger, 0 below zero ("-10") and 0 past kCeiling, so
+// that a balance or a cut past the ceiling counts nothing.
 long integerValue(const std::string& text);
 // A figure that must be reached or paid by its integer value (a coupon's minimum spend, a cost in
-// points): leadingInteger, 0 below zero, and kPastCeiling past kCeiling, which no amount within
-// the ceiling reaches: such a minimum is never met and such a cost never paid.
+// points, a price compared or summed, a figure taken away from what is left): leadingInteger, 0
+// below zero, and kPastCeiling past kCeiling, which no amount within the ceiling reaches: such a
+// minimum is never met, such a cost never paid, such a price never the cheapest and such a figure
+// taken away leaves nothing. It is a value to compare with, never a text to show (integerText).
 inline constexpr long kPastCeiling = kCeiling + 1;
 long requiredValue(const std::string& text);
 // The integer value with its sign, where a figure below zero means something of its own (a wallet
