@@ -1,11 +1,12 @@
 // The amounts of a reply: every text and number of a reply body through the amount reader (as a
-// debit, a shown sum and a text sent on), and the order-list item, flight order and draw made of
+// debit, a shown sum and a text sent on) and the float reader, and the order-list item, flight order and draw made of
 // it through the roads that pay or spend them (a hotel order paid again, the amount a flight order
 // waits for, a draw's points and its cost of a count).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
@@ -76,6 +77,91 @@ long referenceLeading(const std::string& text) {
     return negative ? -value : value;
 }
 
+// The float value's text, scanned plainly: blanks, a sign, digits with at most one point (one
+// digit at least), and an exponent when "e" or "E" comes with digits after its sign.
+std::string referenceRealText(const std::string& text) {
+    size_t i = text.find_first_not_of(" \t\n\v\f\r");
+    if (i == std::string::npos) return "";
+    const size_t start = i;
+    if (text[i] == '+' || text[i] == '-') ++i;
+    size_t digits = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
+    }
+    if (digits == 0) return "";
+    size_t end = i;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        size_t at = i + 1;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+        if (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+            while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+            end = at;
+        }
+    }
+    return text.substr(start, end - start);
+}
+
+// Its value in millionths, from its digits as written: the point moved by the exponent and six
+// places, what is left of it dropped; nothing past the ceiling.
+std::optional<long> referenceRealUnits(const std::string& real) {
+    if (real.empty()) return 0;
+    const bool negative = real[0] == '-';
+    size_t i = real[0] == '+' || real[0] == '-' ? 1 : 0;
+    std::string digits;
+    long point = -1;
+    for (; i < real.size() && real[i] != 'e' && real[i] != 'E'; ++i) {
+        if (real[i] == '.') point = long(digits.size());
+        else digits += real[i];
+    }
+    if (point < 0) point = long(digits.size());
+    long exponent = 0;
+    if (i < real.size()) {
+        const std::string e = real.substr(i + 1);
+        const bool down = !e.empty() && e[0] == '-';
+        std::string magnitude = e.substr(!e.empty() && (e[0] == '+' || e[0] == '-') ? 1 : 0);
+        magnitude.erase(0, std::min(magnitude.find_first_not_of('0'), magnitude.size()));
+        exponent = magnitude.size() > 12 ? 1'000'000'000'000L : magnitude.empty() ? 0 : std::stol(magnitude);
+        if (down) exponent = -exponent;
+    }
+    const size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos) return 0;
+    const long end = point + exponent + 6;  // the millionths' last digit
+    if (end <= long(first)) return 0;
+    if (end - long(first) > 15) return std::nullopt;  // 10^15 millionths and more: past 10^8 whole
+    std::string units = digits.substr(first, size_t(std::min(end, long(digits.size())) - long(first)));
+    units.append(size_t(end - long(first)) - units.size(), '0');
+    const long value = std::stol(units);
+    if (value > kCeiling * 1'000'000) return std::nullopt;
+    return negative ? -value : value;
+}
+
+// The float readers against the C library's own reading of the same text, and the integer value
+// shown against its digits.
+void readReal(const std::string& text) {
+    const std::string real = referenceRealText(text);
+    const double value = real.empty() ? 0 : std::strtod(real.c_str(), nullptr);
+    const float single = real.empty() ? 0 : std::strtof(real.c_str(), nullptr);
+    const double read = Amounts::realValue(text);
+    const float readSingle = Amounts::floatValue(text);
+    if (!(read == value || (std::isnan(read) && std::isnan(value)))) std::abort();
+    if (!(readSingle == single || (std::isnan(readSingle) && std::isnan(single)))) std::abort();
+    if (Amounts::realUnits(text) != referenceRealUnits(real)) std::abort();
+    // Shown, an integer value is the sign and the digits it was read from, nothing else.
+    const long leading = referenceLeading(text);
+    const std::string shown = Amounts::integerText(text);
+    if (leading != std::numeric_limits<long>::max() && leading != std::numeric_limits<long>::min() &&
+        shown != std::to_string(leading)) {
+        std::abort();
+    }
+    const size_t digits = shown[0] == '-' ? 1 : 0;
+    if (shown.size() == digits || shown.find_first_not_of("0123456789", digits) != std::string::npos ||
+        (shown.size() > digits + 1 && shown[digits] == '0')) {
+        std::abort();
+    }
+}
+
 void readAmount(const std::string& text) {
     const auto whole = Amounts::read(text, 0), cents = Amounts::read(text, 2);
     // The reader takes what the plain reader takes, as the same amount, at each scale it is used at.
@@ -131,6 +217,16 @@ void readAll(const pf::Value& value, size_t& budget) {
     if (sent != Amounts::read(Amounts::sentText(value))) std::abort();
     if (sent && !value.isString() && !value.isInt() && !value.isDouble()) std::abort();
     if (value.isString() || value.isInt() || value.isDouble()) readAmount(Amounts::sentText(value));
+    // A number's text is a plain decimal that reads back as the number: no exponent, every digit.
+    if (value.isInt() || value.isDouble()) {
+        const std::string text = Amounts::sentText(value);
+        if (text.find_first_not_of("-0123456789.") != std::string::npos) std::abort();
+        if (value.isDouble() && std::strtod(text.c_str(), nullptr) != value.toDouble()) {
+            // Fifteen digits keep a fraction's value only to fifteen digits.
+            if (value.toDouble() == std::floor(value.toDouble())) std::abort();
+        }
+        readReal(text);
+    }
     if (value.isArray()) {
         for (size_t i = 0; i < value.size(); ++i) readAll(value[i], budget);
     } else if (value.isDict()) {
@@ -203,6 +299,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzhome::prepare();
     const std::string body(reinterpret_cast<const char*>(data), size);
     readAmount(body);
+    readReal(body);
     pf::HttpResponse response;
     response.status = 200;
     response.body = body;

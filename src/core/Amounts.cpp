@@ -114,7 +114,7 @@ struct RealText {
     long exponent = 0;
     bool any() const { return !whole.empty() || !fraction.empty(); }
 };
-constexpr long kExponentLimit = 100'000;
+constexpr long kExponentLimit = 1'000'000'000;  // past any text's own digits
 
 RealText realText(std::string_view text) {
     RealText r;
