@@ -276,14 +276,16 @@ TEST_F(CouponExchangeTest, ACostOfNoPointsExchangesNothingAndOnePastTheCeilingIs
         }
     }
     // At the ceiling a balance at the ceiling is short (equal); one below it is paid; one above it
-    // never is, whatever the count.
+    // never is, whatever the count. The sheet shows the cost of the count chosen.
     struct Threshold {
         long perScore;
         int count;
+        const char* cost;
         const char* outcome;
     } thresholds[] = {
-        {99999999, 1, "posted"}, {100000000, 1, "short"}, {100000001, 1, "short"},
-        {49999999, 2, "posted"}, {50000000, 2, "short"},  {50000001, 2, "short"}, {100000001, 2, "short"},
+        {99999999, 1, "-99999999", "posted"},  {100000000, 1, "-100000000", "short"}, {100000001, 1, "", "short"},
+        {49999999, 2, "-99999998", "posted"},  {50000000, 2, "-100000000", "short"},  {50000001, 2, "-100000002", "short"},
+        {100000001, 2, "", "short"},           {9223372036854775807L, 2, "", "short"},
     };
     service.reply(kExchangePath, exchangedReply({"C7", "C8"}));
     for (const auto& t : thresholds) {
@@ -295,6 +297,7 @@ TEST_F(CouponExchangeTest, ACostOfNoPointsExchangesNothingAndOnePastTheCeilingIs
         if (t.count == 2) {
             ASSERT_NO_FATAL_FAILURE(tapAndWait("2张"));
         }
+        EXPECT_EQ(shownText(ExchangeAlertView::kCostId), t.cost);
         ASSERT_NO_FATAL_FAILURE(tapAndWait(ExchangeAlertView::kExchangeTitle));
         const bool posted = std::string(t.outcome) == "posted";
         EXPECT_EQ(service.requestCount(kExchangePath), before + (posted ? 1 : 0));
