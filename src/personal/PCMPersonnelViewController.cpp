@@ -278,7 +278,7 @@ void PCMPersonnelViewController::couponsAnswered(const InternationalCouponsModel
                                                  const std::shared_ptr<ProgressOverlay>& hud) {
     // The points a coupon costs: the integer value of `airticketamount` as a cost ("30000.555" and
     // "30000元" cost 30000; one without a leading number, or below zero, costs 0, which offers
-    // nothing; one past the ceiling is never paid: the exchange refuses it).
+    // nothing; one past the ceiling no balance pays: the exchange finds every balance short).
     perScore_ = Amounts::requiredValue(coupons.airticketamount);
     couponCount_ = long(coupons.count);
     std::vector<std::string> exchanged;
@@ -304,9 +304,8 @@ void PCMPersonnelViewController::couponsAnswered(const InternationalCouponsModel
         hud->hide(true, 1);
         return;
     }
-    if (perScore_ <= 0 || !Amounts::payable(perScore_)) {
-        // A cost of no points, or one past the ceiling that no balance pays, offers nothing to
-        // exchange: the answer reads as no answer.
+    if (perScore_ <= 0) {
+        // A cost of no points offers nothing to exchange: the answer reads as no answer.
         if (!hud) return;
         hud->setMode(ProgressOverlayMode::Text);
         hud->setLabelText(kNotFoundText);

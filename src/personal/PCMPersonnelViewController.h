@@ -11,11 +11,11 @@
 //   coupons ("staffWelfare/QueryInternational" behind "正在加载..."): coupons already exchanged
 //   open "兑换成功" with them; none left says "你没有国际机票兑换券"; the points a coupon costs count
 //   by their integer value as a cost (Amounts::requiredValue: "30000.555" and "30000元" cost 30000),
-//   and a cost of 0 (no leading number, or below zero) or past the ceiling says "未查询到信息", as
-//   an answer that is not accepted does;
-//   otherwise the points feature's exchange sheet (Contracts::kExchangeCoupons) with the coupons
-//   left, the points one costs and the page's balance. Under a year: the alert "提示" / "很抱歉，由于您的入职时间小于1年，暂时无法
-//   兑换国际机票兑换券" / "确定", and nothing is asked for.
+//   and a cost of 0 (no leading number, or below zero) says "未查询到信息", as an answer that is
+//   not accepted does; otherwise the points feature's exchange sheet (Contracts::kExchangeCoupons)
+//   with the coupons left, the points one costs and the page's balance (a cost past the ceiling,
+//   which no balance pays, is short: "您的账户积分不足"). Under a year: the alert "提示" /
+//   "很抱歉，由于您的入职时间小于1年，暂时无法兑换国际机票兑换券" / "确定", and nothing is asked for.
 // - "国内机票预订" (tag 101): the flight search form.
 // - "澜帆酒店预订" (tag 102): the group's hotels at staff rates, checking in now for one night.
 //

@@ -1,5 +1,7 @@
 #include "points/CouponExchange.h"
 
+#include <algorithm>
+
 #include "base/BaseViewController.h"
 #include "base/Contracts.h"
 #include "base/Router.h"
@@ -85,12 +87,14 @@ long balanceValue(const std::string& text) { return Amounts::integerValue(text);
 
 void run(BaseViewController& screen, long count, long cost, const std::optional<std::string>& balance,
          std::function<void(const Exchanged&)> exchanged) {
-    // A cost of no points, or past the ceiling, exchanges nothing.
-    if (cost <= 0 || !Amounts::payable(cost)) return;
+    // A cost of no points exchanges nothing. One past the ceiling is short whatever the balance:
+    // no balance counts past the ceiling.
+    if (cost <= 0) return;
     pf::Analytics::shared().event("submit_flight_international_coupons");
     const long points = balanceValue(balance ? *balance : GlobalUtils::getTotalScore());
-    // Only a balance above the cost exchanges: one equal to it is short.
-    if (points <= cost) return askTopUp(screen, cost - points);
+    // Only a balance above the cost exchanges: one equal to it is short. A cost past the ceiling
+    // leaves a shortfall past it, whatever the balance.
+    if (points <= cost) return askTopUp(screen, cost > Amounts::kCeiling ? cost : cost - points);
     std::weak_ptr<BaseViewController> weak = sharedSelf(&screen);
     if (!GlobalUtils::hasSetZhiFuPwd()) {
         Router::perform(Contracts::kSetPasswordWarn, {}, sharedSelf(&screen), [weak](const NoParams&) {
@@ -108,8 +112,10 @@ void run(BaseViewController& screen, long count, long cost, const std::optional<
                     });
 }
 
-void offer(BaseViewController& screen, unsigned long couponCount, long perScore,
+void offer(BaseViewController& screen, unsigned long couponCount, long perScore, std::string perScoreShown,
            const std::optional<std::string>& balance, std::function<void()> done) {
+    // A cost past the ceiling stays past it, and so does the cost of two.
+    perScore = std::min(perScore, Amounts::kPastCeiling);
     std::weak_ptr<BaseViewController> weak = sharedSelf(&screen);
     auto help = [weak] {
         if (auto s = weak.lock()) Router::push(*s, Routes::kExchangeCouponHelp, {});
@@ -140,7 +146,7 @@ void offer(BaseViewController& screen, unsigned long couponCount, long perScore,
                 if (done) done();
             });
     };
-    ExchangeAlertView::create(couponCount, perScore, help, exchange)->showInView(screen.view());
+    ExchangeAlertView::create(couponCount, std::move(perScoreShown), help, exchange)->showInView(screen.view());
 }
 
 }  // namespace CouponExchange

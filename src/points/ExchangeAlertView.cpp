@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "points/PointsFigures.h"
 
 namespace {
 
@@ -31,18 +32,18 @@ std::shared_ptr<pf::Label> sheetLabel(const pf::Rect& frame, const std::string& 
 
 }  // namespace
 
-std::shared_ptr<ExchangeAlertView> ExchangeAlertView::create(unsigned long couponCount, long perScore,
+std::shared_ptr<ExchangeAlertView> ExchangeAlertView::create(unsigned long couponCount, std::string perScore,
                                                              std::function<void()> help,
                                                              std::function<void(long)> exchangeHandle) {
-    auto sheet = std::make_shared<ExchangeAlertView>(couponCount, perScore);
+    auto sheet = std::make_shared<ExchangeAlertView>(couponCount, std::move(perScore));
     sheet->helpHandle_ = std::move(help);
     sheet->exchangeHandle_ = std::move(exchangeHandle);
     sheet->setup();
     return sheet;
 }
 
-ExchangeAlertView::ExchangeAlertView(unsigned long couponCount, long perScore)
-    : pf::View(pf::Rect()), couponCount_(couponCount), perScore_(perScore) {}
+ExchangeAlertView::ExchangeAlertView(unsigned long couponCount, std::string perScore)
+    : pf::View(pf::Rect()), couponCount_(couponCount), perScore_(std::move(perScore)) {}
 
 void ExchangeAlertView::setup() {
     auto self = sharedSelf(this);
@@ -146,7 +147,9 @@ void ExchangeAlertView::choose(long count) {
     other->layer().borderColor = pf::Color::white();
     other->layer().borderWidth = 0;
     countLabel_->setText(pf::format("x%ld", count));
-    scoreLabel_->setText(pf::format("%ld", -count * perScore_));
+    // The cost of the count chosen, as the balance moves by it; a cost not known shows none.
+    const std::string cost = count == 1 ? perScore_ : PointsFigures::twice(perScore_);
+    scoreLabel_->setText(perScore_.empty() ? std::string() : PointsFigures::negated(cost));
 }
 
 void ExchangeAlertView::button1Action() { choose(1); }

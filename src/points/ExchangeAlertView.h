@@ -4,12 +4,15 @@
 // button ("exchange_help_bt") at its right end, the counts "1张" and "2张" either side of a line
 // ("1张" disabled without coupons, "2张" with fewer than two), the summary strip
 // ("国际机票单程兑换券呢" with "x1"/"x2", "积分" with the cost as a signed number, -perScore a
-// coupon) and the buttons "立即兑换" and "取消兑换". "1张" is chosen at first.
+// coupon, however many digits it has) and the buttons "立即兑换" and "取消兑换". "1张" is chosen at
+// first. `perScore` is the points one coupon costs written out (PointsFigures::shown); an empty
+// one, a cost whose figure the opener does not have, shows no cost.
 //
 // The help button runs its block and leaves the sheet up; "立即兑换" runs the exchange block with
 // the count chosen, then the sheet goes; "取消兑换" only closes it. Nothing else closes it.
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/ui/View.h"
 
@@ -29,7 +32,8 @@ public:
     static constexpr const char* kCostId = "exchangeCost";  // the cost of the count chosen
 
     // initWithCouponCount:perScore:help:exchangeHandle:
-    static std::shared_ptr<ExchangeAlertView> create(unsigned long couponCount, long perScore, std::function<void()> help,
+    static std::shared_ptr<ExchangeAlertView> create(unsigned long couponCount, std::string perScore,
+                                                     std::function<void()> help,
                                                      std::function<void(long count)> exchangeHandle);
 
     // Covers the host's bounds and brings the card in.
@@ -40,7 +44,7 @@ public:
     void layoutSubviews() override;
     std::string typeName() const override { return "ExchangeAlertView"; }
 
-    ExchangeAlertView(unsigned long couponCount, long perScore);
+    ExchangeAlertView(unsigned long couponCount, std::string perScore);
 
 private:
     void setup();
@@ -52,7 +56,7 @@ private:
     void cancelAction();
 
     unsigned long couponCount_ = 0;
-    long perScore_ = 0;
+    std::string perScore_;
     long chosen_ = 0;
     std::function<void()> helpHandle_;
     std::function<void(long)> exchangeHandle_;

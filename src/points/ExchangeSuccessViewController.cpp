@@ -15,16 +15,17 @@
 #include "platform/vendor/Analytics.h"
 #include "points/CouponExchange.h"
 #include "points/ExchangeAlertView.h"
+#include "points/PointsFigures.h"
 #include "widgets/ProgressOverlay.h"
 
 namespace {
 
 const pf::Color kBarRed = pf::Color::rgb255(240, 60, 70);
 
-// "-30000" for "30000": the points paid, as the member's balance moved, counted as the cost they
-// are (Amounts::requiredValue: "30000.555" and "30000元" paid 30000; points without a leading
-// number, or below zero, show "0"; past the ceiling "-100000001", the cost no balance reaches).
-std::string paid(const std::string& score) { return std::to_string(-Amounts::requiredValue(score)); }
+// "-30000" for "30000": the points paid, as the member's balance moved, by their integer value
+// written out ("30000.555" and "30000元" paid 30000, "99999999999" as it is; points without a
+// leading number, or below zero, show "0").
+std::string paid(const std::string& score) { return PointsFigures::negated(PointsFigures::shown(score)); }
 
 // One coupon's row: the caption, the number and the points.
 std::shared_ptr<pf::View> couponRow(double y, std::shared_ptr<pf::Label>& code, std::shared_ptr<pf::Label>& score) {
@@ -110,8 +111,8 @@ void ExchangeSuccessViewController::setData() {
 void ExchangeSuccessViewController::openRules() { Router::push(*this, Routes::kExchangeCouponHelp, {}); }
 
 void ExchangeSuccessViewController::exchangeAgainAction() {
-    // The cost is the first coupon's points as the row shows them; one of 0 is none, and one past
-    // the ceiling is never paid: the exchange refuses both (CouponExchange::run).
+    // The cost is the first coupon's points as the row shows them; one of 0 is none, which the
+    // exchange refuses, and one past the ceiling no balance pays (CouponExchange::run).
     const long perScore = Amounts::requiredValue(coupons_.score_first);
     std::weak_ptr<ExchangeSuccessViewController> weak = sharedSelf(this);
     auto help = [weak] {
@@ -129,7 +130,7 @@ void ExchangeSuccessViewController::exchangeAgainAction() {
             if (auto s = weak.lock()) s->exchanged(result.couponNos);
         });
     };
-    ExchangeAlertView::create(1, perScore, help, exchange)->showInView(view());
+    ExchangeAlertView::create(1, PointsFigures::shown(coupons_.score_first), help, exchange)->showInView(view());
 }
 
 void ExchangeSuccessViewController::exchanged(const std::vector<std::string>& couponNos) {

@@ -4,10 +4,11 @@
 // a second coupon. "再次兑换" (only while the member may still exchange one) opens the sheet for
 // one coupon at the first coupon's points and runs the exchange (CouponExchange); once the
 // service gives the coupon ("兑换成功" for 1 s) it fills the second row with the first row's
-// points and the button goes. The bar's "使用规则" opens the rules. The points count by their
-// integer value as a cost (Amounts::requiredValue: "30000.555" and "30000元" read "-30000" and
-// cost 30000); points without a leading number or below zero show "0" and points past the ceiling
-// "-100000001": the exchange refuses both.
+// points and the button goes. The bar's "使用规则" opens the rules. The points show by their
+// integer value written out and count by it as a cost (Amounts::requiredValue: "30000.555" and
+// "30000元" read "-30000" and cost 30000; "99999999999" reads "-99999999999" and, past the
+// ceiling, no balance pays it: "您的账户积分不足"); points without a leading number or below zero
+// show "0", and the exchange refuses them.
 //
 // Each appearance asks for the points balance ("score/queryScore") and keeps its display form
 // for the exchange; a refused or failed query keeps the balance it had (none: the kept

@@ -4,6 +4,7 @@
 #include "base/Contracts.h"
 #include "base/Router.h"
 #include "base/screens/PointsScreens.h"
+#include "core/Amounts.h"
 #include "core/PointsBalance.h"
 #include "points/CouponExchange.h"
 #include "points/ExchangeCouponHelpViewController.h"
@@ -11,6 +12,7 @@
 #include "points/PCMFreePSWViewController.h"
 #include "points/PCMFreeScoreViewController.h"
 #include "points/PCMSetScoreLockViewController.h"
+#include "points/PointsFigures.h"
 #include "points/ScoreRechargeViewController.h"
 #include "points/ScoreRecordlViewController.h"
 #include "points/ZQCoponViewController.h"
@@ -71,7 +73,10 @@ void registerRoutes() {
                                                            auto done) {
         auto screen = std::dynamic_pointer_cast<BaseViewController>(from);
         if (!screen) return;
-        CouponExchange::offer(*screen, params.couponCount, params.perScore, params.balance, [done] {
+        // The contract carries the cost as a number: past the ceiling it holds no figure to show.
+        const std::string shown =
+            params.perScore > Amounts::kCeiling ? std::string() : PointsFigures::shown(std::to_string(params.perScore));
+        CouponExchange::offer(*screen, params.couponCount, params.perScore, shown, params.balance, [done] {
             if (done) done({});
         });
     });

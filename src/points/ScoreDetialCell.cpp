@@ -1,14 +1,13 @@
 #include "points/ScoreDetialCell.h"
 
-#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "platform/controllers/Screen.h"
 #include "platform/foundation/DateFormatter.h"
-#include "platform/foundation/Strings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "points/PointsFigures.h"
 #include "points/ScoreRecordModel.h"
 
 namespace {
@@ -65,9 +64,9 @@ void ScoreDetialCell::setRecordModel(const std::shared_ptr<ScoreRecordModel>& re
     timeLabel_->setText(when ? pf::DateFormatter("MM月dd日").stringFromDate(*when) : std::string());
     dateLabel_->setText(when ? pf::DateFormatter("HH:mm:ss").stringFromDate(*when) : std::string());
     bookNumLabel_->setText(record->order_number);
-    // The points moved by their integer value ("120.5" and "120分" show 120; none, below zero or past
-    // the ceiling 0).
-    const std::string score = pf::format("%s%ld", signFor(record->use_type), Amounts::integerValue(record->score_amount));
+    // The points moved by their integer value written out ("120.5" and "120分" show 120,
+    // "99999999999" as it is; none or below zero 0).
+    const std::string score = std::string(signFor(record->use_type)) + PointsFigures::shown(record->score_amount);
     scoreLabel_->setFont(recordFont(14, true));
     scoreLabel_->setText(score);
     scoreWidth_ = pf::TextMetrics::current().measure(score, scoreLabel_->font(), 200).width + 10;

@@ -1,6 +1,5 @@
 #include "points/ZQCouponCells.h"
 
-#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "platform/controllers/Screen.h"
 #include "platform/foundation/Strings.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
+#include "points/PointsFigures.h"
 #include "points/ZQCouponModel.h"
 
 namespace {
@@ -113,18 +113,18 @@ void ZQCouponCell::setCouponModel(const std::shared_ptr<ZQCouponModel>& coupon) 
     const auto kind = batch->ezyCoupon ? batch->ezyCoupon : std::make_shared<ZQEzyCouponModel>();
     const bool usable = coupon->isuse == "2";
     const pf::Color tone = usable ? kCouponRed : kCouponGrey;
-    // The face value and minimum show by their integer value ("50.5" and "50元" show 50; none 0); a
-    // face value past the ceiling shows 0 and a minimum past it 100000001, which no order reaches.
-    const long face = Amounts::integerValue(kind->discount);
+    // The face value and minimum show by their integer value written out ("50.5" and "50元" show
+    // 50, "99999999999" as it is; none or below zero 0).
+    const std::string face = PointsFigures::shown(kind->discount);
 
-    pf::AttributedString price(pf::format("￥%ld", face));
+    pf::AttributedString price("￥" + face);
     price.addForegroundColor(tone, {0, price.length()});
     price.addFont(couponFont(17), {0, 1});
     price.addFont(couponFont(40), {1, price.length() - 1});
     couponPriceLabel_->setAttributedText(price);
 
     if (kind->useType == "1") {
-        couponDetailLabel_->setText(pf::format("满%ld减%ld", Amounts::requiredValue(kind->moneyHightline), face));
+        couponDetailLabel_->setText("满" + PointsFigures::shown(kind->moneyHightline) + "减" + face);
     } else if (kind->useType == "2") {
         couponDetailLabel_->setText("付款时可用");
     } else {

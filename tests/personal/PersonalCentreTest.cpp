@@ -181,7 +181,8 @@ TEST_F(PersonalCentre, SummaryIsKeptAndAStoredAvatarStays) {
 TEST_F(PersonalCentre, TheCashTileShowsTheBalanceAsWritten) {
     const std::pair<std::string, std::string> cases[] = {
         {"88.5", "88.5"},           {R"("88.555")", "88.555"}, {R"("-88.5")", "-88.5"},    {R"("00012")", "00012"},
-        {R"("0.60")", "0.60"},      {R"("1e39")", "1e39"},     {"1e39", "1e+39"},         {R"("NaN")", "NaN"},
+        {R"("0.60")", "0.60"},      {R"("1e39")", "1e39"},     {R"("NaN")", "NaN"},
+        {"1e39", "999999999999999939709166371603178586112"},  // a number as the plain decimal it is
         {R"("100000001")", "100000001"}, {R"x("(null)")x", "0"}, {R"("")", "0"},            {"null", "0"},
         {"true", "0"},              {"[936]", "0"},            {"{}", "0"},
     };

@@ -49,9 +49,9 @@ Value couponList(const std::vector<std::string>& numbers) {
     return list;
 }
 
-// The coupon query's answer: `count` left, 3000 points each, the numbers already exchanged.
-Value coupons(const std::string& count, const std::vector<std::string>& exchanged = {}) {
-    Value data = json(R"({"count":)" + count + R"(,"airticketamount":3000})");
+// The coupon query's answer: `count` left, `cost` points each (JSON), the numbers already exchanged.
+Value coupons(const std::string& count, const std::vector<std::string>& exchanged = {}, const std::string& cost = "3000") {
+    Value data = json(R"({"count":)" + count + R"(,"airticketamount":)" + cost + "}");
     data.set("listCouponEn", couponList(exchanged));
     return harness::replyWithData("1000", data);
 }
@@ -150,7 +150,7 @@ TEST_F(WelfarePage, WithoutTheWelfareThePageShowsNoYearsAndNoPoints) {
         // The points show as the service wrote them, whatever they read as; what is neither a text
         // nor a number shows as a missing one.
         {"points past the ceiling", harness::okReply(R"({"workingage":"0","yearportion":"2018","scoreamount":1e39})"),
-         "2018年度员工福利", "折算共 1e+39 积分已发放至您的账户"},
+         "2018年度员工福利", "折算共 999999999999999939709166371603178586112 积分已发放至您的账户"},
         {"points of a flag", harness::okReply(R"({"workingage":"0","yearportion":"2018","scoreamount":true})"),
          "2018年度员工福利", "折算共 0 积分已发放至您的账户"},
         {"points and letters", harness::okReply(R"({"workingage":"0","yearportion":"2018","scoreamount":"20abc"})"),
@@ -290,16 +290,20 @@ TEST_F(WelfarePage, TheCouponQueryOpensTheExchangedCouponsOrSaysWhyNot) {
          "sheet", nullptr, "-30000"},
         {"at the ceiling", harness::okReply(R"({"count":1,"airticketamount":"100000000","listCouponEn":[]})"),
          "sheet", nullptr, "-100000000"},
-        {"past the ceiling", harness::okReply(R"({"count":1,"airticketamount":"100000001","listCouponEn":[]})"), "",
-         PCMPersonnelViewController::kNotFoundText},
+        {"past the ceiling", harness::okReply(R"({"count":1,"airticketamount":"100000001","listCouponEn":[]})"),
+         "sheet", nullptr, ""},
+        {"past the ceiling as a number", harness::okReply(R"({"count":1,"airticketamount":1e20,"listCouponEn":[]})"),
+         "sheet", nullptr, ""},
     };
     // A cost is the integer value of the points (the leading decimal integer: "9 36" 9, "+12" 12).
-    // A coupon whose cost is not above 0, or past the ceiling, is not offered: the answer reads as
-    // none, and nothing can be exchanged.
+    // A coupon whose cost is not above 0 is not offered: the answer reads as none, and nothing can
+    // be exchanged. One past the ceiling is offered (no balance pays it); the points feature is
+    // given its cost as a number, which past the ceiling holds no figure to show: the sheet shows
+    // no cost then.
     const std::map<std::string, const char*> offered = {
-        {R"("9 36")", "-9"},  {R"("936abc")", "-936"}, {R"("1e39")", "-1"}, {"1e39", "-1"},
+        {R"("9 36")", "-9"},  {R"("936abc")", "-936"}, {R"("1e39")", "-1"}, {"1e39", ""},
         {R"("1e309")", "-1"}, {R"("12 40")", "-12"},   {R"("+12")", "-12"}, {R"(" 12")", "-12"},
-        {"9223372036854775808", "-9"},  // a number too large for an integer: "9.22337203685478e+18"
+        {"9223372036854775808", ""}, {R"("100000001")", ""},
     };
     for (const auto& hostile : harness::hostileAmounts()) {
         const auto reply = harness::okReply(R"({"count":1,"listCouponEn":[],"airticketamount":)" + hostile + "}");
@@ -342,23 +346,30 @@ TEST_F(WelfarePage, TheCouponQueryOpensTheExchangedCouponsOrSaysWhyNot) {
 }
 
 TEST_F(WelfarePage, TheExchangeWeighsThePagesBalanceAgainstTheCost) {
-    // One coupon of 3000 (two for the last cases), without a password to type. The balance is the
-    // page's own: an accepted answer without one counts 0, whatever was kept before.
+    // One coupon of 3000 (two for some cases; other costs at a balance at the ceiling), without a
+    // password to type. The balance is the page's own: an accepted answer without one counts 0,
+    // whatever was kept before. A cost past the ceiling is never paid: its shortfall is past the
+    // ceiling too.
     struct Case {
         const char* balance;  // nullptr: the answer has none
         int count;
         std::optional<long> topUp;  // the shortfall the top-up is asked for; none: the exchange is posted
+        std::string cost = "3000";  // as JSON
     } cases[] = {
         {"3001", 1, std::nullopt}, {"3000", 1, 0},    {"3000.999", 1, 0}, {"2999", 1, 1},    {"2500", 1, 500},
         {"2499", 1, 501},          {"2000", 1, 1000}, {"6001", 2, std::nullopt},  {"6000", 2, 0}, {"100", 2, 5900},
         {nullptr, 1, 3000},
+        {"100000000", 1, std::nullopt, R"("99999999")"}, {"100000000", 1, 0, R"("100000000")"},
+        {"100000000", 1, 100000001, R"("100000001")"},   {"100000000", 1, 100000001, "1e20"},
+        {"100000000", 2, std::nullopt, "49999999"},       {"100000000", 2, 0, "50000000"},
+        {"100000000", 2, 100000002, "50000001"},          {"100000000", 2, 200000002, "1e20"},
     };
     harness::standIn(Routes::kScoreRechargeForShortfall);  // the top-up rounds the shortfall up to 500s itself
     setPassword("123456", "1");
-    service.reply(kCoupons, coupons("2"));
     service.reply(kExchange, issued({"GJ9"}));
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.balance ? c.balance : "none") + " for " + std::to_string(c.count));
+        SCOPED_TRACE(std::string(c.balance ? c.balance : "none") + " for " + std::to_string(c.count) + " at " + c.cost);
+        service.reply(kCoupons, coupons("2", {}, c.cost));
         if (c.balance) {
             balance(c.balance);
         } else {

@@ -7,6 +7,7 @@
 #include "base/Contracts.h"
 #include "core/Amounts.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "points/CouponExchange.h"
 #include "points/ExchangeAlertView.h"
 #include "points/ExchangeSuccessViewController.h"
@@ -56,6 +57,10 @@ protected:
         ASSERT_NO_FATAL_FAILURE(tapAndWait(ExchangeAlertView::kExchangeTitle));
     }
     bool sheetUp() const { return d.sees(ExchangeAlertView::kExchangeTitle); }
+    std::string shownText(const char* id) const {
+        auto label = d.findAs<pf::Label>(id);
+        return label ? label->text() : "(none)";
+    }
     std::shared_ptr<pf::Button> countButton(const char* title) const { return d.findAs<pf::Button>(title); }
     Value exchangeFields() const { return harness::callerFields(*service.lastRequest(kExchangePath)); }
     bool secondRowShown() const {
@@ -207,51 +212,100 @@ TEST_F(CouponExchangeTest, APaidTopUpReturnsToTheExchange) {
 }
 
 // A cost is the integer value of the points (the leading decimal integer: "9 36" 9, "+12" 12),
-// shown negated. One of 0 (no number, or one below zero) shows "0" and one past the ceiling
-// "-100000001", the cost no balance reaches; neither exchanges: no prompt, no keypad, nothing posted.
-TEST_F(CouponExchangeTest, ACostOfNoPointsOrPastTheCeilingExchangesNothing) {
+// shown negated, written out however long it is. One of 0 (no number, or one below zero) shows "0"
+// and exchanges nothing: no prompt, no keypad, nothing posted. One past the ceiling is never paid:
+// every balance is short of it and the top-up is offered.
+TEST_F(CouponExchangeTest, ACostOfNoPointsExchangesNothingAndOnePastTheCeilingIsNeverPaid) {
+    harness::standIn(Routes::kScoreRechargeForShortfall);
     setPassword("123456", "1");  // password-free: an exchange posts at once
-    // The cost each text shows; a text not listed costs nothing and shows "0".
-    const std::map<std::string, std::string> costs = {
-        {R"("9 36")", "-9"},   {R"("936abc")", "-936"}, {R"("1e39")", "-1"}, {"1e39", "-1"},
-        {R"("1e309")", "-1"},  {R"("12 40")", "-12"},   {R"("+12")", "-12"}, {R"(" 12")", "-12"},
-        {"9223372036854775808", "-9"},  // a number too large for an integer: "9.22337203685478e+18"
-        {R"("100000001")", "-100000001"},
+    // What each cost shows and what 立即兑换 does at a balance of 90000: "posted", "short" or, for a
+    // cost not listed, "0" and nothing.
+    const std::map<std::string, std::pair<std::string, std::string>> costs = {
+        {R"("9 36")", {"-9", "posted"}},
+        {R"("936abc")", {"-936", "posted"}},
+        {R"("1e39")", {"-1", "posted"}},
+        {"1e39", {"-999999999999999939709166371603178586112", "short"}},
+        {R"("1e309")", {"-1", "posted"}},
+        {R"("12 40")", {"-12", "posted"}},
+        {R"("+12")", {"-12", "posted"}},
+        {R"(" 12")", {"-12", "posted"}},
+        {"9223372036854775808", {"-9223372036854775808", "short"}},
+        {R"("100000001")", {"-100000001", "short"}},
     };
     for (const auto& hostile : harness::hostileAmounts()) {
         SCOPED_TRACE(hostile);
         nav->popToRootViewController(false);
         d.pump(1);
+        // The success screen is given the points as the welfare page has them: a number as its text.
         const std::string score = Amounts::sentText(pf::Value::parseJson(hostile).value());
         ASSERT_NO_FATAL_FAILURE(
             openSuccess({.exchangeCode_first = "C1", .score_first = score, .hasNoExchangedCoupon = true}));
-        const std::string shown = costs.count(hostile) ? costs.at(hostile) : "0";
-        EXPECT_TRUE(d.sees(shown)) << d.describe();
+        const auto listed = costs.find(hostile);
+        const std::string shown = listed != costs.end() ? listed->second.first : "0";
+        const std::string outcome = listed != costs.end() ? listed->second.second : "nothing";
+        EXPECT_EQ(shownText(ExchangeSuccessViewController::kFirstPointsId), shown);
         const size_t before = service.requestCount(kExchangePath);
-        ASSERT_NO_FATAL_FAILURE(exchangeAgain());
-        EXPECT_FALSE(d.sees(CouponExchange::kShortText));
-        const bool exchanges = shown != "0" && shown != "-100000001";  // the balance, 90000, passes the rest
-        EXPECT_EQ(service.requestCount(kExchangePath), before + (exchanges ? 1 : 0));
+        ASSERT_NO_FATAL_FAILURE(tapAndWait(ExchangeSuccessViewController::kAgainTitle));
+        EXPECT_EQ(shownText(ExchangeAlertView::kCostId), shown) << "the sheet's cost";
+        ASSERT_NO_FATAL_FAILURE(tapAndWait(ExchangeAlertView::kExchangeTitle));
+        EXPECT_EQ(d.sees(CouponExchange::kShortText), outcome == "short");
+        EXPECT_EQ(service.requestCount(kExchangePath), before + (outcome == "posted" ? 1 : 0));
+        if (outcome == "short") {
+            // A cost past the ceiling leaves a shortfall past it: the top-up is asked for all it holds.
+            ASSERT_NO_FATAL_FAILURE(tapAndWait("立即充值"));
+            EXPECT_EQ(top()->typeName(),
+                      R"(points/rechargeForShortfall {"isBack":false,"needScore":0,"rechargeType":0,"shortfall":100000001})");
+        }
     }
-    for (const long perScore : {0L, -1L, Amounts::kCeiling + 1}) {
+    // Through the welfare page's contract: none of 0 or below, and past the ceiling short. The
+    // contract gives the cost as a number, which past the ceiling holds no figure to show: the
+    // sheet shows no cost then.
+    for (const long perScore : {0L, -1L, 100000001L, 9223372036854775807L}) {
         SCOPED_TRACE(perScore);
         nav->popToRootViewController(false);
         d.pump(1);
         service.clearRequests();
-        ASSERT_NO_FATAL_FAILURE(offer(1, perScore, "90000"));
+        ASSERT_NO_FATAL_FAILURE(offer(1, perScore, "100000000"));
+        EXPECT_EQ(shownText(ExchangeAlertView::kCostId), perScore > 0 ? "" : "0");
         ASSERT_NO_FATAL_FAILURE(tapAndWait(ExchangeAlertView::kExchangeTitle));
-        EXPECT_FALSE(d.sees(CouponExchange::kShortText));
+        EXPECT_EQ(d.sees(CouponExchange::kShortText), perScore > 0);
         EXPECT_EQ(service.requestCount(kExchangePath), 0u);
         EXPECT_EQ(welfareHeard, 0);
+        if (perScore > 0) {
+            ASSERT_NO_FATAL_FAILURE(tapAndWait("取消"));
+        }
     }
-    // At the ceiling it is a cost like any other, which no balance passes: the top-up is offered.
-    ASSERT_NO_FATAL_FAILURE(offer(1, Amounts::kCeiling, std::to_string(Amounts::kCeiling)));
-    ASSERT_NO_FATAL_FAILURE(tapAndWait(ExchangeAlertView::kExchangeTitle));
-    EXPECT_TRUE(d.sees(CouponExchange::kShortText));
-    ASSERT_NO_FATAL_FAILURE(tapAndWait("取消"));
-    ASSERT_NO_FATAL_FAILURE(offer(1, Amounts::kCeiling - 1, std::to_string(Amounts::kCeiling)));
-    ASSERT_NO_FATAL_FAILURE(tapAndWait(ExchangeAlertView::kExchangeTitle));
-    EXPECT_EQ(service.requestCount(kExchangePath), 1u);
+    // At the ceiling a balance at the ceiling is short (equal); one below it is paid; one above it
+    // never is, whatever the count. The sheet shows the cost of the count chosen.
+    struct Threshold {
+        long perScore;
+        int count;
+        const char* cost;
+        const char* outcome;
+    } thresholds[] = {
+        {99999999, 1, "-99999999", "posted"},  {100000000, 1, "-100000000", "short"}, {100000001, 1, "", "short"},
+        {49999999, 2, "-99999998", "posted"},  {50000000, 2, "-100000000", "short"},  {50000001, 2, "-100000002", "short"},
+        {100000001, 2, "", "short"},           {9223372036854775807L, 2, "", "short"},
+    };
+    service.reply(kExchangePath, exchangedReply({"C7", "C8"}));
+    for (const auto& t : thresholds) {
+        SCOPED_TRACE(std::to_string(t.perScore) + " x" + std::to_string(t.count));
+        nav->popToRootViewController(false);
+        d.pump(1);
+        const size_t before = service.requestCount(kExchangePath);
+        ASSERT_NO_FATAL_FAILURE(offer(2, t.perScore, "100000000"));
+        if (t.count == 2) {
+            ASSERT_NO_FATAL_FAILURE(tapAndWait("2张"));
+        }
+        EXPECT_EQ(shownText(ExchangeAlertView::kCostId), t.cost);
+        ASSERT_NO_FATAL_FAILURE(tapAndWait(ExchangeAlertView::kExchangeTitle));
+        const bool posted = std::string(t.outcome) == "posted";
+        EXPECT_EQ(service.requestCount(kExchangePath), before + (posted ? 1 : 0));
+        EXPECT_EQ(d.sees(CouponExchange::kShortText), !posted);
+        if (!posted) {
+            ASSERT_NO_FATAL_FAILURE(tapAndWait("取消"));
+        }
+    }
 }
 
 TEST_F(CouponExchangeTest, WithoutABalanceOfItsOwnTheKeptOneCounts) {

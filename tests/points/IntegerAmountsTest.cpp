@@ -1,7 +1,9 @@
 // Every amount the points screens count by its integer value (the leading decimal integer after
 // blanks and a sign: "10.555" and "300元" count 10 and 300, "1e3" 1; below zero and empty 0), fed
-// the same texts. Past the ceiling a balance or a face value counts 0, while a cost or a minimum
-// stays past it: no balance reaches it and nothing is paid.
+// the same texts, and, where a reply carries it, the same as JSON numbers (read as the plain
+// decimal a number is: 1e20 "100000000000000000000", 2e-7 "0.0000002"). Past the ceiling a
+// balance counts 0, while a cost stays past it: no balance reaches it and nothing is paid. What a
+// screen shows is the integer value written out, never the ceiling's mark or a long's limit.
 #include "PointsFixture.h"
 
 #include "platform/ui/Button.h"
@@ -23,6 +25,7 @@ enum class Reader {
     TopUpAmount,      // the yuan typed into the top-up, as its points order sends them
     TopUpWorth,       // the yuan of a points top-up, as its payment screen shows their worth
     TopUpCost,        // the yuan of a top-up, as the wallet pays them from a balance at the ceiling
+    TopUpWallet,      // the cash wallet's balance, as it pays a top-up of 10 yuan
     RecordPoints,     // a points movement's points, as its row shows them
     VoucherValue,     // a voucher's face value, as its price
     VoucherMinimum,   // a threshold voucher's minimum, as its condition (face value 5)
@@ -36,12 +39,17 @@ const char* nameOf(Reader reader) {
     case Reader::TopUpAmount: return "top-up amount";
     case Reader::TopUpWorth: return "top-up worth";
     case Reader::TopUpCost: return "top-up cost";
+    case Reader::TopUpWallet: return "top-up wallet";
     case Reader::RecordPoints: return "record points";
     case Reader::VoucherValue: return "voucher value";
     case Reader::VoucherMinimum: return "voucher minimum";
     }
     return "?";
 }
+
+// A reply's field as a text, and as a JSON number.
+Value text(const char* sent) { return Value(std::string(sent)); }
+Value number(const char* literal) { return json(literal); }
 
 // What a label or a button shows.
 std::string shownBy(const std::shared_ptr<pf::View>& view) {
@@ -58,7 +66,7 @@ protected:
         service.reply(kTicketPath, harness::replyWithData("1000", json(R"({"listCouponEn":[{"couponNo":"C2"}]})")));
     }
 
-    void balance(const std::string& points) {
+    void balance(const Value& points) {
         service.reply("score/queryScore", harness::replyWithData("1000", Value::makeDict({{"usable_score", points}})));
     }
     void openExchanged(const std::string& points) {
@@ -83,21 +91,24 @@ protected:
         return "short";
     }
 
-    std::string observe(Reader reader, const std::string& sent) {
+    // `value`: the reply's field as sent; `sent` its text, where the figure reaches the screen as
+    // a text (a route's, a typed one).
+    std::string observe(Reader reader, const Value& value) {
+        const std::string sent = value.toString();
         switch (reader) {
         case Reader::ExchangedPoints:
-            balance("30000");
+            balance(Value("30000"));
             openExchanged(sent);
             return shownBy(d.find(ExchangeSuccessViewController::kFirstPointsId));
         case Reader::ExchangeCost: {
-            balance("11");
+            balance(Value("11"));
             openExchanged(sent);
             std::string cost;
             const std::string outcome = exchangeAgain(&cost);
             return cost + " " + outcome;
         }
         case Reader::ExchangeBalance:
-            balance(sent);
+            balance(value);
             openExchanged("9");
             return exchangeAgain();
         case Reader::TopUpAmount: {
@@ -142,10 +153,30 @@ protected:
             d.pump(1);
             return message.empty() ? "(nothing)" : message;
         }
+        case Reader::TopUpWallet: {
+            Value data = Value::makeDict();
+            data.set("bamances", value);
+            service.reply("wallet/getWalletMoney", harness::replyWithData("1000", data));
+            service.reply("wallet/addConsume", harness::okReply());
+            push(std::make_shared<ScoreRechargePayViewController>(
+                ScoreRechargePayViewController::Order{.orderNum = "N1", .prodType = "10", .money = "10"}));
+            d.pump(1);
+            if (!d.tap(ScoreRechargePayViewController::kWalletChoice) || !d.tap(ScoreRechargePayViewController::kPayTitle)) {
+                return d.lastError();
+            }
+            d.pump(1);
+            if (auto debit = service.lastRequest("wallet/addConsume")) {
+                service.clearRequests();
+                d.pressAlertButton("确定");  // "支付成功"
+                d.pump(1);
+                return "debit " + harness::callerFields(*debit)["totalMoney"].toString();
+            }
+            return d.sees("钱包余额不足此次支付") ? "short" : "(nothing)";
+        }
         case Reader::RecordPoints: {
             Value movement = json(R"({"order_number":"O1","product_name":"签到","use_type":"0",
                                       "expense_time":"2016-05-02 10:00:00"})");
-            movement.set("score_amount", sent);
+            movement.set("score_amount", value);
             Value root = Value::makeArray();
             root.push(movement);
             service.reply("score/querymemList", harness::replyWithData("1000", Value::makeDict({{"root", root}})));
@@ -156,8 +187,8 @@ protected:
         case Reader::VoucherValue:
         case Reader::VoucherMinimum: {
             Value kind = json(R"({"useType":"1","couponType":"1","ticketMainTitle":"机票代金券"})");
-            kind.set("discount", reader == Reader::VoucherValue ? sent : "5");
-            kind.set("moneyHightline", reader == Reader::VoucherMinimum ? sent : "300");
+            kind.set("discount", reader == Reader::VoucherValue ? value : Value("5"));
+            kind.set("moneyHightline", reader == Reader::VoucherMinimum ? value : Value("300"));
             Value voucher = json(R"({"stringCode":"A1","isuse":"2","ezyCouponRuleCanalEntity":
                                      {"id":7,"endeffectTime":"2026-06-30 23:59:59"}})");
             Value batch = voucher["ezyCouponRuleCanalEntity"];
@@ -180,87 +211,142 @@ protected:
 TEST_F(IntegerAmounts, PointsReaders) {
     struct Case {
         Reader reader;
-        const char* sent;
+        Value sent;
         const char* seen;
     } cases[] = {
-        {Reader::ExchangedPoints, "10.555", "-10"},
-        {Reader::ExchangedPoints, "-10", "0"},
-        {Reader::ExchangedPoints, "", "0"},
-        {Reader::ExchangedPoints, " 300", "-300"},
-        {Reader::ExchangedPoints, "300元", "-300"},
-        {Reader::ExchangedPoints, "1e3", "-1"},
-        {Reader::ExchangedPoints, "+10", "-10"},
-        {Reader::ExchangedPoints, "100000001", "-100000001"},
-        {Reader::ExchangeCost, "10.555", "-10 posted"},
-        {Reader::ExchangeCost, "-10", "0 nothing"},
-        {Reader::ExchangeCost, "", "0 nothing"},
-        {Reader::ExchangeCost, " 300", "-300 short"},
-        {Reader::ExchangeCost, "300元", "-300 short"},
-        {Reader::ExchangeCost, "1e3", "-1 posted"},
-        {Reader::ExchangeCost, "+10", "-10 posted"},
-        {Reader::ExchangeCost, "100000001", "-100000001 nothing"},
-        {Reader::ExchangeBalance, "10.555", "posted"},
-        {Reader::ExchangeBalance, "-10", "short"},
-        {Reader::ExchangeBalance, "", "short"},
-        {Reader::ExchangeBalance, " 300", "posted"},
-        {Reader::ExchangeBalance, "300元", "posted"},
-        {Reader::ExchangeBalance, "1e3", "short"},
-        {Reader::ExchangeBalance, "+10", "posted"},
-        {Reader::ExchangeBalance, "9", "short"},
-        {Reader::ExchangeBalance, "10", "posted"},
-        {Reader::ExchangeBalance, "100000000", "posted"},
-        {Reader::ExchangeBalance, "100000001", "short"},
-        {Reader::TopUpAmount, "10.555", "payScore 5000"},
-        {Reader::TopUpAmount, "-10", "充值金额必须大于0"},
-        {Reader::TopUpAmount, "", "充值金额必须大于0"},
-        {Reader::TopUpAmount, " 300", "payScore 150000"},
-        {Reader::TopUpAmount, "300元", "payScore 150000"},
-        {Reader::TopUpAmount, "1e3", "payScore 500"},
-        {Reader::TopUpAmount, "+10", "payScore 5000"},
-        {Reader::TopUpWorth, "10.555", "价值5000积分"},
-        {Reader::TopUpWorth, "-10", "价值0积分"},
-        {Reader::TopUpWorth, "", "价值0积分"},
-        {Reader::TopUpWorth, " 300", "价值150000积分"},
-        {Reader::TopUpWorth, "300元", "价值150000积分"},
-        {Reader::TopUpWorth, "1e3", "价值500积分"},
-        {Reader::TopUpWorth, "+10", "价值5000积分"},
-        {Reader::TopUpWorth, "100000001", "价值0积分"},
-        {Reader::TopUpCost, "10.555", "debit 10"},
-        {Reader::TopUpCost, "-10", "请求失败,请稍后再试"},
-        {Reader::TopUpCost, "", "请求失败,请稍后再试"},
-        {Reader::TopUpCost, " 300", "debit 300"},
-        {Reader::TopUpCost, "300元", "debit 300"},
-        {Reader::TopUpCost, "1e3", "debit 1"},
-        {Reader::TopUpCost, "+10", "debit 10"},
-        {Reader::TopUpCost, "100000000", "debit 100000000"},
-        {Reader::TopUpCost, "100000001", "请求失败,请稍后再试"},
-        {Reader::RecordPoints, "10.555", "+10"},
-        {Reader::RecordPoints, "-10", "+0"},
-        {Reader::RecordPoints, "", "+0"},
-        {Reader::RecordPoints, " 300", "+300"},
-        {Reader::RecordPoints, "300元", "+300"},
-        {Reader::RecordPoints, "1e3", "+1"},
-        {Reader::RecordPoints, "+10", "+10"},
-        {Reader::RecordPoints, "100000001", "+0"},
-        {Reader::VoucherValue, "10.555", "￥10"},
-        {Reader::VoucherValue, "-10", "￥0"},
-        {Reader::VoucherValue, "", "￥0"},
-        {Reader::VoucherValue, " 300", "￥300"},
-        {Reader::VoucherValue, "300元", "￥300"},
-        {Reader::VoucherValue, "1e3", "￥1"},
-        {Reader::VoucherValue, "+10", "￥10"},
-        {Reader::VoucherValue, "100000001", "￥0"},
-        {Reader::VoucherMinimum, "10.555", "满10减5"},
-        {Reader::VoucherMinimum, "-10", "满0减5"},
-        {Reader::VoucherMinimum, "", "满0减5"},
-        {Reader::VoucherMinimum, " 300", "满300减5"},
-        {Reader::VoucherMinimum, "300元", "满300减5"},
-        {Reader::VoucherMinimum, "1e3", "满1减5"},
-        {Reader::VoucherMinimum, "+10", "满10减5"},
-        {Reader::VoucherMinimum, "100000001", "满100000001减5"},
+        {Reader::ExchangedPoints, text("10.555"), "-10"},
+        {Reader::ExchangedPoints, text("-10"), "0"},
+        {Reader::ExchangedPoints, text(""), "0"},
+        {Reader::ExchangedPoints, text(" 300"), "-300"},
+        {Reader::ExchangedPoints, text("300元"), "-300"},
+        {Reader::ExchangedPoints, text("1e3"), "-1"},
+        {Reader::ExchangedPoints, text("+10"), "-10"},
+        {Reader::ExchangedPoints, text("100000001"), "-100000001"},
+        {Reader::ExchangedPoints, text("99999999999"), "-99999999999"},
+        // The texts the welfare page hands on for the numbers 1e20, 2e15, 2^63, 1e39, 2e-7 and -1e20.
+        {Reader::ExchangedPoints, text("100000000000000000000"), "-100000000000000000000"},
+        {Reader::ExchangedPoints, text("2000000000000000"), "-2000000000000000"},
+        {Reader::ExchangedPoints, text("9223372036854775808"), "-9223372036854775808"},
+        {Reader::ExchangedPoints, text("999999999999999939709166371603178586112"), "-999999999999999939709166371603178586112"},
+        {Reader::ExchangedPoints, text("0.0000002"), "0"},
+        {Reader::ExchangedPoints, text("-100000000000000000000"), "0"},
+        {Reader::ExchangeCost, text("10.555"), "-10 posted"},
+        {Reader::ExchangeCost, text("-10"), "0 nothing"},
+        {Reader::ExchangeCost, text(""), "0 nothing"},
+        {Reader::ExchangeCost, text(" 300"), "-300 short"},
+        {Reader::ExchangeCost, text("300元"), "-300 short"},
+        {Reader::ExchangeCost, text("1e3"), "-1 posted"},
+        {Reader::ExchangeCost, text("+10"), "-10 posted"},
+        {Reader::ExchangeCost, text("100000001"), "-100000001 short"},
+        {Reader::ExchangeCost, text("99999999999"), "-99999999999 short"},
+        {Reader::ExchangeCost, text("100000000000000000000"), "-100000000000000000000 short"},
+        {Reader::ExchangeCost, text("2000000000000000"), "-2000000000000000 short"},
+        {Reader::ExchangeCost, text("9223372036854775808"), "-9223372036854775808 short"},
+        {Reader::ExchangeCost, text("999999999999999939709166371603178586112"), "-999999999999999939709166371603178586112 short"},
+        {Reader::ExchangeCost, text("0.0000002"), "0 nothing"},
+        {Reader::ExchangeCost, text("-100000000000000000000"), "0 nothing"},
+        {Reader::ExchangeBalance, text("10.555"), "posted"},
+        {Reader::ExchangeBalance, text("-10"), "short"},
+        {Reader::ExchangeBalance, text(""), "short"},
+        {Reader::ExchangeBalance, text(" 300"), "posted"},
+        {Reader::ExchangeBalance, text("300元"), "posted"},
+        {Reader::ExchangeBalance, text("1e3"), "short"},
+        {Reader::ExchangeBalance, text("+10"), "posted"},
+        {Reader::ExchangeBalance, text("9"), "short"},
+        {Reader::ExchangeBalance, text("10"), "posted"},
+        {Reader::ExchangeBalance, text("100000000"), "posted"},
+        {Reader::ExchangeBalance, text("100000001"), "short"},
+        {Reader::ExchangeBalance, number("10"), "posted"},
+        {Reader::ExchangeBalance, number("9"), "short"},
+        {Reader::ExchangeBalance, number("1e20"), "short"},
+        {Reader::ExchangeBalance, number("2e15"), "short"},
+        {Reader::ExchangeBalance, number("9223372036854775808"), "short"},
+        {Reader::ExchangeBalance, number("1e39"), "short"},
+        {Reader::ExchangeBalance, number("2e-7"), "short"},
+        {Reader::ExchangeBalance, number("-1e20"), "short"},
+        {Reader::TopUpAmount, text("10.555"), "payScore 5000"},
+        {Reader::TopUpAmount, text("-10"), "充值金额必须大于0"},
+        {Reader::TopUpAmount, text(""), "充值金额必须大于0"},
+        {Reader::TopUpAmount, text(" 300"), "payScore 150000"},
+        {Reader::TopUpAmount, text("300元"), "payScore 150000"},
+        {Reader::TopUpAmount, text("1e3"), "payScore 500"},
+        {Reader::TopUpAmount, text("+10"), "payScore 5000"},
+        {Reader::TopUpWorth, text("10.555"), "价值5000积分"},
+        {Reader::TopUpWorth, text("-10"), "价值0积分"},
+        {Reader::TopUpWorth, text(""), "价值0积分"},
+        {Reader::TopUpWorth, text(" 300"), "价值150000积分"},
+        {Reader::TopUpWorth, text("300元"), "价值150000积分"},
+        {Reader::TopUpWorth, text("1e3"), "价值500积分"},
+        {Reader::TopUpWorth, text("+10"), "价值5000积分"},
+        {Reader::TopUpWorth, text("100000001"), "价值0积分"},
+        {Reader::TopUpCost, text("10.555"), "debit 10"},
+        {Reader::TopUpCost, text("-10"), "请求失败,请稍后再试"},
+        {Reader::TopUpCost, text(""), "请求失败,请稍后再试"},
+        {Reader::TopUpCost, text(" 300"), "debit 300"},
+        {Reader::TopUpCost, text("300元"), "debit 300"},
+        {Reader::TopUpCost, text("1e3"), "debit 1"},
+        {Reader::TopUpCost, text("+10"), "debit 10"},
+        {Reader::TopUpCost, text("100000000"), "debit 100000000"},
+        {Reader::TopUpCost, text("100000001"), "请求失败,请稍后再试"},
+        {Reader::TopUpWallet, text("10"), "debit 10"},
+        {Reader::TopUpWallet, text("9"), "short"},
+        {Reader::TopUpWallet, text("100000000"), "debit 10"},
+        {Reader::TopUpWallet, text("100000001"), "short"},
+        {Reader::TopUpWallet, number("10"), "debit 10"},
+        {Reader::TopUpWallet, number("1e20"), "short"},
+        {Reader::TopUpWallet, number("2e15"), "short"},
+        {Reader::TopUpWallet, number("9223372036854775808"), "short"},
+        {Reader::TopUpWallet, number("1e39"), "short"},
+        {Reader::TopUpWallet, number("2e-7"), "short"},
+        {Reader::TopUpWallet, number("-1e20"), "short"},
+        {Reader::RecordPoints, text("10.555"), "+10"},
+        {Reader::RecordPoints, text("-10"), "+0"},
+        {Reader::RecordPoints, text(""), "+0"},
+        {Reader::RecordPoints, text(" 300"), "+300"},
+        {Reader::RecordPoints, text("300元"), "+300"},
+        {Reader::RecordPoints, text("1e3"), "+1"},
+        {Reader::RecordPoints, text("+10"), "+10"},
+        {Reader::RecordPoints, text("100000001"), "+100000001"},
+        {Reader::RecordPoints, text("99999999999"), "+99999999999"},
+        {Reader::RecordPoints, number("1e20"), "+100000000000000000000"},
+        {Reader::RecordPoints, number("2e15"), "+2000000000000000"},
+        {Reader::RecordPoints, number("9223372036854775808"), "+9223372036854775808"},
+        {Reader::RecordPoints, number("1e39"), "+999999999999999939709166371603178586112"},
+        {Reader::RecordPoints, number("2e-7"), "+0"},
+        {Reader::RecordPoints, number("-1e20"), "+0"},
+        {Reader::VoucherValue, text("10.555"), "￥10"},
+        {Reader::VoucherValue, text("-10"), "￥0"},
+        {Reader::VoucherValue, text(""), "￥0"},
+        {Reader::VoucherValue, text(" 300"), "￥300"},
+        {Reader::VoucherValue, text("300元"), "￥300"},
+        {Reader::VoucherValue, text("1e3"), "￥1"},
+        {Reader::VoucherValue, text("+10"), "￥10"},
+        {Reader::VoucherValue, text("100000001"), "￥100000001"},
+        {Reader::VoucherValue, text("99999999999"), "￥99999999999"},
+        {Reader::VoucherValue, number("1e20"), "￥100000000000000000000"},
+        {Reader::VoucherValue, number("2e15"), "￥2000000000000000"},
+        {Reader::VoucherValue, number("9223372036854775808"), "￥9223372036854775808"},
+        {Reader::VoucherValue, number("1e39"), "￥999999999999999939709166371603178586112"},
+        {Reader::VoucherValue, number("2e-7"), "￥0"},
+        {Reader::VoucherValue, number("-1e20"), "￥0"},
+        {Reader::VoucherMinimum, text("10.555"), "满10减5"},
+        {Reader::VoucherMinimum, text("-10"), "满0减5"},
+        {Reader::VoucherMinimum, text(""), "满0减5"},
+        {Reader::VoucherMinimum, text(" 300"), "满300减5"},
+        {Reader::VoucherMinimum, text("300元"), "满300减5"},
+        {Reader::VoucherMinimum, text("1e3"), "满1减5"},
+        {Reader::VoucherMinimum, text("+10"), "满10减5"},
+        {Reader::VoucherMinimum, text("100000001"), "满100000001减5"},
+        {Reader::VoucherMinimum, text("99999999999"), "满99999999999减5"},
+        {Reader::VoucherMinimum, number("1e20"), "满100000000000000000000减5"},
+        {Reader::VoucherMinimum, number("2e15"), "满2000000000000000减5"},
+        {Reader::VoucherMinimum, number("9223372036854775808"), "满9223372036854775808减5"},
+        {Reader::VoucherMinimum, number("1e39"), "满999999999999999939709166371603178586112减5"},
+        {Reader::VoucherMinimum, number("2e-7"), "满0减5"},
+        {Reader::VoucherMinimum, number("-1e20"), "满0减5"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(nameOf(c.reader)) + " fed \"" + c.sent + "\"");
+        SCOPED_TRACE(std::string(nameOf(c.reader)) + " fed " + c.sent.toJson());
         EXPECT_EQ(observe(c.reader, c.sent), c.seen) << d.describe();
         nav->popToRootViewController(false);
         d.pump(1);
