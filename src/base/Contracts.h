@@ -126,10 +126,13 @@ inline constexpr const char* kContactDeletedNotification = "delegateContract";
 // "staffWelfare/GenerateCouponTicket"); an exchange the service takes pushes the success screen
 // ("兑换成功", Routes::kExchangeSuccess) with the coupons it gave, and then the completion runs.
 // `balance`: the asking screen's own points balance text (none: the kept `usertotalscore`).
+// `perScoreText`: the cost as the service wrote it, which the sheet shows by its integer value
+// (empty: `perScore` is shown); past the ceiling `perScore` is only a mark to compare with.
 struct ExchangeCoupons {
     unsigned long couponCount = 0;
     long perScore = 0;
     std::optional<std::string> balance{};
+    std::string perScoreText{};
 };
 inline constexpr ActionRoute<ExchangeCoupons, NoParams> kExchangeCoupons{"points/exchangeCoupons"};
 

@@ -315,6 +315,6 @@ void PCMPersonnelViewController::couponsAnswered(const InternationalCouponsModel
     if (hud) hud->hide(true);
     Router::perform(Contracts::kExchangeCoupons,
                     {.couponCount = static_cast<unsigned long>(couponCount_), .perScore = perScore_,
-                     .balance = totalScore_},
+                     .balance = totalScore_, .perScoreText = coupons.airticketamount},
                     sharedSelf(this), [](const NoParams&) {});
 }

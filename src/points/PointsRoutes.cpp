@@ -73,9 +73,12 @@ void registerRoutes() {
                                                            auto done) {
         auto screen = std::dynamic_pointer_cast<BaseViewController>(from);
         if (!screen) return;
-        // The contract carries the cost as a number: past the ceiling it holds no figure to show.
-        const std::string shown =
-            params.perScore > Amounts::kCeiling ? std::string() : PointsFigures::shown(std::to_string(params.perScore));
+        // The cost shows as the asking screen's service wrote it; a number past the ceiling is only
+        // a mark to compare with, and no figure to show.
+        const std::string shown = !params.perScoreText.empty() ? PointsFigures::shown(params.perScoreText)
+                                  : params.perScore > Amounts::kCeiling
+                                      ? std::string()
+                                      : PointsFigures::shown(std::to_string(params.perScore));
         CouponExchange::offer(*screen, params.couponCount, params.perScore, shown, params.balance, [done] {
             if (done) done({});
         });

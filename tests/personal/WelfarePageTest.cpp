@@ -291,19 +291,19 @@ TEST_F(WelfarePage, TheCouponQueryOpensTheExchangedCouponsOrSaysWhyNot) {
         {"at the ceiling", harness::okReply(R"({"count":1,"airticketamount":"100000000","listCouponEn":[]})"),
          "sheet", nullptr, "-100000000"},
         {"past the ceiling", harness::okReply(R"({"count":1,"airticketamount":"100000001","listCouponEn":[]})"),
-         "sheet", nullptr, ""},
+         "sheet", nullptr, "-100000001"},
         {"past the ceiling as a number", harness::okReply(R"({"count":1,"airticketamount":1e20,"listCouponEn":[]})"),
-         "sheet", nullptr, ""},
+         "sheet", nullptr, "-100000000000000000000"},
     };
     // A cost is the integer value of the points (the leading decimal integer: "9 36" 9, "+12" 12).
     // A coupon whose cost is not above 0 is not offered: the answer reads as none, and nothing can
-    // be exchanged. One past the ceiling is offered (no balance pays it); the points feature is
-    // given its cost as a number, which past the ceiling holds no figure to show: the sheet shows
-    // no cost then.
+    // be exchanged. One past the ceiling is offered (no balance pays it), its cost shown as the
+    // service wrote it.
     const std::map<std::string, const char*> offered = {
-        {R"("9 36")", "-9"},  {R"("936abc")", "-936"}, {R"("1e39")", "-1"}, {"1e39", ""},
+        {R"("9 36")", "-9"},  {R"("936abc")", "-936"}, {R"("1e39")", "-1"},
+        {"1e39", "-999999999999999939709166371603178586112"},
         {R"("1e309")", "-1"}, {R"("12 40")", "-12"},   {R"("+12")", "-12"}, {R"(" 12")", "-12"},
-        {"9223372036854775808", ""}, {R"("100000001")", ""},
+        {"9223372036854775808", "-9223372036854775808"}, {R"("100000001")", "-100000001"},
     };
     for (const auto& hostile : harness::hostileAmounts()) {
         const auto reply = harness::okReply(R"({"count":1,"listCouponEn":[],"airticketamount":)" + hostile + "}");
