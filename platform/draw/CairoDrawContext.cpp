@@ -1288,6 +1288,8 @@ void CairoDrawContext::pop() {
     cairo_restore(impl_->coverCr);
 }
 
+void CairoDrawContext::hideUnder(const Rect& rect) { impl_->noteCover(rect, 1); }
+
 Bitmap CairoDrawContext::bitmap() const {
     impl_->writeNames();
     cairo_surface_t* s = impl_->surface;

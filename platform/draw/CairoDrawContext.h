@@ -60,6 +60,10 @@ public:
     void pushTransform(const AffineTransform& transform) override;
     void pushAlpha(double alpha) override;
     void pop() override;
+    // Takes `rect` (in the current space) as lying over what was drawn under it, without painting
+    // it: a text it hides wholly is not checked, as one under a sheet (the keyboard, which the
+    // picture leaves out).
+    void hideUnder(const Rect& rect);
 
     // The picture so far (pushes still open are not composited). The first call writes the
     // names of the stand-in pictures where they still show: draw everything first.

@@ -1155,6 +1155,44 @@ TEST_F(DrawTest, ScreenShowsEveryWindowInLevelOrderAtTheDevicePixelSize) {
     EXPECT_TRUE(near(pf::drawScreen().pixel(4, 4), 0x00FF00FF)) << "a closed alert leaves nothing";
 }
 
+// The keyboard is left out of the picture, but it lies over the screen as on the phone: a title its
+// bar covers in part and the keyboard the rest, and a figure cut at the screen's bottom under it, are
+// not checked; a window above the bar is drawn over the keyboard and checked. Once the keyboard is
+// down, the figure is listed.
+TEST_F(DrawTest, WhatTheKeyboardLiesOverIsNotChecked) {
+    struct Notice : pf::Window {
+        using pf::Window::Window;
+        bool canBecomeKeyWindow() const override { return false; }
+    };
+    auto main = std::make_shared<pf::Window>(Rect(0, 0, 375, 667));
+    main->backgroundColor = Color::white();
+    main->makeKeyAndVisible();
+    auto notice = std::make_shared<Notice>(Rect(0, 0, 375, 667));
+    notice->windowLevel = 2;
+    notice->makeKeyAndVisible();
+    const auto label = [&](const char* text, const Rect& frame, const std::shared_ptr<pf::View>& parent) {
+        auto l = add(parent, std::make_shared<pf::Label>(), frame);
+        l->setFont(pf::Font::system(15));
+        l->setText(text);
+    };
+    auto field = add(main, std::make_shared<pf::TextField>(), Rect(20, 80, 335, 40));
+    field->inputAccessoryView = std::make_shared<pf::View>(Rect(0, 0, 375, 44));
+    field->inputAccessoryView->backgroundColor = Color::white();
+    label("塞进红包", Rect(20, 440, 335, 20), main);  // the bar lies at 407 to 451, the keyboard below
+    label("￥10580", Rect(20, 660, 100, 20), main);
+    label("￥20221", Rect(200, 660, 100, 20), notice);
+    field->becomeFirstResponder();
+    pf::RunLoop::main().pump(1);
+    const Bitmap up = pf::drawScreen();
+    EXPECT_EQ(up.cutAmounts, (std::vector<std::string>{"\"￥20221\" drawn as \"\""}));
+    EXPECT_TRUE(up.coveredTexts.empty()) << up.coveredTexts.front();
+
+    field->resignFirstResponder();
+    pf::RunLoop::main().pump(1);
+    EXPECT_EQ(pf::drawScreen().cutAmounts,
+              (std::vector<std::string>{"\"￥10580\" drawn as \"\"", "\"￥20221\" drawn as \"\""}));
+}
+
 TEST_F(DrawTest, DrawingChangesNoFrameAndAsksForNoLayout) {
     auto window = std::make_shared<pf::Window>(Rect(0, 0, 375, 667));
     window->makeKeyAndVisible();
