@@ -78,6 +78,12 @@ void ellipsePath(cairo_t* cr, const Rect& r) {
     cairo_restore(cr);
 }
 
+// The least box that holds both.
+Rect enclosing(const Rect& a, const Rect& b) {
+    const double x0 = std::min(a.minX(), b.minX()), y0 = std::min(a.minY(), b.minY());
+    return Rect(x0, y0, std::max(a.maxX(), b.maxX()) - x0, std::max(a.maxY(), b.maxY()) - y0);
+}
+
 // Byte offset in UTF-8 text of every UTF-16 index (one past the end included).
 std::vector<size_t> byteOffsetsOfUnits(const std::string& s) {
     std::vector<size_t> out;
@@ -305,7 +311,9 @@ struct CairoDrawContext::Impl {
         Rect ink;          // its glyphs, in pixels within the clip
         size_t order = 0;
         std::string cut;   // "\"<text>\" drawn as \"<what shows>\"" when it leaves out part of a figure
-        size_t scroll = 0;  // the innermost scrolling view it lies in, 0 for none
+        // The innermost scrolling views it lies in that scroll across and up and down (see lists
+        // below), 0 for none.
+        size_t across = 0, down = 0;
     };
     std::vector<ShownLine> shownLines;
     size_t paints = 0;              // paints so far: the order of each cover and line
@@ -314,12 +322,21 @@ struct CairoDrawContext::Impl {
     std::vector<size_t> scrolls;
     std::vector<size_t> leftScrolls;
     size_t scrollViews = 0;
+    // Each scrolling view drawn, by its number less one: in pixels, its bounds as scrolled and what
+    // it can be scrolled to show (its content with its insets), and whether it scrolls across and up
+    // and down.
+    struct List {
+        Rect bounds, reach;
+        bool across = false, down = false;
+    };
+    std::vector<List> lists;
     // Whether a list open now scrolls across (its content wider than its bounds) and whether one
-    // scrolls up and down; and, in pixels, the clips opened within the innermost list that scrolls
-    // each way: across, their left and right sides, up and down, their top and bottom (all of the
-    // plane on an axis no list scrolls on, or with no clip within the list). On an axis a list
-    // scrolls on, a text reaching past what shows of it is at a scroll position until it reaches
-    // past these; on any other, every clip and the picture's edge cut it.
+    // scrolls up and down; and, in pixels, how far the innermost list that scrolls each way can show
+    // its content (what shows of it, and what it can be scrolled to show), within the clips opened
+    // in it: across, their left and right sides, up and down, their top and bottom (all of the plane
+    // on an axis no list scrolls on). On an axis a list scrolls on, a text reaching past what shows
+    // of it is at a scroll position until it reaches past these; on any other, every clip and the
+    // picture's edge cut it.
     Rect withinLists{-kOpen, -kOpen, 2 * kOpen, 2 * kOpen};
     bool listAcross = false, listDown = false;
     const View* background = nullptr;  // the view whose own background is being filled
@@ -387,8 +404,19 @@ struct CairoDrawContext::Impl {
     }
     // Notes a line of text that shows, and what it leaves out of a figure.
     void noteLine(const std::string& text, const Rect& ink, std::string cut) {
-        shownLines.push_back({text, ink, ++paints, std::move(cut), scrolls.empty() ? 0 : scrolls.back()});
+        shownLines.push_back({text, ink, ++paints, std::move(cut), innermostList(&List::across),
+                              innermostList(&List::down)});
     }
+    // The innermost scrolling view open now that scrolls that way, 0 for none.
+    size_t innermostList(bool List::*way) const {
+        for (auto it = scrolls.rbegin(); it != scrolls.rend(); ++it) {
+            if (lists[*it - 1].*way) return *it;
+        }
+        return 0;
+    }
+    // Whether a list that carries the line, and not the cover, can scroll the line out from under
+    // the cover (a bar over the list: a scroll position).
+    bool movesFromUnder(const ShownLine& line, const Cover& cover) const;
     // The texts drawn in part and the texts cut by a view over them (Bitmap::cutAmounts and
     // coveredTexts), leaving out each text wholly under what was drawn after it.
     void checkLines(Bitmap& out) const;
@@ -721,8 +749,9 @@ void CairoDrawContext::Impl::drawLine(const TextLine& line, const AttributedStri
     if (glyphs.isEmpty()) glyphs = lineBox;
     if (const Rect seen = glyphs.intersection(view); !seen.isEmpty()) {
         // The sides a character may not reach past: on an axis a list the line scrolls in scrolls
-        // on, those of the clips within that list (a character past what shows of the list alone is
-        // at a scroll position); on any other, those of what shows.
+        // on, those of the clips within that list and the ends of what it can be scrolled to show (a
+        // character past what shows of the list alone, short of those, is at a scroll position); on
+        // any other, those of what shows.
         const double t = kSideTolerance;
         const double minX = listAcross ? within.minX() : view.minX();
         const double maxX = listAcross ? within.maxX() : view.maxX();
@@ -830,7 +859,32 @@ void addOnce(std::vector<std::string>& list, const std::string& entry) {
     if (std::find(list.begin(), list.end(), entry) == list.end()) list.push_back(entry);
 }
 
+// One axis of a box: where it starts and where it ends.
+struct Span {
+    double from, to;
+};
+Span acrossOf(const Rect& r) { return {r.minX(), r.maxX()}; }
+Span downOf(const Rect& r) { return {r.minY(), r.maxY()}; }
+
 }  // namespace
+
+// On each axis, the line lies in the innermost list that scrolls that way (if any). A cover is at a
+// scroll position when, on one axis, that list does not carry the cover, a side of the cover lies
+// over the line's glyphs, and the list can move the line out from under the cover: one over the
+// line's top or left part needs the line moved down or right by as much as it hides there, which the
+// list can while its bounds as scrolled lie that far past the start of what it can be scrolled to
+// show; one over its bottom or right part, moved up or left, while they end that far short of its end.
+bool CairoDrawContext::Impl::movesFromUnder(const ShownLine& line, const Cover& cover) const {
+    const double t = kSideTolerance * scale;
+    const auto oneWay = [&](size_t list, Span (*axis)(const Rect&)) {
+        if (!list || std::find(cover.scrolls.begin(), cover.scrolls.end(), list) != cover.scrolls.end()) return false;
+        const Span ink = axis(line.ink), over = axis(cover.box);
+        const Span bounds = axis(lists[list - 1].bounds), reach = axis(lists[list - 1].reach);
+        if (over.to < ink.to && bounds.from - reach.from >= over.to - ink.from - t) return true;
+        return over.from > ink.from && reach.to - bounds.to >= ink.to - over.from - t;
+    };
+    return oneWay(line.across, acrossOf) || oneWay(line.down, downOf);
+}
 
 void CairoDrawContext::Impl::checkLines(Bitmap& out) const {
     for (const auto& line : shownLines) {
@@ -842,9 +896,9 @@ void CairoDrawContext::Impl::checkLines(Bitmap& out) const {
         if (!line.cut.empty()) addOnce(out.cutAmounts, line.cut);
         for (const auto& c : covers) {
             if (c.order < line.order || !c.opaque || std::min(c.box.width(), c.box.height()) <= kLine * scale) continue;
-            // A view over the list the text scrolls in (a bar) shows where the list's rows go on, as
-            // the list's own edge does.
-            if (line.scroll && std::find(c.scrolls.begin(), c.scrolls.end(), line.scroll) == c.scrolls.end()) continue;
+            // A view over a list the text scrolls in (a bar), which the list can scroll the text out
+            // from under, shows where the list's rows go on, as the list's own edge does.
+            if (movesFromUnder(line, c)) continue;
             const Rect part = c.box.intersection(line.ink);
             if (part.width() <= kSideTolerance * scale || part.height() <= kSideTolerance * scale) continue;
             char where[96];
@@ -1152,13 +1206,19 @@ void CairoDrawContext::pushClip(const Rect& rect, double cornerRadius) {
     }
 }
 
-void CairoDrawContext::pushScrollingClip(const Rect& rect, double cornerRadius, bool across, bool down) {
+void CairoDrawContext::pushScrollingClip(const Rect& rect, double cornerRadius, bool across, bool down,
+                                         const Rect& reach) {
     impl_->push(Impl::Push::Scrolling);
-    // On an axis it scrolls on, the list starts the clips within it; on the other it clips as any view.
+    const Rect bounds = impl_->pixelBox(rect), reachable = impl_->pixelBox(reach);
+    impl_->lists.push_back({bounds, reachable, across, down});
+    // On an axis it scrolls on, the list starts the clips within it: what shows of it (within every
+    // clip around it) goes on as far as it can be scrolled to show; on the other it clips as any view.
+    const Rect shows = impl_->pixelBox(impl_->clipExtents()).intersection(bounds);
+    const Rect open = shows.isEmpty() ? reachable : enclosing(shows, reachable);
     Rect& within = impl_->withinLists;
-    within = within.intersection(impl_->pixelBox(rect));
-    if (across) within = Rect(-kOpen, within.y(), 2 * kOpen, within.height());
-    if (down) within = Rect(within.x(), -kOpen, within.width(), 2 * kOpen);
+    within = within.intersection(bounds);
+    if (across) within = Rect(open.x(), within.y(), open.width(), within.height());
+    if (down) within = Rect(within.x(), open.y(), within.width(), open.height());
     impl_->listAcross = impl_->listAcross || across;
     impl_->listDown = impl_->listDown || down;
     for (cairo_t* c : {impl_->cr, impl_->coverCr}) {
@@ -1227,6 +1287,8 @@ void CairoDrawContext::pop() {
     }
     cairo_restore(impl_->coverCr);
 }
+
+void CairoDrawContext::hideUnder(const Rect& rect) { impl_->noteCover(rect, 1); }
 
 Bitmap CairoDrawContext::bitmap() const {
     impl_->writeNames();

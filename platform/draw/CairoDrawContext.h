@@ -16,10 +16,11 @@
 //
 // Each line of text that shows is kept with its glyphs' box and what it leaves out (a side of what
 // shows cuts it unless, on an axis the list it scrolls in scrolls on, that side is the edge of what
-// shows of the list: a scroll position), and each fill and picture with its box: when the picture
-// is taken, the texts that leave out part of a figure and the texts a view's opaque background
-// drawn after them cuts in part are listed (Bitmap::cutAmounts, Bitmap::coveredTexts), a text
-// wholly under what was drawn after it aside.
+// shows of the list, short of the end of what the list can be scrolled to show: a scroll position),
+// and each fill and picture with its box: when the picture is taken, the texts that leave out part
+// of a figure and the texts a view's opaque background drawn after them cuts in part (unless the
+// list a text scrolls in, not carrying the view, can scroll it out from under the view) are listed
+// (Bitmap::cutAmounts, Bitmap::coveredTexts), a text wholly under what was drawn after it aside.
 #include <memory>
 
 #include "platform/draw/Snapshot.h"
@@ -52,12 +53,17 @@ public:
     using DrawContext::drawText;
     void drawImage(const Image& image, const Rect& rect, ContentMode mode) override;
     void pushClip(const Rect& rect, double cornerRadius = 0) override;
-    void pushScrollingClip(const Rect& rect, double cornerRadius, bool across, bool down) override;
+    void pushScrollingClip(const Rect& rect, double cornerRadius, bool across, bool down,
+                           const Rect& reach) override;
     void pushInPlace() override;
     void pushTranslation(double dx, double dy) override;
     void pushTransform(const AffineTransform& transform) override;
     void pushAlpha(double alpha) override;
     void pop() override;
+    // Takes `rect` (in the current space) as lying over what was drawn under it, without painting
+    // it: a text it hides wholly is not checked, as one under a sheet (the keyboard, which the
+    // picture leaves out).
+    void hideUnder(const Rect& rect);
 
     // The picture so far (pushes still open are not composited). The first call writes the
     // names of the stand-in pictures where they still show: draw everything first.

@@ -11,6 +11,7 @@
 #include "platform/controllers/Screen.h"
 #include "platform/draw/CairoDrawContext.h"
 #include "platform/draw/ViewRenderer.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
 
@@ -27,10 +28,19 @@ Bitmap drawScreen() {
     double scale = Screen::main().scale();
     int w = int(std::lround(screen.width() * scale)), h = int(std::lround(screen.height() * scale));
     CairoDrawContext ctx(w, h, scale, Color::black());
+    // The keyboard is left out of the picture (what lies under it stays drawn), but it lies over the
+    // application's windows, under its bar and the windows above that, as on the phone.
+    const Keyboard& keyboard = Keyboard::shared();
+    bool keyboardLaid = !keyboard.isVisible();
     for (const auto& window : Window::windows()) {
         if (!window || ViewRenderer::isSkipped(*window)) continue;
+        if (!keyboardLaid && window->windowLevel >= Keyboard::kAccessoryWindowLevel) {
+            ctx.hideUnder(keyboard.frame());
+            keyboardLaid = true;
+        }
         ViewRenderer::drawPlaced(ctx, *window);
     }
+    if (!keyboardLaid) ctx.hideUnder(keyboard.frame());
     return ctx.bitmap();
 }
 

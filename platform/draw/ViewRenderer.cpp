@@ -35,13 +35,16 @@ void ViewRenderer::drawTree(DrawContext& ctx, const View& view) {
     bool clip = view.clipsToBounds || layer.masksToBounds || scrolls;
     const double clipRadius = (view.clipsToBounds || layer.masksToBounds) ? radius : 0;
     if (scrolls) {
-        // A list scrolls on an axis where its content (with its insets) is larger than its bounds.
+        // A list scrolls on an axis where its content (with its insets: what it can be scrolled to
+        // show) is larger than its bounds.
         const auto& list = static_cast<const ScrollView&>(view);
         const Size content = list.contentSize();
         const EdgeInsets inset = list.contentInset();
         const bool across = list.scrollEnabled && content.width + inset.left + inset.right > b.width();
         const bool down = list.scrollEnabled && content.height + inset.top + inset.bottom > b.height();
-        ctx.pushScrollingClip(b, clipRadius, across, down);
+        const Rect reach(-inset.left, -inset.top, content.width + inset.left + inset.right,
+                         content.height + inset.top + inset.bottom);
+        ctx.pushScrollingClip(b, clipRadius, across, down, reach);
     }
     else if (clip) ctx.pushClip(b, clipRadius);
     view.draw(ctx);

@@ -67,11 +67,13 @@ public:
     // State. Each push is undone by one pop, last in first out.
     virtual void pushClip(const Rect& rect, double cornerRadius = 0) = 0;
     // The clip of a view whose content scrolls in it (a list), scrolling across and/or up and down
-    // (its content larger than its bounds that way): what is drawn until the matching pop moves in
-    // it. A surface that checks texts knows by this a view over the list from a view in it, and a
-    // text the list's edge cuts on an axis it scrolls on (at a scroll position) from one cut.
-    virtual void pushScrollingClip(const Rect& rect, double cornerRadius, bool across, bool down) {
-        (void)across, (void)down;
+    // (its content larger than its bounds that way), `reach` being what it can be scrolled to show
+    // (its content with its insets, in the same coordinates as `rect`): what is drawn until the
+    // matching pop moves in it. A surface that checks texts knows by this a view over the list from
+    // a view in it, and a text the list's edge or a view over it cuts where the list can scroll it
+    // into view (at a scroll position) from one cut.
+    virtual void pushScrollingClip(const Rect& rect, double cornerRadius, bool across, bool down, const Rect& reach) {
+        (void)across, (void)down, (void)reach;
         pushClip(rect, cornerRadius);
     }
     // What is drawn until the matching pop stays in place in the scrolling view it lies in, while

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -321,10 +322,14 @@ TEST_F(DrawTest, APictureListsTheTextsDrawnWithoutPartOfAFigure) {
 }
 
 // Where a text is cut decides: the edge of what shows of a list (a scroll view's bounds as scrolled,
-// within what clips it), at a side on an axis the list scrolls on, is a scroll position and leaves
-// nothing out; a list's side on an axis it does not scroll on, the picture's edge beside a table, the
-// label's own frame or a box that clips cuts, at any side, in a list or not. Each case draws "￥2022"
-// in a 100 × 40 window onto its container at (100, 100), its label placed in that window's points.
+// within what clips it), at a side on an axis the list scrolls on, short of the end of what it can be
+// scrolled to show (its content with its insets), is a scroll position and leaves nothing out; a
+// list's side on an axis it does not scroll on, its content's end, the picture's edge beside a table,
+// the label's own frame or a box that clips cuts, at any side, in a list or not. An opaque bar laid
+// over a list's text is a scroll position only where a side of it lies over the text on an axis the
+// list scrolls on and the list can scroll the text out from under it. Each axis goes by the innermost
+// list that scrolls on it. Each case draws "￥2022" in a 100 × 40 window onto its container at (100,
+// 100), its label and the bar placed in that window's points.
 TEST_F(DrawTest, AListsOwnEdgeIsAScrollPositionAndEveryOtherCutIsListed) {
     enum class In {
         List,          // a scroll view scrolled by (100, 100), scrolling both ways
@@ -339,6 +344,15 @@ TEST_F(DrawTest, AListsOwnEdgeIsAScrollPositionAndEveryOtherCutIsListed) {
         BoxAtListsSide,  // a 50 × 30 box that clips at (50, 5), its right side on the list's (as above)
         ListInBox,     // a list 200 × 80 in a box that clips at 100 × 40: what shows of the list ends there
         BoxInListInBox,  // that list holding a 150 × 60 box that clips at (0, 0), past what shows of it
+        DownAtTop,     // a Down list not scrolled: at the start of its content
+        DownAtEnd,     // a Down list scrolled by (0, 360): at the end of its content
+        Short,         // a list whose content (100 × 30) is shorter than it
+        Insets,        // a list as large as its content, its insets 18 above it and 30 below: not scrolled
+        DownPastDownsEnd,  // a DownAtEnd list holding a down one 100 × 40 at (0, 380), past its content's
+                           // end, that list's content 100 × 100 not scrolled
+        DownInDown,    // a Down list holding, at (0, 100), a Down one 100 × 40 (the bar lies in the outer)
+        DownInAcross,  // an Across list holding, at (100, 0), a list 200 × 40 scrolled by (0, 100), scrolling
+                       // only up and down
     };
     const struct {
         const char* name;
@@ -346,6 +360,8 @@ TEST_F(DrawTest, AListsOwnEdgeIsAScrollPositionAndEveryOtherCutIsListed) {
         Rect frame;  // the label, in the window's points
         bool clipsItself;
         std::vector<std::string> cut;
+        std::optional<Rect> bar = {};  // a white view laid over the window after the list
+        std::vector<std::string> covered = {};
     } cases[] = {
         {"list, right edge", In::List, Rect(70, 10, 60, 20), false, {}},
         {"list, left edge", In::List, Rect(-25, 10, 60, 20), false, {}},
@@ -378,6 +394,42 @@ TEST_F(DrawTest, AListsOwnEdgeIsAScrollPositionAndEveryOtherCutIsListed) {
          {"\"￥2022\" drawn as \"￥202\""}},
         {"table row, past the picture's left side", In::TableRow, Rect(-25, 10, 60, 20), false,
          {"\"￥2022\" drawn as \"22\""}},
+        // The end of what a list can be scrolled to show: past it, a text is cut.
+        {"vertical list at its end, past the content's end", In::DownAtEnd, Rect(10, 30, 60, 20), false,
+         {"\"￥2022\" drawn as \"\""}},
+        {"vertical list at its end, past the top", In::DownAtEnd, Rect(10, -10, 60, 20), false, {}},
+        {"vertical list at its start, past the content's start", In::DownAtTop, Rect(10, -10, 60, 20), false,
+         {"\"￥2022\" drawn as \"\""}},
+        {"list shorter than it, past its content's end", In::Short, Rect(10, 30, 60, 20), false,
+         {"\"￥2022\" drawn as \"\""}},
+        {"list scrolling by its insets alone, past the bottom", In::Insets, Rect(10, 30, 60, 20), false, {}},
+        {"list past its outer one's content end, within its own", In::DownPastDownsEnd, Rect(10, 30, 60, 20),
+         false, {}},
+        {"vertical list in a horizontal one, past the outer one's right side", In::DownInAcross,
+         Rect(70, 10, 60, 20), false, {}},
+        // A bar over a list's text (its glyphs lie 15.4 to 26.7 points down the window at y 10).
+        {"bar over a vertical list's top, the list scrolled", In::Down, Rect(10, 10, 60, 20), false, {},
+         Rect(0, 0, 100, 18)},
+        {"bar over all but a sliver of a vertical list's text, the list scrolled", In::Down, Rect(10, 10, 60, 20),
+         false, {}, Rect(0, 0, 100, 26.5)},
+        {"bar over a vertical list's top, the list at its start", In::DownAtTop, Rect(10, 10, 60, 20), false, {},
+         Rect(0, 0, 100, 18), {"\"￥2022\" under View at 100,100 100x18"}},
+        {"bar over a vertical list's bottom, the list at its end", In::DownAtEnd, Rect(10, 15, 60, 20), false, {},
+         Rect(0, 25, 100, 15), {"\"￥2022\" under View at 100,125 100x15"}},
+        {"panel over a vertical list's right part", In::Down, Rect(10, 10, 60, 20), false, {}, Rect(40, 0, 60, 40),
+         {"\"￥2022\" under View at 140,100 60x40"}},
+        {"panel over a horizontal list's right part", In::Across, Rect(10, 10, 60, 20), false, {},
+         Rect(40, 0, 60, 40)},
+        {"bar over a horizontal list's top", In::Across, Rect(10, 10, 60, 20), false, {}, Rect(0, 0, 100, 18),
+         {"\"￥2022\" under View at 100,100 100x18"}},
+        {"bar over a list that does not scroll", In::Still, Rect(10, 10, 60, 20), false, {}, Rect(0, 0, 100, 18),
+         {"\"￥2022\" under View at 100,100 100x18"}},
+        {"bar over a list scrolling by its insets alone", In::Insets, Rect(10, 10, 60, 20), false, {},
+         Rect(0, 0, 100, 18)},
+        {"bar in a vertical list over one in it", In::DownInDown, Rect(10, 10, 60, 20), false, {},
+         Rect(0, 0, 100, 18)},
+        {"panel over a vertical list in a horizontal one", In::DownInAcross, Rect(40, 10, 60, 20), false, {},
+         Rect(60, 0, 40, 40)},
     };
     struct Rows : pf::TableViewDataSource {
         long numberOfRowsInSection(pf::TableView&, long) override { return 10; }
@@ -390,10 +442,15 @@ TEST_F(DrawTest, AListsOwnEdgeIsAScrollPositionAndEveryOtherCutIsListed) {
         auto r = root(320, 240);
         std::shared_ptr<pf::View> parent;
         Rect frame = c.frame;
-        const auto list = [&](const std::shared_ptr<pf::View>& under, const Rect& at, pf::Size content = {400, 400}) {
+        // The bar's container, and where the window lies in it.
+        std::shared_ptr<pf::View> barParent = r;
+        pf::Point window{100, 100};
+        const auto list = [&](const std::shared_ptr<pf::View>& under, const Rect& at, pf::Size content = {400, 400},
+                              std::optional<pf::Point> scrolled = {}) {
             auto l = add(under, std::make_shared<pf::ScrollView>(), at);
             l->setContentSize(content);
-            const pf::Point offset{content.width > at.width() ? 100.0 : 0, content.height > at.height() ? 100.0 : 0};
+            const pf::Point offset = scrolled.value_or(
+                pf::Point{content.width > at.width() ? 100.0 : 0, content.height > at.height() ? 100.0 : 0});
             l->setContentOffset(offset);
             frame = frame.offsetBy(offset.x, offset.y);
             return l;
@@ -441,13 +498,40 @@ TEST_F(DrawTest, AListsOwnEdgeIsAScrollPositionAndEveryOtherCutIsListed) {
                 parent = box(list(box(r, Rect(100, 100, 100, 40)), Rect(0, 0, 200, 80)), Rect(100, 100, 150, 60));
                 frame = c.frame;
                 break;
+            case In::DownAtTop: parent = list(r, Rect(100, 100, 100, 40), {100, 400}, pf::Point{0, 0}); break;
+            case In::DownAtEnd: parent = list(r, Rect(100, 100, 100, 40), {100, 400}, pf::Point{0, 360}); break;
+            case In::Short: parent = list(r, Rect(100, 100, 100, 40), {100, 30}); break;
+            case In::Insets: {
+                auto l = list(r, Rect(100, 100, 100, 40), {100, 40});
+                l->setContentInset({.top = 18, .bottom = 30});
+                parent = l;
+                break;
+            }
+            case In::DownPastDownsEnd:
+                parent = list(list(r, Rect(100, 100, 100, 40), {100, 400}, pf::Point{0, 360}), Rect(0, 380, 100, 40),
+                              {100, 100}, pf::Point{0, 0});
+                frame = c.frame.offsetBy(0, -20);
+                break;
+            case In::DownInDown:
+                barParent = list(r, Rect(100, 100, 100, 40), {100, 400});
+                window = {0, 100};
+                parent = list(barParent, Rect(0, 100, 100, 40), {100, 400});
+                frame = c.frame.offsetBy(0, 100);
+                break;
+            case In::DownInAcross:
+                parent = list(list(r, Rect(100, 100, 100, 40), {400, 40}), Rect(100, 0, 200, 40), {200, 400});
+                frame = c.frame.offsetBy(0, 100);
+                break;
         }
         auto label = add(parent, std::make_shared<pf::Label>(), frame);
         label->setFont(pf::Font::system(15));
         label->setText("￥2022");
         label->setLineBreakMode(pf::LineBreakMode::Clip);
         label->clipsToBounds = c.clipsItself;
-        EXPECT_EQ(pf::drawView(*r, 2).cutAmounts, c.cut) << c.name;
+        if (c.bar) add(barParent, view(), c.bar->offsetBy(window.x, window.y), Color::white());
+        const Bitmap b = pf::drawView(*r, 2);
+        EXPECT_EQ(b.cutAmounts, c.cut) << c.name;
+        EXPECT_EQ(b.coveredTexts, c.covered) << c.name;
     }
 }
 
@@ -519,7 +603,7 @@ TEST_F(DrawTest, RowsPartlyOutOfATableAreAtAScrollPositionAndACutInOneIsListed) 
 // An opaque view drawn over part of a text's glyphs cuts it; a text wholly under what is drawn after
 // it is not seen, and none of its figures is checked. A translucent view, a line, a view over the
 // label's empty part, the text's own card, a bar over the list the text scrolls in and the list's
-// floating section header cut nothing.
+// floating section header (the list scrolling the text out from under them) cut nothing.
 TEST_F(DrawTest, APictureListsTheTextsAnOpaqueViewCutsInPart) {
     auto r = root(320, 580);
     const auto label = [&](const char* text, const Rect& frame, const std::shared_ptr<pf::View>& parent) {
@@ -556,9 +640,10 @@ TEST_F(DrawTest, APictureListsTheTextsAnOpaqueViewCutsInPart) {
     label("合计 ￥10580", Rect(10, 350, 60, 20), r);
     add(r, view(), Rect(0, 340, 40, 40), Color::white());
     add(r, view(), Rect(40, 340, 280, 40), Color::white());
-    // A list: a bar laid over it shows where its rows go on, as its edge does; a panel that scrolls
-    // with a row and lies over it cuts it.
+    // A list that scrolls up and down: a bar laid over it shows where its rows go on, as its edge
+    // does; a panel that scrolls with a row and lies over it cuts it.
     auto list = add(r, std::make_shared<pf::ScrollView>(), Rect(0, 390, 320, 80));
+    list->setContentSize({320, 400});
     label("仅剩 8 间", Rect(10, 0, 200, 20), list);
     label("机票 1670", Rect(10, 40, 200, 20), list);
     add(list, view(), Rect(0, 50, 320, 30), Color::white());
@@ -1068,6 +1153,44 @@ TEST_F(DrawTest, ScreenShowsEveryWindowInLevelOrderAtTheDevicePixelSize) {
     alert->dismiss(0, false);
     pf::RunLoop::main().pump(1);
     EXPECT_TRUE(near(pf::drawScreen().pixel(4, 4), 0x00FF00FF)) << "a closed alert leaves nothing";
+}
+
+// The keyboard is left out of the picture, but it lies over the screen as on the phone: a title its
+// bar covers in part and the keyboard the rest, and a figure cut at the screen's bottom under it, are
+// not checked; a window above the bar is drawn over the keyboard and checked. Once the keyboard is
+// down, the figure is listed.
+TEST_F(DrawTest, WhatTheKeyboardLiesOverIsNotChecked) {
+    struct Notice : pf::Window {
+        using pf::Window::Window;
+        bool canBecomeKeyWindow() const override { return false; }
+    };
+    auto main = std::make_shared<pf::Window>(Rect(0, 0, 375, 667));
+    main->backgroundColor = Color::white();
+    main->makeKeyAndVisible();
+    auto notice = std::make_shared<Notice>(Rect(0, 0, 375, 667));
+    notice->windowLevel = 2;
+    notice->makeKeyAndVisible();
+    const auto label = [&](const char* text, const Rect& frame, const std::shared_ptr<pf::View>& parent) {
+        auto l = add(parent, std::make_shared<pf::Label>(), frame);
+        l->setFont(pf::Font::system(15));
+        l->setText(text);
+    };
+    auto field = add(main, std::make_shared<pf::TextField>(), Rect(20, 80, 335, 40));
+    field->inputAccessoryView = std::make_shared<pf::View>(Rect(0, 0, 375, 44));
+    field->inputAccessoryView->backgroundColor = Color::white();
+    label("塞进红包", Rect(20, 440, 335, 20), main);  // the bar lies at 407 to 451, the keyboard below
+    label("￥10580", Rect(20, 660, 100, 20), main);
+    label("￥20221", Rect(200, 660, 100, 20), notice);
+    field->becomeFirstResponder();
+    pf::RunLoop::main().pump(1);
+    const Bitmap up = pf::drawScreen();
+    EXPECT_EQ(up.cutAmounts, (std::vector<std::string>{"\"￥20221\" drawn as \"\""}));
+    EXPECT_TRUE(up.coveredTexts.empty()) << up.coveredTexts.front();
+
+    field->resignFirstResponder();
+    pf::RunLoop::main().pump(1);
+    EXPECT_EQ(pf::drawScreen().cutAmounts,
+              (std::vector<std::string>{"\"￥10580\" drawn as \"\"", "\"￥20221\" drawn as \"\""}));
 }
 
 TEST_F(DrawTest, DrawingChangesNoFrameAndAsksForNoLayout) {
