@@ -4,6 +4,7 @@
 #include "core/ServiceReply.h"
 #include "core/SharedSelf.h"
 #include "core/orders/PCMFlightOrderModel.h"
+#include "orders/IntegerTexts.h"
 #include "orders/OrderViewKit.h"
 #include "orders/PCMNWE+AfterSale.h"
 #include "platform/ui/Label.h"
@@ -50,9 +51,8 @@ void InsuranceViewCell::setDataSource(std::shared_ptr<PCMFlightOrderModel> order
     insuranceName->sizeToFit();
     const bool insured = o.flightPassengers.empty() || !o.flightPassengers.front() ||
                          o.flightPassengers.front()->isInsure != "0";
-    const long copies =
-        Amounts::clampedProduct(Amounts::leadingInteger(o.totalPerson), long(o.flightSegments.size()));
-    countLabel->setText(insured ? " " + std::to_string(copies) + " 份" : std::string(" 无 "));
+    const std::string copies = IntegerTexts::product(Amounts::integerText(o.totalPerson), o.flightSegments.size());
+    countLabel->setText(insured ? " " + copies + " 份" : std::string(" 无 "));
     countLabel->sizeToFit();
     const std::string flightNo =
         o.flightSegments.empty() || !o.flightSegments.front() ? std::string() : o.flightSegments.front()->flightNo;

@@ -1,9 +1,9 @@
 #pragma once
 // InsuranceViewCell: the accident insurance row of a flight order's detail and refund progress:
-// "其他", "航空意外险" in red at x 135 and the count " <n> 份" (totalPerson × segments) or " 无 "
-// when the first passenger is not insured. Filling it asks "wqflight/createBXBaseLn" for the
-// insurance of the first segment's flight (InsuranceMessage); a tap anywhere on the row runs its
-// block with the last answer.
+// "其他", "航空意外险" in red at x 135 and the count " <n> 份" (the integer value of totalPerson ×
+// segments, shown whole however long) or " 无 " when the first passenger is not insured. Filling
+// it asks "wqflight/createBXBaseLn" for the insurance of the first segment's flight
+// (InsuranceMessage); a tap anywhere on the row runs its block with the last answer.
 #include <functional>
 #include <memory>
 #include <string>

@@ -4,6 +4,7 @@
 
 #include "core/Amounts.h"
 #include "core/orders/PCMFlightOrderModel.h"
+#include "orders/IntegerTexts.h"
 #include "orders/OrderViewKit.h"
 #include "widgets/FeeLines.h"
 
@@ -48,9 +49,9 @@ void MoneyDetailMessage::setDataSource(std::shared_ptr<PCMFlightOrderModel> orde
     FeeLines lines;
     if (Amounts::leadingInteger(o.adultNum) > 0) lines.add("成人票价：", "￥" + adultFare + "*" + o.adultNum);
     if (Amounts::leadingInteger(o.childrenNum) > 0) lines.add("儿童票价：", "￥" + childFare + "*" + o.childrenNum);
-    const long adults =
-        Amounts::clampedDifference(Amounts::leadingInteger(o.totalPerson), Amounts::leadingInteger(o.childrenNum));
-    lines.add("民航发展基金：", "￥50*" + std::to_string(adults));
+    const std::string adults =
+        IntegerTexts::difference(Amounts::integerText(o.totalPerson), Amounts::integerText(o.childrenNum));
+    lines.add("民航发展基金：", "￥50*" + adults);
     const bool firstInsured = !o.flightPassengers.empty() && o.flightPassengers.front() &&
                               o.flightPassengers.front()->isInsure == "1";
     if (o.channelType != "51BOOK" && firstInsured) lines.add("保险费用：", "￥30*" + o.totalPerson);

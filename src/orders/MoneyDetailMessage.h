@@ -12,8 +12,8 @@
 // as "其他优惠：" "-￥1" ("其他费用：" "￥1" when more is paid); what is less than a yuan as "零头："
 // "-￥0.60". Nothing is named when a line cannot be read or the amount paid is no plain decimal. A
 // fare shows as the service wrote it, whatever it holds ("510.555", "-88.5"). The counts read as
-// their integer value as they are (Amounts::leadingInteger: " 2人" is 2, "-1" -1; a count past a
-// long's limits held there). A voucher or points cut counts its integer value (Amounts::integerValue:
+// their integer value as they are (Amounts::leadingInteger: " 2人" is 2, "-1" -1), the adults of the
+// fund shown whole however long they are. A voucher or points cut counts its integer value (Amounts::integerValue:
 // "20abc" a voucher shown as it came, "1e39" points of 1; below zero or past the ceiling none), and
 // an amount paid that is no plain decimal shows as a missing one.
 //

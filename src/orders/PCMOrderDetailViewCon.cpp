@@ -17,6 +17,7 @@
 #include "orders/BuyTicketView.h"
 #include "orders/InsurancePage.h"
 #include "orders/InsuranceViewCell.h"
+#include "orders/IntegerTexts.h"
 #include "orders/NewDetailPassagerCell.h"
 #include "orders/OrderShowMessageView.h"
 #include "orders/OrderViewKit.h"
@@ -80,24 +81,29 @@ FeeLines PCMOrderDetailViewCon::priceDetailLines(
         const std::string fare = entry->flightCabin ? entry->flightCabin->tktPrice : std::string();
         (entry->passagerType == "CHILD" ? childFare : adultFare) = fare;
     }
-    const long adults = Amounts::leadingInteger(order.adultNum), children = Amounts::leadingInteger(order.childrenNum);
-    const long persons = Amounts::leadingInteger(order.totalPerson);
+    // Counts by their integer value, shown whole however long; fares by their float value.
+    const std::string adults = Amounts::integerText(order.adultNum), children = Amounts::integerText(order.childrenNum);
+    const std::string persons = Amounts::integerText(order.totalPerson);
+    const bool withChildren = IntegerTexts::positive(children);
     const bool roundTrip = order.flightSegments.size() >= 2;
     FeeLines lines;
     auto add = [&lines](const std::string& title, const std::string& content) { lines.add(title, content); };
-    add("成人票", pf::format("￥%.0f * %ld", Amounts::shownNumber(adultFare), adults));
-    if (children > 0) add("儿童票", pf::format("￥%.0f * %ld", Amounts::shownNumber(childFare), children));
+    auto fare = [](const std::string& price, const std::string& count) {
+        return pf::format("￥%.0f * ", double(Amounts::floatValue(price))) + count;
+    };
+    add("成人票", fare(adultFare, adults));
+    if (withChildren) add("儿童票", fare(childFare, children));
     if (roundTrip) {
         const auto& last = order.flightSegments.back();
-        const double back = last ? Amounts::shownNumber(last->backPrice) : 0;
-        if (children > 0) add("儿童票(返程)", pf::format("￥%0.f * %ld", back, children));
-        add("成人票(返程)", pf::format("￥%0.f * %ld", back, adults));
+        const std::string back = last ? last->backPrice : std::string();
+        if (withChildren) add("儿童票(返程)", fare(back, children));
+        add("成人票(返程)", fare(back, adults));
     }
-    add("民航发展基金", pf::format("￥%i * %ld", 50, roundTrip ? Amounts::clampedProduct(adults, 2) : adults));
+    add("民航发展基金", "￥50 * " + (roundTrip ? IntegerTexts::product(adults, 2) : adults));
     const auto& first = order.flightPassengers.empty() ? nullptr : order.flightPassengers.front();
     const bool insured = first && first->isInsure == "1";
-    if (!roundTrip && insured && !order.is51Book()) add("航空意外险", pf::format("￥30 * %ld", persons));
-    if (roundTrip && insured) add("航空意外险", pf::format("￥30 * %ld", Amounts::clampedProduct(persons, 2)));
+    if (!roundTrip && insured && !order.is51Book()) add("航空意外险", "￥30 * " + persons);
+    if (roundTrip && insured) add("航空意外险", "￥30 * " + IntegerTexts::product(persons, 2));
     if (Amounts::integerValue(order.couponAmount) >= 1) add("代金券", "-￥" + order.couponAmount);
     if (Amounts::integerValue(order.pointsDeduction) >= 1) add("积分抵现", pf::format("-￥%ld", Amounts::integerValue(order.pointsDeduction)));
     // What the lines leave out of the amount due as the bar shows it is named below them: the

@@ -20,6 +20,11 @@
 // integer value ("1867.60" shows 1867; one that is no plain decimal, which nothing pays, as it
 // came), the toggle "明细" (or a tap on the amount) opens the price breakdown over a dimmed
 // backdrop (a tap on the backdrop closes it at once), and "去支付" pays the order again. The
+// breakdown shows each fare "%.0f" by its float value in single precision (Amounts::floatValue:
+// " 680" and "680元" 680, "16777217" 16777216, past the ceiling what it is, never 0), the counts
+// and the figures worked out from them (twice the adults of a round trip) by their whole integer
+// value, however long, and the voucher ("-￥" and its text) and the points cut by their integer
+// value from 1 (none past the ceiling). The
 // breakdown's lines (the fares, the fund, the insurance, "代金券" and "积分抵现") add up to the amount
 // the bar shows: what they leave out of it is named below them (widgets/FeeLines.h, the charges
 // staying as they are), the order's staff cut (the staff coupon of its `couponList`) as "员工特权"

@@ -13,6 +13,7 @@
 #include "core/booking/TravellerModel.h"
 #include "core/orders/PCMNWE+Orders.h"
 #include "core/orders/PCMOrderListModel.h"
+#include "orders/IntegerTexts.h"
 #include "orders/OrderViewKit.h"
 #include "platform/foundation/DateFormatter.h"
 #include "platform/foundation/Strings.h"
@@ -27,8 +28,15 @@ namespace {
 struct PagePlan {
     Routes::FlightOrderPay params;
     std::string adultPrice, childPrice;
-    long adultTax = 0, childTax = 0;
+    std::string adultTax = "0", childTax = "0";  // integer values written out (IntegerTexts.h)
 };
+
+// A tax by its integer value, written out whole however long (never 0 past the ceiling), 0 below
+// zero.
+std::string taxOf(const std::string& text) {
+    const std::string value = Amounts::integerText(text);
+    return IntegerTexts::positive(value) ? value : "0";
+}
 
 void addLine(Routes::FlightOrderPay& p, const std::string& title, const std::string& content) {
     p.headTitleArray.push_back(title);
@@ -43,7 +51,7 @@ void takePassengers(PagePlan& plan, const PCMFlightOrderModel& order) {
         traveller->certType = passenger->certType;
         traveller->certNo = passenger->certNo;
         const auto& cabin = passenger->flightCabin;
-        const long tax = cabin ? Amounts::integerValue(cabin->fuelTax) + Amounts::integerValue(cabin->airportTax) : 0;
+        const std::string tax = cabin ? IntegerTexts::sum(taxOf(cabin->fuelTax), taxOf(cabin->airportTax)) : "0";
         const std::string price = cabin ? cabin->tktPrice : std::string();
         if (passenger->isAdult()) {
             traveller->type = "1";
@@ -62,15 +70,16 @@ void takePassengers(PagePlan& plan, const PCMFlightOrderModel& order) {
 void addFareLines(PagePlan& plan, const std::string& isInsure) {
     auto& p = plan.params;
     const size_t adults = p.adultArray.size(), children = p.childrenArray.size();
-    addLine(p, "成人票", pf::format("￥%.0f * %zu", Amounts::shownNumber(plan.adultPrice), adults));
+    // A fare by its float value in single precision, "%.0f".
+    addLine(p, "成人票", pf::format("￥%.0f * %zu", double(Amounts::floatValue(plan.adultPrice)), adults));
     if (children > 0) {
-        addLine(p, "儿童票", pf::format("￥%.0f * %zu", Amounts::shownNumber(plan.childPrice), children));
+        addLine(p, "儿童票", pf::format("￥%.0f * %zu", double(Amounts::floatValue(plan.childPrice)), children));
     }
-    if (plan.childTax >= 1 && children > 0) {
-        addLine(p, "民航发展基金", pf::format("￥%ld * %zu(成人)，￥%ld * %zu(儿童)", plan.adultTax, adults,
-                                              plan.childTax, children));
+    if (IntegerTexts::positive(plan.childTax) && children > 0) {
+        addLine(p, "民航发展基金", pf::format("￥%s * %zu(成人)，￥%s * %zu(儿童)", plan.adultTax.c_str(), adults,
+                                              plan.childTax.c_str(), children));
     } else {
-        addLine(p, "民航发展基金", pf::format("￥%ld * %zu", plan.adultTax, adults));
+        addLine(p, "民航发展基金", pf::format("￥%s * %zu", plan.adultTax.c_str(), adults));
     }
     if (isInsure == "1") addLine(p, "意外险", pf::format("￥%d * %zu", 30, adults + children));
 }
@@ -84,8 +93,15 @@ void addPointsLine(Routes::FlightOrderPay& p, const std::string& title, const st
     if (value >= 500) addLine(p, title, pf::format("-￥%.0f", double(value / 500)));
 }
 
-// The staff coupons of the all-flight-orders screen: their cuts added up into "员工特权"; a coupon
-// of another kind shows as a voucher line of its own.
+// A staff discount coupon's share (`coupontype` "2"): the float value of its amount in single
+// precision; nothing below zero and nothing past the ceiling, as no cut counts there.
+double discountShare(const std::string& amount) {
+    const float value = Amounts::floatValue(amount);
+    return value > 0 && Amounts::realUnits(amount) ? double(value) : 0;
+}
+
+// The staff coupons of the all-flight-orders screen: their cuts added up in double precision into
+// "员工特权"; a coupon of another kind shows as a voucher line of its own.
 void addStaffLines(Routes::FlightOrderPay& p, const PCMFlightOrderModel& order) {
     double sum = 0;
     for (const auto& coupon : order.couponList) {
@@ -93,7 +109,7 @@ void addStaffLines(Routes::FlightOrderPay& p, const PCMFlightOrderModel& order) 
         if (coupon->coupontype == "1") {
             sum += double(Amounts::integerValue(coupon->fullsubtract));
         } else if (coupon->coupontype == "2") {
-            sum += Amounts::shownNumber(coupon->couponamount);
+            sum += discountShare(coupon->couponamount);
         } else if (coupon->coupontype == "3") {
             sum += double(Amounts::integerValue(coupon->couponamount));
         } else {

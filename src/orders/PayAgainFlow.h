@@ -8,12 +8,17 @@
 // the integer value of the order's own (Amounts::integerDebit: "1867.60" pays 1867); an amount
 // whose integer value is not above 0 ("0.60"), or that is no plain decimal (a sign, a blank, an
 // exponent, "NaN", past the ceiling, or no text or number at all) opens no page; the payment
-// screens' failure text "您的支付好像出现了问题，请重新支付" says so. The price lines show a fare as
-// a shown sum (every decimal counted, "%.0f"); a tax, the voucher, the points and a staff cut
-// ("1" and "3"; a "2" by every decimal) count by their integer value (Amounts::integerValue: the
-// leading decimal integer, "20.505" and "20abc" a voucher of 20 shown as it came, "-￥20.505";
-// "1250.555" points are 2 yuan); one without a leading number, below zero or past the ceiling
-// counts 0 and adds no line. A coupon of another kind shows its own "代金券" line
+// screens' failure text "您的支付好像出现了问题，请重新支付" says so. The price lines show a fare by
+// its float value in single precision, "%.0f" (Amounts::floatValue: " 680" and "680元" 680,
+// "16777217" 16777216, "100000001" 100000000; past the ceiling never 0). A tax counts its integer
+// value written out whole however long (a fuel surcharge of "100000001" and an airport fee of 50
+// are "￥100000051"; below zero 0). The voucher, the points and a staff cut ("1" and "3") count by
+// their integer value (Amounts::integerValue: the leading decimal integer, "20.505" and "20abc" a
+// voucher of 20 shown as it came, "-￥20.505"; "1250.555" points are 2 yuan), a staff discount
+// coupon ("2") by the float value of its amount in single precision (" 5.5" 5.5), the cuts added
+// in double precision; a cut without a leading number, below zero or past the ceiling counts 0
+// and adds no line. A number in the reply is read as the plain decimal it is (the voucher 1e39 is
+// past the ceiling: no line). A coupon of another kind shows its own "代金券" line
 // as the service wrote its amount, whatever it holds ("-￥20.505", "-￥0012.5"). What the lines of
 // a screen leave out (a deduction it does not read) the payment page names as such.
 // A hotel order goes to the hotel payment screen (route hotel/pay) from the list item alone, its

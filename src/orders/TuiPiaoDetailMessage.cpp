@@ -1,17 +1,14 @@
 #include "orders/TuiPiaoDetailMessage.h"
 
-#include <cstdio>
-
 #include "core/Amounts.h"
 #include "core/orders/PCMFlightOrderModel.h"
-#include "platform/foundation/Value.h"
+#include "platform/foundation/Strings.h"
 
 namespace {
 
+// A sum by its float value in double precision, "%.1f", every digit of a large one written.
 std::string yuan(const std::string& prefix, const std::string& value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%s¥%.1f", prefix.c_str(), Amounts::shownNumber(value));
-    return text;
+    return pf::format("%s¥%.1f", prefix.c_str(), Amounts::realValue(value));
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
 // TuiPiaoDetailMessage: the refund amount detail of a refunded flight order, opened by the detail
 // button of the order header on the refund progress screen. From the order's `refundTicketInfo`
-// (texts of yuan; a text that is no plain decimal within the ceiling, Amounts::shownNumber, counts as
-// 0, as a missing one does), under the heading "退款详情":
+// (texts of yuan, a number as the plain decimal it is), each sum by its float value in double
+// precision (Amounts::realValue: " 680" and "680元" 680, "1e3" 1000, "-5" −5, "1350.05" 1350.0,
+// past the ceiling every digit; 0 without a digit, as a missing one), under the heading "退款详情":
 //   "票价总额:"  "¥%.1f" of totalAmout
 //   "保险费用:"  "¥%.1f" of insuranceAmount, only when it is neither blank nor the text "0"
 //   "退票费:"    "-¥%.1f" of refundTicketFare

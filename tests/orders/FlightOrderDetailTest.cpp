@@ -376,14 +376,14 @@ TEST_F(FlightOrderDetail, TheBreakdownListsTheFaresFundInsuranceAndDeductions) {
     auto halfCoupon = oneWay;
     halfCoupon.set("couponAmount", "0.5");
     halfCoupon.set("pointsDeduction", "0.9");
-    // A fare that is no amount reads as a missing one, 0; a voucher and points read by their
+    // A fare without a leading number reads 0 ("约1200"); a voucher and points read by their
     // integer value ("20abc" 20, shown as written; "3 0" 3). The breakdown cannot read the
     // voucher's text as an amount, so the 3 yuan its lines leave out of the 160 due are named.
     auto noAmounts = oneWay;
     noAmounts.set("couponAmount", "20abc");
     noAmounts.set("pointsDeduction", "3 0");
     auto unpriced = noAmounts["flightPassengers"];
-    for (auto& passenger : unpriced.arr()) passenger.dict()["flightCabin"].set("tktPrice", "12 00");
+    for (auto& passenger : unpriced.arr()) passenger.dict()["flightCabin"].set("tktPrice", "约1200");
     noAmounts.set("flightPassengers", unpriced);
     const Case cases[] = {
         {"one way", due(oneWay, "2560"), {"成人票 ￥1200 * 2", "民航发展基金 ￥50 * 2", "航空意外险 ￥30 * 2"}},

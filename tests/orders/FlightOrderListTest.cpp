@@ -364,12 +364,12 @@ TEST_F(PayAgain, VoucherPointsAndStaffLinesFollowTheScreenThatStarted) {
         // A voucher shows as the service wrote it, every decimal and every zero before it kept.
         {"all", "0", "0", R"([{"coupontype":"9","couponamount":"20.505"},{"coupontype":"9","couponamount":"0012.5"}])",
          {"代金券", "代金券"}, {"-￥20.505", "-￥0012.5"}, -1, false},
-        // Staff cuts count their integer value ("30 9" 30, "1e39" 1), a "2" its sum ("5abc" none:
-        // 0); a voucher shows as it came.
+        // Staff cuts count their integer value ("30 9" 30, "1e39" 1), a "2" its float value ("5abc"
+        // 5); a voucher shows as it came.
         {"all", "0", "0",
          R"([{"coupontype":"1","fullsubtract":"30 9"},{"coupontype":"2","couponamount":"5abc"},
              {"coupontype":"3","couponamount":"1e39"},{"coupontype":"9","couponamount":"12 0"}])",
-         {"代金券", "员工特权"}, {"-￥12 0", "-￥31"}, -1, false},
+         {"代金券", "员工特权"}, {"-￥12 0", "-￥36"}, -1, false},
         // Below zero or past the ceiling a staff cut counts nothing.
         {"all", "0", "0",
          R"([{"coupontype":"1","fullsubtract":"-30"},{"coupontype":"3","couponamount":"100000001"}])",
@@ -494,29 +494,36 @@ TEST_F(PayAgain, AnAmountDuePaysItsIntegerValueAboveZeroOrOpensNoPage) {
     }
 }
 
-// The page's lines read each fare as a shown sum (a plain decimal within the ceiling, rounded; any
-// other text a missing one, 0) and each tax, voucher and points cut by its integer value (the
-// leading decimal integer: "936abc" 936, "+12" 12; 0 below zero and past the ceiling), the voucher
-// shown as the service wrote it.
-TEST_F(PayAgain, PriceLinesReadFaresAsSumsAndCutsByTheirIntegerValue) {
+// The page's lines read each fare by its float value in single precision, shown "%.0f" (leading
+// blanks, a sign, a fraction and an exponent read, whatever follows dropped: "9 36" 9, "0.60" 1,
+// "100000001" 100000000, "1e39" infinite), each tax by its integer value however long (0 below
+// zero; past the ceiling every digit, never 0), and the voucher and points cuts by their integer
+// value (the leading decimal integer: "936abc" 936, "+12" 12; 0 below zero and past the ceiling),
+// the voucher shown as the service wrote it. A number is read as the plain decimal it is.
+TEST_F(PayAgain, PriceLinesReadFaresByTheirFloatValueAndCutsByTheirIntegerValue) {
     const std::string missing = "成人票 ￥0 * 2; 儿童票 ￥600 * 1; 民航发展基金 ￥50 * 2; 意外险 ￥30 * 3";
-    // The lines each value gives (every passenger's fare and fuel surcharge, the voucher and the
+    // The lines each value gives (every adult's fare and fuel surcharge, the voucher and the
     // points all that value), and whether the page says a cut was used; a value not listed reads
     // as a missing one: no cut, none used.
     const std::map<std::string, std::pair<std::string, bool>> read = {
         {R"("1240.9")", {"成人票 ￥1241 * 2; 儿童票 ￥600 * 1; 民航发展基金 ￥1290 * 2; 意外险 ￥30 * 3; 代金券 -￥1240.9; 积分 -￥2", true}},
         {R"("0.60")", {"成人票 ￥1 * 2; 儿童票 ￥600 * 1; 民航发展基金 ￥50 * 2; 意外险 ￥30 * 3", false}},
-        {R"("9 36")", {"成人票 ￥0 * 2; 儿童票 ￥600 * 1; 民航发展基金 ￥59 * 2; 意外险 ￥30 * 3; 代金券 -￥9 36", true}},
-        {R"("936abc")", {"成人票 ￥0 * 2; 儿童票 ￥600 * 1; 民航发展基金 ￥986 * 2; 意外险 ￥30 * 3; 代金券 -￥936abc; 积分 -￥1", true}},
-        {R"("1e39")", {"成人票 ￥0 * 2; 儿童票 ￥600 * 1; 民航发展基金 ￥51 * 2; 意外险 ￥30 * 3; 代金券 -￥1e39", true}},
-        {"1e39", {"成人票 ￥0 * 2; 儿童票 ￥600 * 1; 民航发展基金 ￥51 * 2; 意外险 ￥30 * 3; 代金券 -￥1e+39", true}},
-        {R"("1e309")", {"成人票 ￥0 * 2; 儿童票 ￥600 * 1; 民航发展基金 ￥51 * 2; 意外险 ￥30 * 3; 代金券 -￥1e309", true}},
-        // A number too large for an integer is kept as its decimal text, "9.22337203685478e+18".
+        {R"("-0")", {"成人票 ￥-0 * 2; 儿童票 ￥600 * 1; 民航发展基金 ￥50 * 2; 意外险 ￥30 * 3", false}},
+        {R"("-936")", {"成人票 ￥-936 * 2; 儿童票 ￥600 * 1; 民航发展基金 ￥50 * 2; 意外险 ￥30 * 3", false}},
+        {R"("9 36")", {"成人票 ￥9 * 2; 儿童票 ￥600 * 1; 民航发展基金 ￥59 * 2; 意外险 ￥30 * 3; 代金券 -￥9 36", true}},
+        {R"("936abc")", {"成人票 ￥936 * 2; 儿童票 ￥600 * 1; 民航发展基金 ￥986 * 2; 意外险 ￥30 * 3; 代金券 -￥936abc; 积分 -￥1", true}},
+        {R"("1e39")", {"成人票 ￥inf * 2; 儿童票 ￥600 * 1; 民航发展基金 ￥51 * 2; 意外险 ￥30 * 3; 代金券 -￥1e39", true}},
+        {R"("1e309")", {"成人票 ￥inf * 2; 儿童票 ￥600 * 1; 民航发展基金 ￥51 * 2; 意外险 ￥30 * 3; 代金券 -￥1e309", true}},
+        // The number 1e39, "999999999999999939709166371603178586112": past the ceiling no cut, and
+        // past what a float holds.
+        {"1e39", {"成人票 ￥inf * 2; 儿童票 ￥600 * 1; 民航发展基金 ￥999999999999999939709166371603178586162 * 2; 意外险 ￥30 * 3", false}},
         {"9223372036854775808",
-         {"成人票 ￥0 * 2; 儿童票 ￥600 * 1; 民航发展基金 ￥59 * 2; 意外险 ￥30 * 3; 代金券 -￥9.22337203685478e+18", true}},
-        {R"("12 40")", {"成人票 ￥0 * 2; 儿童票 ￥600 * 1; 民航发展基金 ￥62 * 2; 意外险 ￥30 * 3; 代金券 -￥12 40", true}},
-        {R"("+12")", {"成人票 ￥0 * 2; 儿童票 ￥600 * 1; 民航发展基金 ￥62 * 2; 意外险 ￥30 * 3; 代金券 -￥+12", true}},
-        {R"(" 12")", {"成人票 ￥0 * 2; 儿童票 ￥600 * 1; 民航发展基金 ￥62 * 2; 意外险 ￥30 * 3; 代金券 -￥ 12", true}},
+         {"成人票 ￥9223372036854775808 * 2; 儿童票 ￥600 * 1; 民航发展基金 ￥9223372036854775858 * 2; 意外险 ￥30 * 3", false}},
+        {R"("100000001")",
+         {"成人票 ￥100000000 * 2; 儿童票 ￥600 * 1; 民航发展基金 ￥100000051 * 2; 意外险 ￥30 * 3", false}},
+        {R"("12 40")", {"成人票 ￥12 * 2; 儿童票 ￥600 * 1; 民航发展基金 ￥62 * 2; 意外险 ￥30 * 3; 代金券 -￥12 40", true}},
+        {R"("+12")", {"成人票 ￥12 * 2; 儿童票 ￥600 * 1; 民航发展基金 ￥62 * 2; 意外险 ￥30 * 3; 代金券 -￥+12", true}},
+        {R"(" 12")", {"成人票 ￥12 * 2; 儿童票 ￥600 * 1; 民航发展基金 ￥62 * 2; 意外险 ￥30 * 3; 代金券 -￥ 12", true}},
     };
     std::vector<std::string> values = harness::hostileAmounts();
     values.push_back(R"("1240.9")");

@@ -469,17 +469,18 @@ TEST_F(RefundProgress, RefundAmountDetailLines) {
     EXPECT_EQ(d.findAll("积分抵现:").size(), 0u);
     EXPECT_EQ(d.findAll("票价总额:").size(), 2u);
 
-    // Sums that are no amount read as missing ones, 0: never the digits they start with.
+    // Sums read by their float value (double precision): an exponent read, a sign kept, whatever
+    // follows the number dropped; every digit of a large one shown.
     auto hostile = TuiPiaoDetailMessage::create();
     hostile->setBigModel(order(R"({"orderNum":"F2","refundTicketInfo":{"totalAmout":"1e39","refundTicketFare":"9 9",
         "refundTotalFare":"-5","couponAmount":"7abc"}})"));
     hostile->showInKeyWindow();
     d.pump(0.1);
-    for (const char* shown : {"¥1000000000000000000000000000000000000000.0", "-¥9.0", "¥-5.0", "-¥7.0"}) {
-        EXPECT_FALSE(d.sees(shown)) << shown;
+    for (const char* shown : {"¥999999999999999939709166371603178586112.0", "-¥9.0", "¥-5.0", "-¥7.0"}) {
+        EXPECT_TRUE(d.sees(shown)) << shown;
     }
     EXPECT_EQ(d.findAll("代金券:").size(), 2u);
-    EXPECT_EQ(d.findAll("-¥0.0").size(), 4u) << d.describe();
+    EXPECT_EQ(d.findAll("-¥0.0").size(), 2u) << d.describe();
 }
 
 TEST_F(RefundProgress, PictureAndNoticeByStatusAndChannel) {

@@ -199,6 +199,21 @@ TEST_F(WaitPayList, AHotelCancelIsAskedAndLeavesMissingValuesOut) {
                        "booking.pointsDeduction":"2"})"));
     EXPECT_TRUE(d.sees("订单取消成功"));
     EXPECT_EQ(service.requestCount(kListPath), 2u);
+
+    // Amounts the reply gave as numbers are sent as the plain decimals they are, every digit.
+    item.set("totalAmount", json("1e20"));
+    item.set("payAmount", json("2e-7"));
+    item.dict()["hotelbean"].set("points", json("9223372036854775808"));
+    item.dict()["hotelbean"].set("pointsDeduction", json("-1e20"));
+    nav->popToRootViewController(false);
+    open(listOf({item}));
+    ASSERT_TRUE(d.within("waitPayTable").tap(PCMOrderTableViewCell1::kCancelTitle));
+    d.pump(0.5);
+    press("确定", 1);
+    EXPECT_EQ(harness::callerFields(*service.lastRequest(kHotelCancelPath)),
+              json(R"({"booking.crsResNo":"TH101","rfo.serialId":"TH101","rfo.cancelReasonCode":"1",
+                       "booking.totalAmount":"100000000000000000000","booking.payAmount":"0.0000002",
+                       "booking.points":"9223372036854775808","booking.pointsDeduction":"-100000000000000000000"})"));
 }
 
 TEST_F(WaitPayList, DeletingSendsTheNumberAsCommonidAndAnEmptyOrderNo) {

@@ -16,5 +16,10 @@ long TroubleModel::payableNights() const {
 long TroubleModel::payableRooms() const { return std::max(1L, Amounts::leadingInteger(numofRooms)); }
 
 long TroubleModel::payableRoomPrice() const {
-    return Amounts::integerPart(totalAmount).value_or(0) / payableNights() / payableRooms();
+    // In single precision, as the float value is: divided by the nights, then by the rooms.
+    if (!Amounts::integerDebit(totalAmount)) return 0;
+    float price = Amounts::floatValue(totalAmount);
+    price /= float(payableNights());
+    price /= float(payableRooms());
+    return long(price);
 }
