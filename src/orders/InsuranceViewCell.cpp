@@ -4,7 +4,7 @@
 #include "core/ServiceReply.h"
 #include "core/SharedSelf.h"
 #include "core/orders/PCMFlightOrderModel.h"
-#include "orders/IntegerTexts.h"
+#include "core/IntegerTexts.h"
 #include "orders/OrderViewKit.h"
 #include "orders/PCMNWE+AfterSale.h"
 #include "platform/ui/Label.h"

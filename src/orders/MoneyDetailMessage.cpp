@@ -4,7 +4,7 @@
 
 #include "core/Amounts.h"
 #include "core/orders/PCMFlightOrderModel.h"
-#include "orders/IntegerTexts.h"
+#include "core/IntegerTexts.h"
 #include "orders/OrderViewKit.h"
 #include "widgets/FeeLines.h"
 

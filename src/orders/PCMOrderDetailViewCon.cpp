@@ -17,7 +17,7 @@
 #include "orders/BuyTicketView.h"
 #include "orders/InsurancePage.h"
 #include "orders/InsuranceViewCell.h"
-#include "orders/IntegerTexts.h"
+#include "core/IntegerTexts.h"
 #include "orders/NewDetailPassagerCell.h"
 #include "orders/OrderShowMessageView.h"
 #include "orders/OrderViewKit.h"

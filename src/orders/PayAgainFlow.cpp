@@ -13,7 +13,7 @@
 #include "core/booking/TravellerModel.h"
 #include "core/orders/PCMNWE+Orders.h"
 #include "core/orders/PCMOrderListModel.h"
-#include "orders/IntegerTexts.h"
+#include "core/IntegerTexts.h"
 #include "orders/OrderViewKit.h"
 #include "platform/foundation/DateFormatter.h"
 #include "platform/foundation/Strings.h"

@@ -1,6 +1,7 @@
 #include "points/ExchangeAlertView.h"
 
 #include "core/DisplayHelpers.h"
+#include "core/IntegerTexts.h"
 #include "core/SharedSelf.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Animation.h"
@@ -148,7 +149,7 @@ void ExchangeAlertView::choose(long count) {
     other->layer().borderWidth = 0;
     countLabel_->setText(pf::format("x%ld", count));
     // The cost of the count chosen, as the balance moves by it; a cost not known shows none.
-    const std::string cost = count == 1 ? perScore_ : PointsFigures::twice(perScore_);
+    const std::string cost = count == 1 ? perScore_ : IntegerTexts::product(perScore_, 2);
     scoreLabel_->setText(perScore_.empty() ? std::string() : PointsFigures::negated(cost));
 }
 

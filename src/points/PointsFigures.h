@@ -16,8 +16,4 @@ std::string shown(const std::string& figure);
 // ("30000" "-30000").
 std::string negated(const std::string& shown);
 
-// Twice a shown figure, digit by digit ("30000" "60000", "999999999999999999999"
-// "1999999999999999999998").
-std::string twice(const std::string& shown);
-
 }  // namespace PointsFigures
