@@ -60,29 +60,22 @@ protected:
                             : nullptr;
         return harness::found(cell, "the points row") ? cell->rightLabel->text() : "";
     }
+    // The share of row 1's bar filled, as "%.2f": the count screen's row (LotteryDrawPartInCell) or
+    // the time-and-count screen's (TimeAndCoutnTableViewCell).
+    template <class Row>
     std::string progress() {
-        auto cell = table() ? std::dynamic_pointer_cast<LotteryDrawPartInCell>(table()->cellForRowAtIndexPath({0, 1}))
-                            : nullptr;
+        auto cell = table() ? std::dynamic_pointer_cast<Row>(table()->cellForRowAtIndexPath({0, 1})) : nullptr;
         if (!harness::found(cell, "the participation row")) return "";
         char shown[16];
         std::snprintf(shown, sizeof shown, "%.2f", drawnFill(*cell->bgLayer));
         return shown;
     }
-    // The time-and-count screen with the draw's fields `more`: what its bar shows, and what one tap
-    // on "立即参与" brings.
+    // The time-and-count screen with the draw's fields `more`.
     void openTimed(const std::string& more) {
         nav->popToRootViewController(false);
         d.pump(0.5);
         balance("1000");
         open(Routes::kLotteryTimedDetail, draw(more), 1, true, 0.5);
-    }
-    std::string timedProgress() {
-        auto cell = table() ? std::dynamic_pointer_cast<TimeAndCoutnTableViewCell>(table()->cellForRowAtIndexPath({0, 1}))
-                            : nullptr;
-        if (!harness::found(cell, "the time-and-count row")) return "";
-        char shown[16];
-        std::snprintf(shown, sizeof shown, "%.2f", drawnFill(*cell->bgLayer));
-        return shown;
     }
     // The happy hall's one draw with the fields `more`: its percentage gathered.
     std::string happyPercent(const std::string& more) {
@@ -153,12 +146,12 @@ TEST_F(IntegerAmounts, LotteryReaders) {
         {"integral, progress",
          [&](const std::string& v) {
              openDraw("1000", R"({"integral":)" + v + R"(,"gatherIntegral":"5"})");
-             return progress();
+             return progress<LotteryDrawPartInCell>();
          }},
         {"gatherIntegral, progress",
          [&](const std::string& v) {
              openDraw("1000", R"({"integral":"20","gatherIntegral":)" + v + "}");
-             return progress();
+             return progress<LotteryDrawPartInCell>();
          }},
         // The participations still open bound a join of 3: beyond them, the alert and the count
         // lowered to them.
@@ -190,12 +183,12 @@ TEST_F(IntegerAmounts, LotteryReaders) {
         {"integral, timed progress",
          [&](const std::string& v) {
              openTimed(R"({"type":"2","integral":)" + v + R"(,"gatherIntegral":"5"})");
-             return timedProgress();
+             return progress<TimeAndCoutnTableViewCell>();
          }},
         {"gatherIntegral, timed progress",
          [&](const std::string& v) {
              openTimed(R"({"type":"2","integral":"20","gatherIntegral":)" + v + "}");
-             return timedProgress();
+             return progress<TimeAndCoutnTableViewCell>();
          }},
         {"gatherIntegral, timed join",
          [&](const std::string& v) {
