@@ -1,5 +1,6 @@
 #include "home/HotProductionCell.h"
 
+#include "core/Amounts.h"
 #include "core/SelectionModel.h"
 #include "core/SharedSelf.h"
 #include "core/DisplayHelpers.h"
@@ -60,9 +61,10 @@ void HotCollectionCell::layoutSubviews() {
 std::string HotCollectionCell::priceText(const std::string& price) { return "￥" + (price.empty() ? "0" : price); }
 
 std::string HotCollectionCell::discountText(const ComProductModel& product) {
-    const double market = pf::Value(product.marketPrice).toDouble();
+    // Both prices by their float value (" 200" 200, "200元" 200, "0x10" 0).
+    const double market = Amounts::realValue(product.marketPrice);
     if (market == 0) return "0折";
-    const double selling = pf::Value(product.sellingPrice).toDouble();
+    const double selling = Amounts::realValue(product.sellingPrice);
     return pf::format("%.1f折", selling / market * 10);
 }
 

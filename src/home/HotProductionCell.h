@@ -42,7 +42,8 @@ public:
 
     // "￥%@" of a price, "￥0" without one.
     static std::string priceText(const std::string& price);
-    // "%.1f折" of selling / market × 10, "0折" when the market price's value is 0.
+    // "%.1f折" of selling / market × 10, each price by its float value (Amounts::realValue), "0折"
+    // when the market price's value is 0.
     static std::string discountText(const ComProductModel& product);
 
     void layoutSubviews() override;

@@ -53,8 +53,10 @@ using LotteryDetailTexts::quotient;
 
 int64_t LotteryDetailScreen::count() const { return Amounts::leadingInteger(bottomTextFiled_->text()); }
 
-void LotteryDetailScreen::setCount(int64_t value) {
-    bottomTextFiled_->setText(decimal(value));
+void LotteryDetailScreen::setCount(int64_t value) { setCountText(decimal(value)); }
+
+void LotteryDetailScreen::setCountText(const std::string& integer) {
+    bottomTextFiled_->setText(Amounts::integerText(integer));
     minsBtn_->setImage(pf::Image::named(kMinusImage), pf::ControlState::Normal);
 }
 
@@ -68,8 +70,7 @@ std::string LotteryDetailScreen::countType() const { return kind_ == Kind::TimeA
 
 int64_t LotteryDetailScreen::remainingByPoints() const {
     if (!currentmodel_) return 0;
-    return quotient(Amounts::integerValue(currentmodel_->integral) - Amounts::integerValue(currentmodel_->gatherIntegral),
-                    once());
+    return LotteryDetailTexts::openByPoints(currentmodel_->integral, currentmodel_->gatherIntegral, once());
 }
 
 int64_t LotteryDetailScreen::balanceInParticipations() const { return quotient(balance(), once()); }
@@ -165,9 +166,10 @@ void LotteryDetailScreen::useScore() {
         askLogin();
         return;
     }
-    // A participation whose cost reads 0 ("0", "0.60", "-10", no text) is not joined at any count:
-    // nothing is asked and nothing spent.
+    // A participation whose cost reads 0 ("0", "0.60", "-10", "0.0000002", no text) is not joined at
+    // any count: nothing is asked and nothing spent, and the member is told so.
     if (once() <= 0) {
+        oneButtonAlert(kCannotJoin);
         isUseScore_ = true;
         return;
     }
@@ -175,7 +177,8 @@ void LotteryDetailScreen::useScore() {
         const int64_t remaining = Amounts::leadingInteger(currentmodel_->gameSurplusPersonCout);
         if (remaining < count()) {
             oneButtonAlert(kTooMany);
-            setCount(remaining);
+            // As many as the draw says, never a long's limit it did not write.
+            setCountText(currentmodel_->gameSurplusPersonCout);
             isUseScore_ = true;
             return;
         }

@@ -536,8 +536,7 @@ std::shared_ptr<pf::TableViewCell> LotteryDetailScreen::countRow(pf::TableView& 
         cell->joinPeople->setText(record->personNum + "人参与");
         cell->joinPeople->hidden = true;
         cell->all_number_label->setText("总需" + record->gameTotalPersonCout + "人次");
-        cell->setProcess(LotteryDetailTexts::progress(double(Amounts::integerValue(record->gatherIntegral)),
-                                                      double(Amounts::integerValue(record->integral))));
+        cell->setProcess(LotteryDetailTexts::pointsProgress(record->gatherIntegral, record->integral));
         const std::string residue = "剩余" + record->gameSurplusPersonCout + "人次";
         pf::AttributedString styled(residue);
         if (styled.length() > 4) {

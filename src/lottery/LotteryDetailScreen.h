@@ -75,6 +75,8 @@ public:
     static constexpr const char* kJoinedCompleteAddress = "成功参与抽奖，请完善收货信息";
     static constexpr const char* kTooMany = "参与人次超过最大剩余人次";
     static constexpr const char* kAtLeastOne = "单次参与人次必须大于0";
+    // A draw whose participation costs no points is not joined: the join tap says so.
+    static constexpr const char* kCannotJoin = "暂不能参与";
     static constexpr const char* kShortOfPoints = "您的账户积分不足，无法完成本次抽奖";
     static constexpr const char* kInvite = "邀请好友";
     static constexpr const char* kTopUp = "立即充值";
@@ -163,13 +165,15 @@ protected:
     std::function<void()> numbersAction();
 
     // The count field: its integer value (Amounts::leadingInteger: " 12" and "12abc" are 12), and
-    // writing it (as the screen does: the minus picture "minus").
+    // writing it (as the screen does: the minus picture "minus"), from a number or as the integer
+    // value of a text written out (Amounts::integerText: every digit, however many).
     int64_t count() const;
     void setCount(int64_t count);
+    void setCountText(const std::string& integer);
     // The balance and the points of one participation by their integer values: the balance an
     // amount (Amounts::integerValue: "200.555" is 200, "-10" and one past the ceiling 0), the points
     // of one a cost (LotteryDetailTexts::pointsOfOne: "10.555" costs 10, one past the ceiling more
-    // than any balance); a participation that costs 0 is not joined.
+    // than any balance); a participation that costs 0 is not joined, and the join tap says so.
     int64_t balance() const;
     int64_t once() const;
     // What the count costs (LotteryDetailTexts::joinCost).
@@ -226,8 +230,8 @@ private:
 
     // Joining.
     std::string countType() const;
-    // (total − gathered) ÷ once, the draw's points total and gathered by their integer values
-    // (Amounts::integerValue).
+    // (total − gathered) ÷ once, the draw's points total and gathered by their integer values;
+    // nothing open when either passes the ceiling (LotteryDetailTexts::openByPoints).
     int64_t remainingByPoints() const;
     int64_t balanceInParticipations() const;
     void checkTextFieldValues();

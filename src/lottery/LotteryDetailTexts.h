@@ -37,10 +37,21 @@ bool holdsNumbers(const pf::Value& lotteryNo);
 // One number: itself; two: both; three or more: the first two and " 查看更多".
 std::string numbersSummary(const pf::Value& lotteryNo);
 
+// The participations still open by points, (total − gathered) ÷ once, the points total
+// (`integral`) and gathered (`gatherIntegral`) each by its integer value, 0 below zero
+// ("1000.555" − "950.555" at 10 is 5). A figure past Amounts::kCeiling on either side leaves
+// nothing open (0): points gathered past it have taken every participation, and a total past it
+// opens no more than one within it would.
+int64_t openByPoints(const std::string& integral, const std::string& gatherIntegral, int64_t once);
 // The progress bar's fraction: gathered ÷ total, between 0 and 1, and 0 without a total.
 double progress(double gathered, double total);
+// The progress of a draw by its points: gathered ÷ total, each by its integer value; points
+// gathered past Amounts::kCeiling fill the bar, a total past it counts 0 (no total, no progress).
+double pointsProgress(const std::string& gatherIntegral, const std::string& integral);
 // The points row: "0" without a total, the total as written without a gathered figure, else
-// total − gathered, each by its integer value (Amounts::integerValue: "1000.555" − "950.555" is 50).
+// total − gathered, each by its integer value, 0 below zero ("1000.555" − "950.555" is 50), worked
+// out exactly on their digits however many there are (1000 − 100000000000000000000 is
+// -99999999999999999000): the row shows what the service's figures give, never a limit's value.
 std::string pointsStillToGather(const std::string& integral, const std::string& gatherIntegral);
 // "获奖用户:" and the winner's name, or, without one, the masked mobile (" " without a mobile).
 std::string winnerLine(const std::string& name, const std::string& mobile);

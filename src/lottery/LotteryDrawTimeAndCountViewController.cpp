@@ -1,5 +1,6 @@
 #include "lottery/LotteryDrawTimeAndCountViewController.h"
 
+#include "core/Amounts.h"
 #include "core/SharedSelf.h"
 #include "lottery/LotteryDetailTexts.h"
 #include "lottery/LotteryDetailsModel.h"
@@ -52,8 +53,9 @@ std::shared_ptr<pf::TableViewCell> LotteryDrawTimeAndCountViewController::partic
     if (auto band = cell->contentView()->viewWithTag(kTimedRevealedBandTag)) band->removeFromSuperview();
     const LotteryDetailsModel* record = currentmodel().get();
     if (record && record->type == "2") {
-        cell->setProcess(LotteryDetailTexts::progress(pf::Value(record->gatherIntegral).toDouble(),
-                                                      pf::Value(record->integral).toDouble()));
+        // The points gathered and in all as single-precision floats (" 500" 500, "0x10" 0).
+        cell->setProcess(LotteryDetailTexts::progress(Amounts::floatValue(record->gatherIntegral),
+                                                      Amounts::floatValue(record->integral)));
         cell->rightJoinNumLabel->setText(record->participationNumber + "/" + record->gameTotalPersonCout + "人次");
         if (status() != 0) {
             // Only the timer moves the count on: the first drawing after a reply runs the first
@@ -137,8 +139,8 @@ void LotteryDrawTimeAndCountViewController::stopTimer() {
 bool LotteryDrawTimeAndCountViewController::checkJoinState() {
     const auto& record = currentmodel();
     if (record) {
-        const float gathered = float(pf::Value(record->gatherIntegral).toDouble());
-        const float total = float(pf::Value(record->integral).toDouble());
+        const float gathered = Amounts::floatValue(record->gatherIntegral);
+        const float total = Amounts::floatValue(record->integral);
         if (total != 0 && gathered / total == 1.0f) return false;
     }
     if (timeAndCountCell_) {

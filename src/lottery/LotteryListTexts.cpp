@@ -134,8 +134,7 @@ Countdown countdown(const std::string& endDate, const std::string& serverTime, l
 }
 
 double countProgress(const std::string& gatherIntegral, const std::string& integral) {
-    return LotteryDetailTexts::progress(double(Amounts::integerValue(gatherIntegral)),
-                                        double(Amounts::integerValue(integral)));
+    return LotteryDetailTexts::pointsProgress(gatherIntegral, integral);
 }
 
 double timeProgress(const std::string& beginDate, const std::string& serverTime, const std::string& endDate) {
@@ -148,7 +147,7 @@ double timeProgress(const std::string& beginDate, const std::string& serverTime,
 long happyPercent(const std::string& gatherIntegral, const std::string& integral) {
     const auto fraction = float(countProgress(gatherIntegral, integral));
     auto percent = long(std::nearbyint(double(fraction * 100)));  // to the nearest, halves to even
-    if (percent == 0 && Amounts::integerValue(gatherIntegral) != 0) percent = 1;
+    if (percent == 0 && Amounts::requiredValue(gatherIntegral) != 0) percent = 1;
     return percent;
 }
 

@@ -52,14 +52,14 @@ struct Countdown {
 Countdown countdown(const std::string& endDate, const std::string& serverTime, long elapsed);
 
 // The progress of a draw decided by count: gathered ÷ needed points, each by its integer value
-// (Amounts::integerValue: "500.555" of "1000.555" is half), kept within 0…1 (0 when the points
-// needed read 0).
+// ("500.555" of "1000.555" is half), kept within 0…1 (0 when the points needed read 0 or pass the
+// ceiling; points gathered past it fill the bar: LotteryDetailTexts::pointsProgress).
 double countProgress(const std::string& gatherIntegral, const std::string& integral);
 // The progress of a draw decided by time: the share of its time gone by at the server's time,
 // within 0…1 (0 when its end is its begin).
 double timeProgress(const std::string& beginDate, const std::string& serverTime, const std::string& endDate);
 // The happy count row's figure: the progress in whole percent, at least 1 once the points gathered
-// read more or less than 0.
+// read more than 0.
 long happyPercent(const std::string& gatherIntegral, const std::string& integral);
 
 // The winner of a revealed draw: the name (cut to 11 characters and "..." from 13 on), else the

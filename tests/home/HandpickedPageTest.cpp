@@ -105,29 +105,47 @@ TEST_F(HandpickedTest, HotSaleProductsShowTheirPricesAndDiscount) {
         // Prices as the service wrote them; the discount is the floating-point one.
         {R"("marketPrice":"10.555","sellingPrice":"-10")", "￥10.555", "￥-10", "-9.5折"},
         {R"("marketPrice":1000.5,"sellingPrice":88.555)", "￥1000.5", "￥88.555", "0.9折"},
+        // Each price's float value: blanks, a sign and an exponent read, whatever follows dropped,
+        // and no hexadecimal, infinity or not-a-number.
+        {R"("marketPrice":" 200","sellingPrice":"150元")", "￥ 200", "￥150元", "7.5折"},
+        {R"("marketPrice":"+2e2","sellingPrice":"1.5e2")", "￥+2e2", "￥1.5e2", "7.5折"},
+        {R"("marketPrice":"0x10","sellingPrice":"150")", "￥0x10", "￥150", "0折"},
+        {R"("marketPrice":"inf","sellingPrice":"150")", "￥inf", "￥150", "0折"},
+        {R"("marketPrice":"200","sellingPrice":"0x10")", "￥200", "￥0x10", "0.0折"},
+        // Numbers as their plain decimals.
+        {R"("marketPrice":1e20,"sellingPrice":150)", "￥100000000000000000000", "￥150", "0.0折"},
+        {R"("marketPrice":200,"sellingPrice":1e20)", "￥200", "￥100000000000000000000", "5000000000000000000.0折"},
+        {R"("marketPrice":9223372036854775808,"sellingPrice":2e-7)", "￥9223372036854775808", "￥0.0000002", "0.0折"},
+        {R"("marketPrice":200,"sellingPrice":-1e20)", "￥200", "￥-100000000000000000000", "-5000000000000000000.0折"},
     };
-    std::vector<std::string> hotels;
-    for (const auto& c : cases) hotels.push_back(c.product);
-    service.reply("recommend/recommendList", recommendation(hotels));
-    open();
-    auto block = hotSale();
-    ASSERT_TRUE(block);
-    for (size_t i = 0; i < std::size(cases); ++i) {
-        SCOPED_TRACE(cases[i].product);
-        // The product's item as shown: its title, the struck-through market price, the price and
-        // the discount.
-        auto title = d.find("H" + std::to_string(i + 1));
-        ASSERT_TRUE(title) << d.describe();
-        auto item = d.within(title->superview());
-        // The struck-through market price lies below the price: the second of two equal texts.
-        const bool same = std::string(cases[i].market) == cases[i].selling;
-        auto market = item.findNth(cases[i].market, same ? 1 : 0);
-        ASSERT_TRUE(market) << d.describe();
-        EXPECT_TRUE(std::dynamic_pointer_cast<ITGCenterLineLabel>(market)) << "the market price is struck through";
-        auto selling = item.findNth(cases[i].selling, 0);
-        ASSERT_TRUE(selling);
-        EXPECT_FALSE(std::dynamic_pointer_cast<ITGCenterLineLabel>(selling));
-        EXPECT_TRUE(item.sees(cases[i].discount));
+    // Five products a page: as many items as the screen shows at once.
+    constexpr size_t kShown = 5;
+    for (size_t first = 0; first < std::size(cases); first += kShown) {
+        const size_t count = std::min(kShown, std::size(cases) - first);
+        std::vector<std::string> hotels;
+        for (size_t i = 0; i < count; ++i) hotels.push_back(cases[first + i].product);
+        service.reply("recommend/recommendList", recommendation(hotels));
+        open();
+        auto block = hotSale();
+        ASSERT_TRUE(block);
+        for (size_t i = 0; i < count; ++i) {
+            const Case& c = cases[first + i];
+            SCOPED_TRACE(c.product);
+            // The product's item as shown: its title, the struck-through market price, the price
+            // and the discount.
+            auto title = d.find("H" + std::to_string(i + 1));
+            ASSERT_TRUE(title) << d.describe();
+            auto item = d.within(title->superview());
+            // The struck-through market price lies below the price: the second of two equal texts.
+            const bool same = std::string(c.market) == c.selling;
+            auto market = item.findNth(c.market, same ? 1 : 0);
+            ASSERT_TRUE(market) << d.describe();
+            EXPECT_TRUE(std::dynamic_pointer_cast<ITGCenterLineLabel>(market)) << "the market price is struck through";
+            auto selling = item.findNth(c.selling, 0);
+            ASSERT_TRUE(selling);
+            EXPECT_FALSE(std::dynamic_pointer_cast<ITGCenterLineLabel>(selling));
+            EXPECT_TRUE(item.sees(c.discount)) << d.describe();
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // The points of the home pane, shown as the service wrote them: the points the login keeps (with
 // the cash it keeps beside them) and the balance of the points query. No reader takes them for a
-// number and writes that number back ("10.50" stays "10.50", "1e3" stays "1e3").
+// number and writes that number back ("10.50" stays "10.50", "1e3" stays "1e3"); a JSON number is
+// its plain decimal (1e20 "100000000000000000000", 2e-7 "0.0000002").
 #include "app/PanesFixture.h"
 
 #include "account/LoginView.h"
@@ -55,6 +56,13 @@ TEST_F(IntegerAmounts, HomeReaders) {
         {Reader::LoginKept, R"("300元")", "300元", "300元"},
         {Reader::LoginKept, R"("+10")", "+10", "+10"},
         {Reader::LoginKept, R"("100000001")", "100000001", "100000001"},
+        // A number as its plain decimal, every digit, no exponent.
+        {Reader::LoginKept, "1e20", "100000000000000000000", "100000000000000000000"},
+        {Reader::LoginKept, "2e15", "2000000000000000", "2000000000000000"},
+        {Reader::LoginKept, "9223372036854775808", "9223372036854775808", "9223372036854775808"},
+        {Reader::LoginKept, "1e39", "999999999999999939709166371603178586112", "999999999999999939709166371603178586112"},
+        {Reader::LoginKept, "2e-7", "0.0000002", "0.0000002"},
+        {Reader::LoginKept, "-1e20", "-100000000000000000000", "-100000000000000000000"},
         // A balance that is no plain decimal within the ceiling (the points service's own reader)
         // keeps the one kept before ("1200").
         {Reader::Queried, R"("10.555")", "10.555", ""},
@@ -66,6 +74,13 @@ TEST_F(IntegerAmounts, HomeReaders) {
         {Reader::Queried, R"("+10")", "1200", ""},
         {Reader::Queried, R"("100000000")", "100000000", ""},
         {Reader::Queried, R"("100000001")", "1200", ""},
+        {Reader::Queried, "300", "300", ""},
+        {Reader::Queried, "1e20", "1200", ""},
+        {Reader::Queried, "2e15", "1200", ""},
+        {Reader::Queried, "9223372036854775808", "1200", ""},
+        {Reader::Queried, "1e39", "1200", ""},
+        {Reader::Queried, "2e-7", "0.0000002", ""},
+        {Reader::Queried, "-1e20", "1200", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(names[int(c.reader)]) + ": " + c.value);

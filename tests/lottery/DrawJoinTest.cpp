@@ -10,6 +10,7 @@
 #include "core/Amounts.h"
 #include "core/NotificationManager.h"
 #include "support/HostileInput.h"
+#include "support/Notices.h"
 #include "platform/ui/Label.h"
 #include "support/ViewTree.h"
 #include "widgets/EaseLoadingView.h"
@@ -233,9 +234,9 @@ TEST_F(DrawJoin, TheCardNamesThePointsAndOnlyItsConfirmationJoins) {
 }
 
 // A participation costs the integer value of its points, a cost: one whose cost reads 0 is not
-// bought at any count (no card, no prompt, no join posted, no success); one past the ceiling is
-// more than any balance (the shortage prompt, nothing posted); any other is spent by its leading
-// whole points, whatever follows them.
+// bought at any count (no card, no prompt, no join posted, no success: the alert "暂不能参与" says
+// so); one past the ceiling, as a text or as a number, is more than any balance (the shortage
+// prompt, nothing posted); any other is spent by its leading whole points, whatever follows them.
 TEST_F(DrawJoin, ADrawCostsTheIntegerValueOfItsPointsAndOneReadingZeroIsNotJoined) {
     service.reply(kJoin, harness::okReply());
     const std::string kNotJoined = "", kShort = "short";
@@ -244,10 +245,12 @@ TEST_F(DrawJoin, ADrawCostsTheIntegerValueOfItsPointsAndOneReadingZeroIsNotJoine
         {"10.5", "30"},        {R"("0.001")", kNotJoined}, {R"("-0")", kNotJoined}, {R"("0")", kNotJoined},
         {"null", kNotJoined},  {"true", kNotJoined},   {"[936]", kNotJoined},   {"{}", kNotJoined},
         {R"({"a":1})", kNotJoined}, {R"("9 36")", "27"}, {R"("936abc")", kShort}, {R"("1e39")", "3"},
-        {"1e39", "3"},         {R"("1e309")", "3"},    {"9223372036854775808", "27"},  // sent as 9.22…e+18
+        {"1e39", kShort},      {R"("1e309")", "3"},    {"9223372036854775808", kShort},
         {R"("NaN")", kNotJoined}, {R"("12 40")", "36"}, {R"("")", kNotJoined},  {R"("-936")", kNotJoined},
         {R"("+12")", "36"},    {R"(" 12")", "36"},     {R"("0.60")", kNotJoined}, {R"("100000001")", kShort},
         {R"("333")", "999"},   {R"("334")", kShort},  // 3 × 334 is 1002, 2 past the balance
+        {"1e20", kShort},      {"2e-7", kNotJoined},   {"-1e20", kNotJoined},   {R"("－10")", kNotJoined},
+        {R"("３００")", kNotJoined},
     };
     for (const auto& hostile : harness::hostileAmounts()) EXPECT_TRUE(cases.count(hostile)) << hostile << " has no row";
     for (const auto& [once, spent] : cases) {
@@ -261,7 +264,14 @@ TEST_F(DrawJoin, ADrawCostsTheIntegerValueOfItsPointsAndOneReadingZeroIsNotJoine
         if (spent == kNotJoined || spent == kShort) {
             EXPECT_FALSE(cardLabel()) << d.describe();
             EXPECT_EQ(d.sees("您的账户积分不足，无法完成本次抽奖"), spent != kNotJoined) << "short only of a cost";
-            EXPECT_FALSE(harness::frontAlert().shown) << harness::frontAlert().message;
+            // Not joined: the lottery screens' one-button alert says so, and no notice (with its icon)
+            // shows.
+            const auto alert = harness::frontAlert();
+            EXPECT_EQ(alert.message, spent == kNotJoined ? "暂不能参与" : "");
+            if (alert.shown) {
+                EXPECT_EQ(alert.title + " " + alert.buttons.at(0), "提示 确定");
+            }
+            EXPECT_TRUE(harness::noticesShown(d).empty());
             EXPECT_EQ(service.requestCount(kJoin), joins);
             EXPECT_FALSE(d.seesContaining("成功参与抽奖"));
             if (cardLabel()) tapAndWait("取消");
@@ -291,7 +301,7 @@ TEST_F(DrawJoin, TheParticipationsOpenBoundAJoinByTheirIntegerValue) {
         {R"("2")", NoneOpen},      {R"("0")", NoneOpen},      {R"("1240.9")", Joined},    {R"("0.001")", NoneOpen},
         {R"("-0")", NoneOpen},     {"null", NoneOpen},        {"true", NoneOpen},         {"[936]", NoneOpen},
         {"{}", NoneOpen},          {R"({"a":1})", NoneOpen},  {R"("9 36")", Joined},      {R"("936abc")", Joined},
-        {R"("1e39")", NoneOpen},   {"1e39", NoneOpen},        {R"("1e309")", NoneOpen},   {"9223372036854775808", Joined},
+        {R"("1e39")", NoneOpen},   {"1e39", Joined},          {R"("1e309")", NoneOpen},   {"9223372036854775808", Joined},
         {R"("NaN")", NoneOpen},    {R"("12 40")", Joined},    {R"("")", NoneOpen},        {R"("-936")", NoneOpen},
         {R"("+12")", Joined},      {R"(" 12")", Joined},      {R"("0.60")", NoneOpen},    {R"("3人次")", Joined},
     };

@@ -1,7 +1,8 @@
 // Every points figure of the envelopes, fed with decimals, below zero, empty, after a blank, before
-// a unit, with an exponent, with a plus sign and past the ceiling: shown as the service wrote it
-// ("%@积分"), worth the yuan of its integer value (the leading digits after blanks and a sign), and
-// a balance counted by its integer value, 0 past the ceiling.
+// a unit, with an exponent, with a plus sign and past the ceiling, as a text and as a JSON number
+// (huge, tiny, below zero, past a long): shown as the service wrote it ("%@积分", a number as its
+// plain decimal), worth the yuan of its integer value (the leading digits after blanks and a sign),
+// and a balance counted by its integer value, 0 past the ceiling.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -145,6 +146,13 @@ TEST_F(IntegerAmounts, EnvelopeReaders) {
         {"totalRedPckAmount (list header)", R"("1e3")", "1e3积分约值0.00元"},
         {"totalRedPckAmount (list header)", R"("+10")", "+10积分约值0.02元"},
         {"totalRedPckAmount (list header)", R"("100000001")", "100000001积分约值0.00元"},
+        {"totalRedPckAmount (list header)", "1000", "1000积分约值2.00元"},
+        {"totalRedPckAmount (list header)", "1e20", "100000000000000000000积分约值0.00元"},
+        {"totalRedPckAmount (list header)", "2e15", "2000000000000000积分约值0.00元"},
+        {"totalRedPckAmount (list header)", "9223372036854775808", "9223372036854775808积分约值0.00元"},
+        {"totalRedPckAmount (list header)", "1e39", "999999999999999939709166371603178586112积分约值0.00元"},
+        {"totalRedPckAmount (list header)", "2e-7", "0.0000002积分约值0.00元"},
+        {"totalRedPckAmount (list header)", "-1e20", "-100000000000000000000积分约值0.00元"},
         {"get_amount (received row)", R"("10.555")", "10.555积分"},
         {"get_amount (received row)", R"("-10")", "-10积分"},
         {"get_amount (received row)", R"("")", "积分"},
@@ -167,6 +175,13 @@ TEST_F(IntegerAmounts, EnvelopeReaders) {
         {"get_amount (detail header)", R"("1e3")", "1e3积分约值0.00元"},
         {"get_amount (detail header)", R"("+10")", "+10积分约值0.02元"},
         {"get_amount (detail header)", R"("100000000")", "100000000积分约值200000.00元"},
+        {"get_amount (detail header)", "100000000", "100000000积分约值200000.00元"},
+        {"get_amount (detail header)", "1e20", "100000000000000000000积分约值0.00元"},
+        {"get_amount (detail header)", "2e15", "2000000000000000积分约值0.00元"},
+        {"get_amount (detail header)", "9223372036854775808", "9223372036854775808积分约值0.00元"},
+        {"get_amount (detail header)", "1e39", "999999999999999939709166371603178586112积分约值0.00元"},
+        {"get_amount (detail header)", "2e-7", "0.0000002积分约值0.00元"},
+        {"get_amount (detail header)", "-1e20", "-100000000000000000000积分约值0.00元"},
         {"redpt_amount (detail header, sent)", R"("10.555")", "10.555积分约值0.02元"},
         {"redpt_amount (detail header, sent)", R"("-10")", "-10积分约值0.00元"},
         {"redpt_amount (detail header, sent)", R"("")", "0积分约值0.00元"},
@@ -188,6 +203,13 @@ TEST_F(IntegerAmounts, EnvelopeReaders) {
         {"residueAmount, redpt_amount (summary line)", R"("300元")", "   已领取3/5个红包 共300元/300元积分"},
         {"residueAmount, redpt_amount (summary line)", R"("1e3")", "   已领取3/5个红包 共1e3/1e3积分"},
         {"residueAmount, redpt_amount (summary line)", R"("+10")", "   已领取3/5个红包 共+10/+10积分"},
+        {"residueAmount, redpt_amount (summary line)", "1e20",
+         "   已领取3/5个红包 共100000000000000000000/100000000000000000000积分"},
+        {"residueAmount, redpt_amount (summary line)", "9223372036854775808",
+         "   已领取3/5个红包 共9223372036854775808/9223372036854775808积分"},
+        {"residueAmount, redpt_amount (summary line)", "2e-7", "   已领取3/5个红包 共0.0000002/0.0000002积分"},
+        {"residueAmount, redpt_amount (summary line)", "-1e20",
+         "   已领取3/5个红包 共-100000000000000000000/-100000000000000000000积分"},
         {"usable_score (form)", R"("1000.555")", "sent"},
         {"usable_score (form)", R"("10.555")", shortOf + "990}"},
         {"usable_score (form)", R"("-10")", shortOf + "1000}"},
@@ -201,6 +223,13 @@ TEST_F(IntegerAmounts, EnvelopeReaders) {
         {"usable_score (form)", R"("999")", shortOf + "1}"},
         {"usable_score (form)", R"("100000000")", "sent"},
         {"usable_score (form)", R"("100000001")", shortOf + "1000}"},
+        {"usable_score (form)", "1000", "sent"},
+        {"usable_score (form)", "1e20", shortOf + "1000}"},
+        {"usable_score (form)", "2e15", shortOf + "1000}"},
+        {"usable_score (form)", "9223372036854775808", shortOf + "1000}"},
+        {"usable_score (form)", "1e39", shortOf + "1000}"},
+        {"usable_score (form)", "2e-7", shortOf + "1000}"},
+        {"usable_score (form)", "-1e20", shortOf + "1000}"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.reader) + " " + row.value);

@@ -1,7 +1,8 @@
 // Every amount the wallet and the feedback lists count by its integer value (the leading decimal
 // integer after blanks and a sign; 0 below zero and past the ceiling) or show as the service wrote
 // it, fed the same texts: more decimals, below zero, empty, a blank or a unit around the number, an
-// exponent, a plus sign, and one past the ceiling.
+// exponent, a plus sign, and one past the ceiling; and the JSON numbers a reply may carry instead
+// (huge, tiny, below zero, past a long), shown as their plain decimal and counted by its value.
 #include "wallet/FeedbackFixture.h"
 
 namespace wallet_test {
@@ -27,7 +28,7 @@ const char* nameOf(Reader reader) {
 
 class IntegerAmounts : public FeedbackTest {
 protected:
-    std::string observe(Reader reader, const std::string& sent) {
+    std::string observe(Reader reader, const pf::Value& sent) {
         switch (reader) {
         case Reader::Points:
         case Reader::PointsWorth:
@@ -35,9 +36,9 @@ protected:
             logIn("M1");
             defaults().setString("firstLoad", "NO");
             service.reply("score/queryScore", harness::replyWithData("1000", pf::Value::makeDict({
-                                                  {"usable_score", reader == Reader::Cash ? std::string("1250") : sent}})));
+                                                  {"usable_score", reader == Reader::Cash ? pf::Value("1250") : sent}})));
             service.reply("wallet/getWalletMoney", harness::replyWithData("1000", pf::Value::makeDict({
-                                                       {"bamances", reader == Reader::Cash ? sent : std::string("36.5")}})));
+                                                       {"bamances", reader == Reader::Cash ? sent : pf::Value("36.5")}})));
             openWallet();
             // The summary's amounts: "<points>积分", "相当于<yuan>元现金", "<cash>元".
             for (const auto& text : d.visibleTexts()) {
@@ -72,6 +73,8 @@ TEST_F(IntegerAmounts, WalletReaders) {
         Reader reader;
         const char* sent;
         const char* seen;
+        bool number = false;  // the reply carries the value as a JSON number, `sent` its JSON
+        pf::Value value() const { return number ? harness::json(sent) : pf::Value(sent); }
     } cases[] = {
         {Reader::Points, "10.555", "10.555积分"},
         {Reader::Points, "-10", "-10积分"},
@@ -107,10 +110,38 @@ TEST_F(IntegerAmounts, WalletReaders) {
         {Reader::FeedbackReward, "+10", "已奖励积分 ++10"},
         {Reader::FeedbackReward, "0.9", "(no note)"},
         {Reader::FeedbackReward, "100000001", "(no note)"},
+        {Reader::Points, "1250", "1250积分", true},
+        {Reader::Points, "1e20", "100000000000000000000积分", true},
+        {Reader::Points, "2e15", "2000000000000000积分", true},
+        {Reader::Points, "9223372036854775808", "9223372036854775808积分", true},
+        {Reader::Points, "1e39", "999999999999999939709166371603178586112积分", true},
+        {Reader::Points, "2e-7", "0.0000002积分", true},
+        {Reader::Points, "-1e20", "-100000000000000000000积分", true},
+        {Reader::PointsWorth, "1250", "相当于2.50元现金", true},
+        {Reader::PointsWorth, "1e20", "相当于0元现金", true},
+        {Reader::PointsWorth, "2e15", "相当于0元现金", true},
+        {Reader::PointsWorth, "9223372036854775808", "相当于0元现金", true},
+        {Reader::PointsWorth, "1e39", "相当于0元现金", true},
+        {Reader::PointsWorth, "2e-7", "相当于0元现金", true},
+        {Reader::PointsWorth, "-1e20", "相当于0元现金", true},
+        {Reader::Cash, "36.5", "36.5元", true},
+        {Reader::Cash, "1e20", "100000000000000000000元", true},
+        {Reader::Cash, "2e15", "2000000000000000元", true},
+        {Reader::Cash, "9223372036854775808", "9223372036854775808元", true},
+        {Reader::Cash, "1e39", "999999999999999939709166371603178586112元", true},
+        {Reader::Cash, "2e-7", "0.0000002元", true},
+        {Reader::Cash, "-1e20", "-100000000000000000000元", true},
+        {Reader::FeedbackReward, "300", "已奖励积分 +300", true},
+        {Reader::FeedbackReward, "1e20", "(no note)", true},
+        {Reader::FeedbackReward, "2e15", "(no note)", true},
+        {Reader::FeedbackReward, "9223372036854775808", "(no note)", true},
+        {Reader::FeedbackReward, "1e39", "(no note)", true},
+        {Reader::FeedbackReward, "2e-7", "(no note)", true},
+        {Reader::FeedbackReward, "-1e20", "(no note)", true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(nameOf(c.reader)) + " fed \"" + c.sent + "\"");
-        EXPECT_EQ(observe(c.reader, c.sent), c.seen) << d.describe();
+        SCOPED_TRACE(std::string(nameOf(c.reader)) + " fed " + c.value().toJson());
+        EXPECT_EQ(observe(c.reader, c.value()), c.seen) << d.describe();
         nav->popToRootViewController(false);
         d.pump(1);
     }

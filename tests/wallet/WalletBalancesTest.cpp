@@ -69,7 +69,9 @@ TEST_F(WalletTest, PointsShowAsWrittenAndAreWorthTheirIntegerValue) {
     } cases[] = {
         {R"("1240.9")", "1240.9", "相当于2.48元现金"},  {R"("0.60")", "0.60", "相当于0元现金"},
         {R"("-936")", "-936", "相当于0元现金"},         {R"("1e39")", "1e39", "相当于0.00元现金"},
-        {"1e39", "1e+39", "相当于0.00元现金"},          {R"("NaN")", "NaN", "相当于0元现金"},
+        // A number shows as its plain decimal, and past the ceiling it is worth nothing.
+        {"1e39", "999999999999999939709166371603178586112", "相当于0元现金"},
+        {R"("NaN")", "NaN", "相当于0元现金"},
         {R"("9 36")", "9 36", "相当于0.02元现金"},      {R"("+12")", "+12", "相当于0.02元现金"},
         {R"("1500积分")", "1500积分", "相当于3.00元现金"}, {R"("100000000")", "100000000", "相当于200000.00元现金"},
         {R"("100000001")", "100000001", "相当于0元现金"}, {R"("")", "0", "相当于0元现金"},
@@ -106,7 +108,7 @@ TEST_F(WalletTest, TheCashBalanceIsTheAcceptedBamances) {
         {"zeros before it", harness::okReply(R"({"bamances":"00012"})"), "00012元"},
         {"fen alone", harness::okReply(R"({"bamances":"000.50"})"), "000.50元"},
         {"an exponent", harness::okReply(R"({"bamances":"1e39"})"), "1e39元"},
-        {"a number past any sum", harness::okReply(R"({"bamances":1e39})"), "1e+39元"},
+        {"a number past any sum", harness::okReply(R"({"bamances":1e39})"), "999999999999999939709166371603178586112元"},
         {"a blank inside", harness::okReply(R"({"bamances":"9 36"})"), "9 36元"},
         {"past the ceiling", harness::okReply(R"({"bamances":"100000001"})"), "100000001元"},
         {"NaN", harness::okReply(R"({"bamances":"NaN"})"), "NaN元"},

@@ -1,8 +1,8 @@
 #include "community/trends/ZqvTrendModel.h"
 
 #include <cfloat>
-#include <cstdlib>
 
+#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Font.h"
@@ -47,12 +47,9 @@ std::shared_ptr<ZqvTrendModel> ZqvTrendModel::make(const pf::Value& dictionary, 
 }
 
 std::string ZqvTrendModel::returnDistance(const pf::Value& metres) {
-    double d = 0;
-    if (metres.isNumber()) {
-        d = metres.toDouble();
-    } else if (metres.isString()) {
-        d = std::strtod(metres.asString().c_str(), nullptr);
-    }
+    // The metres by their float value, a text as written and a number as its plain decimal
+    // (" 1500" 1500, "1500米" 1500, "0x10" 0, "inf" 0); anything else 0.
+    const double d = Amounts::realValue(Amounts::sentText(metres));
     if (d < 1000) return "<1km";
     if (d <= 1000000) return pf::format("%.0fkm", d / 1000);
     return ">1000km";

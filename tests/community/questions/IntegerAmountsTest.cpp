@@ -3,7 +3,8 @@
 // is held to, and the reward typed, which is checked and sent as one figure. Each is the decimal
 // integer the text starts with after blanks and a sign ("10.555" 10, " 300" and "300元" 300, "1e3"
 // 1), 0 below zero; usable points past the ceiling count 0, a reward past it is more than any
-// balance.
+// balance. A reply's figure may also be a JSON number (huge, tiny, below zero, past a long), read
+// as the plain decimal it is.
 #include "../CommunityFixture.h"
 
 #include "base/screens/PointsScreens.h"
@@ -88,6 +89,10 @@ TEST_F(IntegerAmounts, CommunityReaders) {
         long figure;  // the rows: the integer value the row acts on
         const char* outcome = "";  // the composer: what "发布" leads to (`outcome`)
         const char* typed = "";  // what the reward field holds once the value is typed
+        bool number = false;     // the reply carries the value as a JSON number, `value` its JSON
+        // The value as the reply carries it, and as it reads written out.
+        Value sent() const { return number ? json(value) : Value(value); }
+        std::string written() const { return sent().toString(); }
     } cases[] = {
         // The reward of an own question (`xsScore`): below 1 the plain title, else "+<as written> ".
         {Reader::OwnQuestionRow, "10.555", 10},
@@ -100,6 +105,13 @@ TEST_F(IntegerAmounts, CommunityReaders) {
         {Reader::OwnQuestionRow, "1", 1},
         {Reader::OwnQuestionRow, "0.99", 0},
         {Reader::OwnQuestionRow, "100000001", 0},
+        {Reader::OwnQuestionRow, "300", 300, "", "", true},
+        {Reader::OwnQuestionRow, "1e20", 0, "", "", true},
+        {Reader::OwnQuestionRow, "2e15", 0, "", "", true},
+        {Reader::OwnQuestionRow, "9223372036854775808", 0, "", "", true},
+        {Reader::OwnQuestionRow, "1e39", 0, "", "", true},
+        {Reader::OwnQuestionRow, "2e-7", 0, "", "", true},
+        {Reader::OwnQuestionRow, "-1e20", 0, "", "", true},
         // The reward of an edited question: below 1 no reward area, else " <as written>积分".
         {Reader::EditedQuestion, "10.555", 10},
         {Reader::EditedQuestion, "-10", 0},
@@ -110,6 +122,11 @@ TEST_F(IntegerAmounts, CommunityReaders) {
         {Reader::EditedQuestion, "+10", 10},
         {Reader::EditedQuestion, "1", 1},
         {Reader::EditedQuestion, "0.99", 0},
+        {Reader::EditedQuestion, "300", 300, "", "", true},
+        {Reader::EditedQuestion, "1e20", 0, "", "", true},
+        {Reader::EditedQuestion, "9223372036854775808", 0, "", "", true},
+        {Reader::EditedQuestion, "2e-7", 0, "", "", true},
+        {Reader::EditedQuestion, "-1e20", 0, "", "", true},
         // The usable points (`usable_score`) against a reward of 301: short by 301 less them.
         {Reader::UsablePoints, "10.555", 0, "top-up 291"},
         {Reader::UsablePoints, "-10", 0, "top-up 301"},
@@ -120,6 +137,13 @@ TEST_F(IntegerAmounts, CommunityReaders) {
         {Reader::UsablePoints, "+10", 0, "top-up 291"},
         {Reader::UsablePoints, "301", 0, "sent 301"},
         {Reader::UsablePoints, "100000001", 0, "top-up 301"},
+        {Reader::UsablePoints, "301", 0, "sent 301", "", true},
+        {Reader::UsablePoints, "1e20", 0, "top-up 301", "", true},
+        {Reader::UsablePoints, "2e15", 0, "top-up 301", "", true},
+        {Reader::UsablePoints, "9223372036854775808", 0, "top-up 301", "", true},
+        {Reader::UsablePoints, "1e39", 0, "top-up 301", "", true},
+        {Reader::UsablePoints, "2e-7", 0, "top-up 301", "", true},
+        {Reader::UsablePoints, "-1e20", 0, "top-up 301", "", true},
         // The reward typed against 300 usable points (a third decimal is refused as it is typed):
         // 100 or less is refused, more than 300 is short, else it is sent as the figure checked.
         {Reader::TypedReward, "10.555", 0, "refused", "10.55"},
@@ -137,16 +161,16 @@ TEST_F(IntegerAmounts, CommunityReaders) {
         {Reader::TypedReward, "99999999999999999999", 0, "top-up 99999701", "99999999999999999999"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(names[int(c.reader)]) + ": \"" + c.value + "\"");
+        SCOPED_TRACE(std::string(names[int(c.reader)]) + ": " + c.sent().toJson());
         nav->popToRootViewController(false);
         d.pump(1);
         const size_t savesBefore = service.requestCount(kSaveQuestion);
         switch (c.reader) {
             case Reader::OwnQuestionRow: {
                 service.reply(kQuestionList,
-                              rowsReply({question("Q1", Value::makeDict({{"memberId", "M1"}, {"xsScore", c.value}}))}));
+                              rowsReply({question("Q1", Value::makeDict({{"memberId", "M1"}, {"xsScore", c.sent()}}))}));
                 push(Router::screen(Routes::kMemberQuestions, {.isMyCommunity = true}), 1);
-                const std::string rewarded = std::string("+") + c.value + " 问题Q1";
+                const std::string rewarded = "+" + c.written() + " 问题Q1";
                 EXPECT_EQ(d.seesContaining(rewarded), c.figure >= 1) << d.describe();
                 EXPECT_EQ(d.sees("问题Q1"), c.figure < 1) << "the plain title";
                 break;
@@ -154,15 +178,15 @@ TEST_F(IntegerAmounts, CommunityReaders) {
             case Reader::EditedQuestion: {
                 auto composer = std::make_shared<ZQPublishQuesetionViewController>();
                 composer->setQuestionModel(ZqvQuestionListModel::fromDictionary(
-                    Value::makeDict({{"qtId", "Q8"}, {"questionTitle", "#海口#吃什么好"}, {"xsScore", c.value}})));
+                    Value::makeDict({{"qtId", "Q8"}, {"questionTitle", "#海口#吃什么好"}, {"xsScore", c.sent()}})));
                 composer->setIsFromEdit(true);
                 push(composer, 1);
                 EXPECT_EQ(d.sees("我要悬赏"), c.figure >= 1);
-                EXPECT_EQ(d.sees(std::string(" ") + c.value + "积分"), c.figure >= 1);
+                EXPECT_EQ(d.sees(" " + c.written() + "积分"), c.figure >= 1);
                 break;
             }
             case Reader::UsablePoints: {
-                service.reply(kPointsQuery, reply("1000", Value::makeDict({{"usable_score", c.value}})));
+                service.reply(kPointsQuery, reply("1000", Value::makeDict({{"usable_score", c.sent()}})));
                 compose("301");
                 EXPECT_EQ(outcome(savesBefore), c.outcome);
                 break;

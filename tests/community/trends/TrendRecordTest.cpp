@@ -29,7 +29,12 @@ TEST_F(TrendRecord, CreationTimeDistanceAndStatusBecomeTheirTexts) {
     }
     const std::vector<std::pair<Value, std::string>> distances = {
         {Value("999.9"), "<1km"}, {Value("1000"), "1km"},       {Value(1500), "2km"},    {Value("1000000"), "1000km"},
-        {Value("1000001"), ">1000km"}, {Value(), "<1km"},       {Value("far"), "<1km"}};
+        {Value("1000001"), ">1000km"}, {Value(), "<1km"},       {Value("far"), "<1km"},
+        // The metres' float value: blanks, a sign, an exponent and a unit after them read; no
+        // hexadecimal, infinity or not-a-number; a number by its plain decimal.
+        {Value(" 1500"), "2km"},       {Value("1500米"), "2km"},  {Value("+1.5e3"), "2km"}, {Value("0x10000"), "<1km"},
+        {Value("inf"), "<1km"},        {Value("nan"), "<1km"},    {json("1e20"), ">1000km"}, {json("2e-7"), "<1km"},
+        {json("-1e20"), "<1km"},       {json("1e6"), "1000km"}};
     for (const auto& [raw, shown] : distances) {
         Value fields = Value::makeDict();
         if (!raw.isNil()) fields.set("distance", raw);
