@@ -270,11 +270,21 @@ void payAgain(const pf::Value& dictionary) {
         const int64_t once = LotteryDetailTexts::pointsOfOne(draw->onceIntegral);
         if (once < 0 || once > kCeiling + 1 || once != Amounts::requiredValue(draw->onceIntegral)) std::abort();
         // The points still to gather are "0", the total's own text, or total − gathered by their
-        // integer values.
+        // integer values (0 below zero), worked out exactly however long they are.
         const std::string left = LotteryDetailTexts::pointsStillToGather(draw->integral, draw->gatherIntegral);
-        if (left != "0" && left != draw->integral &&
-            left != LotteryDetailTexts::decimal(Amounts::integerValue(draw->integral) -
-                                                Amounts::integerValue(draw->gatherIntegral))) {
+        const long total = std::max(0L, referenceLeading(draw->integral));
+        const long gathered = std::max(0L, referenceLeading(draw->gatherIntegral));
+        constexpr long kMost = std::numeric_limits<long>::max();
+        if (!draw->integral.empty() && !draw->gatherIntegral.empty() && total != kMost && gathered != kMost &&
+            left != std::to_string(total - gathered)) {
+            std::abort();
+        }
+        if (left.empty() || (left != draw->integral && left.find_first_not_of("-0123456789") != std::string::npos)) {
+            std::abort();
+        }
+        // What is open by points: nothing when the total or the points gathered pass the ceiling.
+        const int64_t openByPoints = LotteryDetailTexts::openByPoints(draw->integral, draw->gatherIntegral, 10);
+        if ((total > kCeiling || gathered > kCeiling) ? openByPoints != 0 : openByPoints > std::max(0L, total - gathered) / 10) {
             std::abort();
         }
         // The participations still open are the integer value of their text.

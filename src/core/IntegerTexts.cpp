@@ -1,4 +1,4 @@
-#include "orders/IntegerTexts.h"
+#include "core/IntegerTexts.h"
 
 #include <algorithm>
 

@@ -4,6 +4,7 @@
 
 #include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
+#include "core/IntegerTexts.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/TextMetrics.h"
@@ -61,30 +62,12 @@ std::string pointsDigits(const std::string& text) {
     return Amounts::leadingInteger(text) <= 0 ? "0" : Amounts::integerText(text);
 }
 
-// a − b of two texts of digits without leading zeros, however long, with a "-" when b is larger.
-std::string digitsDifference(const std::string& a, const std::string& b) {
-    const bool negative = a.size() < b.size() || (a.size() == b.size() && a < b);
-    const std::string& larger = negative ? b : a;
-    const std::string& smaller = negative ? a : b;
-    std::string digits(larger.size(), '0');
-    int borrow = 0;
-    for (size_t i = 0; i < larger.size(); ++i) {
-        const size_t at = larger.size() - 1 - i;
-        int digit = (larger[at] - '0') - borrow - (i < smaller.size() ? smaller[smaller.size() - 1 - i] - '0' : 0);
-        borrow = digit < 0 ? 1 : 0;
-        digits[at] = char('0' + digit + 10 * borrow);
-    }
-    const size_t first = std::min(digits.find_first_not_of('0'), digits.size() - 1);
-    digits.erase(0, first);
-    return negative && digits != "0" ? "-" + digits : digits;
-}
-
 }  // namespace
 
 std::string pointsStillToGather(const std::string& integral, const std::string& gatherIntegral) {
     if (integral.empty()) return "0";
     if (gatherIntegral.empty()) return integral;
-    return digitsDifference(pointsDigits(integral), pointsDigits(gatherIntegral));
+    return IntegerTexts::difference(pointsDigits(integral), pointsDigits(gatherIntegral));
 }
 
 std::string winnerLine(const std::string& name, const std::string& mobile) {
