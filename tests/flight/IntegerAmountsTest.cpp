@@ -525,12 +525,12 @@ TEST_F(IntegerAmounts, FlightReaders) {
         {Reader::RewardPoints, "1e3", ""},
         {Reader::RewardPoints, "+10", ""},
         {Reader::HotelPaidAmount, "10.555", "订单号:TH1    已付金额:11元 / 您的奖励积分100将于2月1日充值到你的账户"},
-        {Reader::HotelPaidAmount, "-10", "订单号:TH1    已付金额:0元 / "},
+        {Reader::HotelPaidAmount, "-10", "订单号:TH1    已付金额:-10元 / "},
         {Reader::HotelPaidAmount, "", "订单号:TH1    已付金额:0元 / "},
-        {Reader::HotelPaidAmount, " 300", "订单号:TH1    已付金额:0元 / 您的奖励积分100将于2月1日充值到你的账户"},
-        {Reader::HotelPaidAmount, "300元", "订单号:TH1    已付金额:0元 / 您的奖励积分100将于2月1日充值到你的账户"},
-        {Reader::HotelPaidAmount, "1e3", "订单号:TH1    已付金额:0元 / 您的奖励积分100将于2月1日充值到你的账户"},
-        {Reader::HotelPaidAmount, "+10", "订单号:TH1    已付金额:0元 / 您的奖励积分100将于2月1日充值到你的账户"},
+        {Reader::HotelPaidAmount, " 300", "订单号:TH1    已付金额:300元 / 您的奖励积分100将于2月1日充值到你的账户"},
+        {Reader::HotelPaidAmount, "300元", "订单号:TH1    已付金额:300元 / 您的奖励积分100将于2月1日充值到你的账户"},
+        {Reader::HotelPaidAmount, "1e3", "订单号:TH1    已付金额:1000元 / 您的奖励积分100将于2月1日充值到你的账户"},
+        {Reader::HotelPaidAmount, "+10", "订单号:TH1    已付金额:10元 / 您的奖励积分100将于2月1日充值到你的账户"},
     };
     for (const auto& row : rows) {
         static const char* const kNames[] = {"calendar price", "strip prices", "price sorts", "cheapest card",
