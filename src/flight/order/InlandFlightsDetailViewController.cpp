@@ -610,13 +610,9 @@ PCMNWE::FlightOrderParameters InlandFlightsDetailViewController::requestDictiona
 
 void InlandFlightsDetailViewController::sendOrderRequest(const PCMNWE::FlightOrderParameters& parameters) {
     // No order goes out with an amount below zero (a fare of the reply among them): refused as a
-    // negative price is, and nothing is posted; nor with a total past the ceiling.
+    // negative price is, and nothing is posted.
     if (parameters.anyBelowZero()) {
         showFormAlert(kNegativePrice, "确定");
-        return;
-    }
-    if (pricing_.totalPastCeiling()) {
-        showErrorMessageAlert(kOrderFailed);
         return;
     }
     ProgressOverlayPCM::showMessagePCM(kOrderBusy);
