@@ -46,6 +46,7 @@ enum class Reader {
     CardOf500,        // the economy card of a flight with a second cabin at 500 (as written)
     Fare,             // the adult fare on the form (no tax): the bar, and the order's total sent
     Tax,              // the airport tax of a fare of 680 on the form: the bar, and the total sent
+    Fuel,             // the fuel surcharge of a fare of 680 on the form: the bar, and the total sent
     CouponValue,      // a coupon's title (as written), what it takes off and the coupon amount sent
     CouponMinimum,    // a coupon's minimum spend against a total of 9
     MinimumOn500,     // a coupon's minimum spend against a total of 500, and the coupon amount sent
@@ -254,7 +255,8 @@ protected:
                      R"("cabins":[{"cabinCode":"Y","adultTicketPrice":)" + literal + R"(,"childTicketprice":"0"}])");
             return total() + " / " + sent("totalAmount");
         case Reader::Tax:
-            openForm("680", "[]", "[]", R"("0")", R"("airporttax":)" + literal);
+        case Reader::Fuel:
+            openForm("680", "[]", "[]", R"("0")", (reader == Reader::Tax ? R"("airporttax":)" : R"("fueltax":)") + literal);
             return total() + " / " + sent("totalAmount");
         case Reader::CouponValue: {
             openForm("1000", coupon(R"("discount":)" + literal));
@@ -398,6 +400,14 @@ TEST_F(IntegerAmounts, FlightReaders) {
         {Reader::Tax, "1e39", "¥inf / none: 很遗憾您的订单生成失败了，请您稍后再试", kNumber},
         {Reader::Tax, "2e-7", "¥680 / 680", kNumber},
         {Reader::Tax, "-1e20", "¥-100000002004087734272 / none: 价格不能小于0", kNumber},
+        {Reader::Fuel, "99999320", "¥100000000 / 100000000"},
+        {Reader::Fuel, "99999321", "¥100000001 / none: 很遗憾您的订单生成失败了，请您稍后再试"},
+        {Reader::Fuel, "1e20", "¥100000002004087734272 / none: 很遗憾您的订单生成失败了，请您稍后再试", kNumber},
+        {Reader::Fuel, "2e15", "¥1999999973982888 / none: 很遗憾您的订单生成失败了，请您稍后再试", kNumber},
+        {Reader::Fuel, "9223372036854775808", "¥9223372036854775808 / none: 很遗憾您的订单生成失败了，请您稍后再试", kNumber},
+        {Reader::Fuel, "1e39", "¥inf / none: 很遗憾您的订单生成失败了，请您稍后再试", kNumber},
+        {Reader::Fuel, "2e-7", "¥680 / 680", kNumber},
+        {Reader::Fuel, "-1e20", "¥-100000002004087734272 / none: 价格不能小于0", kNumber},
         {Reader::CouponValue, "10.555", "立减券  (直减10.555元) ¥990 / 10"},
         {Reader::CouponValue, "-10", "立减券  (直减-10元) ¥1000 / 0"},
         {Reader::CouponValue, "", "立减券  (直减元) ¥1000 / 0"},
@@ -534,7 +544,7 @@ TEST_F(IntegerAmounts, FlightReaders) {
     };
     for (const auto& row : rows) {
         static const char* const kNames[] = {"calendar price", "strip prices", "price sorts", "cheapest card",
-                                             "card of 500", "fare", "tax", "coupon value", "coupon minimum",
+                                             "card of 500", "fare", "tax", "fuel", "coupon value", "coupon minimum",
                                              "minimum on 500", "staff threshold", "staff cut", "points balance",
                                              "left to pay", "order total", "wallet balance", "reward points",
                                              "hotel paid amount"};
