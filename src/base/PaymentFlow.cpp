@@ -13,6 +13,7 @@
 #include "core/PCMAccountModel.h"
 #include "core/PCMNWE+Payment.h"
 #include "core/SecurityDetails.h"
+#include "core/ServiceReply.h"
 #include "core/StringCommon.h"
 #include "core/WeChatPayOrderModel.h"
 #include "platform/controllers/AlertView.h"
@@ -289,11 +290,14 @@ void PaymentFlow::debit(bool viaKeypad) {
             if (!self || !self->screen()) return;
             ProgressOverlayPCM::hideHUDPCM();
             // Paid only when the service says so: a refusal or an emptied reply is not a payment,
-            // nor, where the screen reads `data` as well, a `data` other than 0.
+            // nor, where the screen reads `data` as well, a `data` other than 0. Where the screen
+            // reads the code by its value, a refusal whose code's integer value is 1000 is one.
             const bool byData = viaKeypad ? self->config_.keypadDebitReadsData : self->config_.freeDebitReadsData;
             const pf::Value& data = reply.data;
             const long value = data.isString() ? Amounts::leadingInteger(data.asString()) : long(data.toInt());
-            if (reply.accepted() && (!byData || value == 0)) {
+            const bool codeByValue = self->config_.debitCodeByValue && reply.kind == ServiceReply::Kind::Refused &&
+                                     Amounts::leadingInteger(reply.code) == 1000;
+            if ((reply.accepted() || codeByValue) && (!byData || value == 0)) {
                 self->showPaid({PCMNWE::payReplyTotalCount(reply), viaKeypad});
             } else if (!self->config_.problemText.empty()) {
                 self->showProblem();

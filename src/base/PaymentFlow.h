@@ -19,7 +19,8 @@
 //     keypad with the wallet title, then the debit after the right digits ("密码输入错误" with the
 //     error icon after wrong ones, the payment-password screen "找回密码" from its find key);
 //     password-free: the debit at once. The debit "wallet/addConsume" {memberId, totalMoney,
-//     consumeOrder, consumeWay} goes behind "支付中..." and pays only on "1000" (and, where the
+//     consumeOrder, consumeWay} goes behind "支付中..." and pays only on "1000" (where the screen
+//     asks for it, a code whose integer value is 1000: " 1000", "01000", "1000.0"; and, where the
 //     screen asks for it, a `data` that reads 0).
 //   - An app's "paid" (Alipay "9000", WeChat "WXTYPESuccess") is a claim, not a proof: anything can
 //     open the return address. The flow asks the order's own request (`askPaid`, behind
@@ -91,6 +92,11 @@ public:
         // a number as it is; absent reads 0, so does an object or a list.
         bool keypadDebitReadsData = false;
         bool freeDebitReadsData = false;
+        // The debit is paid when the integer value of its reply's code is 1000 (Amounts::
+        // leadingInteger: " 1000", "01000", "1000.0", "+1000"); otherwise only on the text "1000",
+        // as every other request. A reply the service client answered itself ("8000", "9998",
+        // "3005") carries no code and is never paid.
+        bool debitCodeByValue = false;
         // ---- How the screen answers ----
         // A busy overlay over the Alipay / WeChat Pay order request, reading `orderingText`.
         bool busyWhileOrdering = false;

@@ -1,7 +1,6 @@
 #include "flight/TRPaySuccessViewController.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "base/RootRoutes.h"
 #include "base/Router.h"
@@ -35,13 +34,9 @@
 
 namespace {
 
-// An amount text written with no decimals, rounded ("%.0f"); a text that is no plain decimal
-// within the ceiling (Amounts::shownNumber) reads 0, as a missing one does.
-std::string wholeAmount(const std::string& text) {
-    char out[64];
-    std::snprintf(out, sizeof out, "%.0f", Amounts::shownNumber(text));
-    return out;
-}
+// An amount text as a number (Amounts::realValue: " 300" and "300元" 300, "+10" 10, "1e3" 1000;
+// one without digits 0, as a missing one) written with no decimals, rounded ("%.0f").
+std::string wholeAmount(const std::string& text) { return pf::format("%.0f", Amounts::realValue(text)); }
 
 // The reward points: the payment's own, or the total when it gave none (or none that is a plain
 // decimal, which wholeAmount reads).

@@ -7,12 +7,13 @@
 // What it shows, under the title "订单成功":
 //   - the headline: for a hotel order "恭喜您，您的订单已支付成功!" (reserveType not 0) or
 //     "恭喜您，您的订单已预订成功!" (0); for a flight order "预订成功，准备开始愉快的旅程吧!";
-//   - the order line "订单号:%@    已付金额:%@元" (the amount `payAmount` rounded to whole yuan;
+//   - the order line "订单号:%@    已付金额:%@元" (the amount `payAmount` as a number, Amounts::
+//     realValue, rounded to whole yuan;
 //     two lines when `orderNum` holds several numbers joined with ","), for a flight order and
 //     for a prepaid hotel order (reserveType 2) only;
 //   - the reward line "您的奖励积分%@将于%@充值到你的账户": the points are `cashbackPoints`, or
-//     `totalPrice` when that is empty or no amount, rounded (a plain decimal, Amounts::shownNumber;
-//     one that is none reads 0); the date is two calendar days after `outDate`
+//     `totalPrice` when that is empty or no plain decimal, as a number rounded (Amounts::realValue;
+//     one without digits reads 0); the date is two calendar days after `outDate`
 //     for a hotel order ("%zd月%zd日"), the day after the flight search's departure for a flight
 //     order. A flight order whose points read as 0 has no reward line, and so has a prepaid
 //     hotel order whose paid amount is 0;

@@ -137,24 +137,33 @@ TEST_F(FlightRows, HeaderAndCardsFollowTheCabinClass) {
     EXPECT_EQ(none->stateLabel->text(), "经济舱 0折");
 }
 
-// A price or discount that is no finite number reads as absent (0) everywhere the list shows or
-// compares it: never "¥nan" or "¥inf".
-TEST_F(FlightRows, PricesThatAreNoFiniteNumbersReadAsAbsent) {
+// A price or discount is read as its float value wherever the list shows or compares it: one
+// without digits ("NaN", "Infinity") reads 0, "12 40" reads 12, and one past what a float holds
+// ("1e400", "1e39") is infinite, never 0 and never the cheapest. A card shows the price as the
+// service wrote it only when it is a plain decimal.
+TEST_F(FlightRows, PricesReadAsTheirFloatValue) {
     setCabinClass("经济舱");
     struct Case {
-        const char* number;
-        const char* card;  // the card shows the price text as sent, when it is a plain decimal
-    } cases[] = {{"NaN", "￥"}, {"1e400", "￥"}, {"Infinity", "￥"}, {"-inf", "￥"}, {"1e39", "￥"}, {"12 40", "￥"}};
-    for (const auto& [number, card] : cases) {
-        SCOPED_TRACE(number);
-        const std::string cabin = economy(number, number);
+        const char* number;  // the cabin's price and discount
+        const char* header, *state, *cabinRow, *discount, *lowest;  // lowest: beside a cabin at 420
+    } cases[] = {
+        {"NaN", "¥ 0", "经济舱 0折", "¥0", "0折", "0"},
+        {"Infinity", "¥ 0", "经济舱 0折", "¥0", "0折", "0"},
+        {"-inf", "¥ 0", "经济舱 0折", "¥0", "0折", "0"},
+        {"1e400", "¥ inf", "经济舱 全价", "¥inf", "inf折", "420"},
+        {"1e39", "¥ inf", "经济舱 全价", "¥inf", "inf折", "420"},
+        {"12 40", "¥ 12", "经济舱 全价", "¥12", "全价", "12"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        const std::string cabin = economy(c.number, c.number);
         auto header = NewTicketFlightListHeardView::newTicketFlightListHeardView();
         header->setNewflight(flight("[" + cabin + "]"));
-        EXPECT_EQ(header->priceLable->text(), "¥ 0");
-        EXPECT_EQ(header->stateLabel->text(), "经济舱 0折");
+        EXPECT_EQ(header->priceLable->text(), c.header);
+        EXPECT_EQ(header->stateLabel->text(), c.state);
         auto cell = row(flight("[" + cabin + "]"));
         ASSERT_EQ(cards(cell).size(), 1u);
-        EXPECT_EQ(cards(cell)[0]->ticketPrice->text(), card);
+        EXPECT_EQ(cards(cell)[0]->ticketPrice->text(), "￥");
         cell->removeFromSuperview();
         auto table = TicketProductTableview::create();
         table->setCangWeiArrayM({NewCabinModel::fromDictionary(json(cabin))});
@@ -162,10 +171,10 @@ TEST_F(FlightRows, PricesThatAreNoFiniteNumbersReadAsAbsent) {
         table->setTowFlight(flight("[]"));
         auto cabinRow = firstCabinRow(table);
         ASSERT_TRUE(cabinRow);
-        EXPECT_EQ(cabinRow->ticketPriceLabel->text(), "¥0");
-        EXPECT_EQ(cabinRow->daZheLabel->text(), "0折");
+        EXPECT_EQ(cabinRow->ticketPriceLabel->text(), c.cabinRow);
+        EXPECT_EQ(cabinRow->daZheLabel->text(), c.discount);
         // The lowest price of a flight, which the price sort and the date strip compare.
-        EXPECT_EQ(FlightCabinKeys::of(flight("[" + cabin + "," + economy("420") + "]")->cabins).lowestPrice, "0");
+        EXPECT_EQ(FlightCabinKeys::of(flight("[" + cabin + "," + economy("420") + "]")->cabins).lowestPrice, c.lowest);
     }
 }
 

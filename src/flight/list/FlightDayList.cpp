@@ -13,10 +13,13 @@ const std::string& departureOf(const std::shared_ptr<NewFlightModel>& flight) {
     return flight ? flight->departureTime : none;
 }
 
-// A flight's lowest price as the price sorts compare it: its integer value.
-long long priceOf(const std::shared_ptr<NewFlightModel>& flight) {
-    return flight ? Amounts::integerValue(flight->lowestPrice) : 0;
+// A lowest price as the price sorts compare it: its integer value, 0 below zero; one past the
+// ceiling ("%.0f" of a float that large, "inf" of one past what a float holds) is dearer than
+// every price within it, never the cheapest.
+long long sortPrice(const std::string& lowest) {
+    return lowest == "inf" ? Amounts::kPastCeiling : Amounts::requiredValue(lowest);
 }
+long long priceOf(const std::shared_ptr<NewFlightModel>& flight) { return flight ? sortPrice(flight->lowestPrice) : 0; }
 
 // The places 0..n-1 ordered by `less`, stable: places that compare equal stay in place order.
 template <class Less>
@@ -39,8 +42,8 @@ FlightDayList::FlightDayList(Flights flights, const std::string& cabinClass) {
     for (size_t i = 0; i < n; ++i) {
         if (!flights[i]) continue;
         const FlightCabinKeys& keys = flights[i]->cabinKeys(scratch);
-        price_[kEconomyPrices][i] = Amounts::integerValue(keys.lowestPrice);
-        price_[kFirstPrices][i] = Amounts::integerValue(keys.lowestFirstOrBusinessPrice.value_or(keys.lowestPrice));
+        price_[kEconomyPrices][i] = sortPrice(keys.lowestPrice);
+        price_[kFirstPrices][i] = sortPrice(keys.lowestFirstOrBusinessPrice.value_or(keys.lowestPrice));
     }
     byTime_ = stableOrder(n, [&](uint32_t a, uint32_t b) { return departureOf(flights[a]) < departureOf(flights[b]); });
     timeRank_.assign(n, 0);

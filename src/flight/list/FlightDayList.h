@@ -12,8 +12,9 @@
 // `cabinText` is "头等舱" or "商务舱"), "经济舱" those with any other cabin, any other class (the
 // panel's "舱位不限", none) every flight. Lowest price: the cheapest adult price of the flight's
 // cabins ("%.0f"; "0" without cabins), for "头等舱/商务舱" the cheapest first or business cabin when
-// the flight has one. Sorts: the departure time texts in byte order, the lowest prices read as
-// integers; equal keys keep the order the flights had (a stable sort).
+// the flight has one. Sorts: the departure time texts in byte order, the lowest prices by their
+// integer value (a price past the ceiling, or "inf", dearer than any within it; below zero 0);
+// equal keys keep the order the flights had (a stable sort).
 #include <cstdint>
 #include <memory>
 #include <string>

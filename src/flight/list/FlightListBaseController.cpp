@@ -49,7 +49,8 @@ std::string fromFirstYuan(const std::string& text) {
     return at == std::string::npos ? std::string() : text.substr(at);
 }
 
-std::string yuanText(long long fare) { return "￥" + std::to_string(fare); }
+// A day's fare as the strip shows it: its integer value written out.
+std::string yuanText(const FlightLowestPriceModel& day) { return "￥" + day.priceText(); }
 
 }  // namespace
 
@@ -268,11 +269,11 @@ void FlightListBaseController::lowestPricesReplied(const ServiceReply& reply, co
     }
     auto& nav = *myNavView_;
     if (tag == kBeforeTag) {
-        nav.beforePrice->setText(yuanText(days.back()->price()));
+        nav.beforePrice->setText(yuanText(*days.back()));
         return;
     }
     if (tag == kLaterTag) {
-        nav.laterPrice->setText(yuanText(days.back()->price()));
+        nav.laterPrice->setText(yuanText(*days.back()));
         return;
     }
     pf::DateFormatter reading("yyyy-MM-dd");
@@ -287,15 +288,15 @@ void FlightListBaseController::lowestPricesReplied(const ServiceReply& reply, co
         const auto other = reading.dateFromString(item->depDate);
         if (!other) continue;
         if (*shown < *other) {
-            nav.laterPrice->setText(yuanText(item->price()));
+            nav.laterPrice->setText(yuanText(*item));
         } else if (*shown > *other) {
-            nav.beforePrice->setText(yuanText(item->price()));
+            nav.beforePrice->setText(yuanText(*item));
         } else {
             const std::string monthDay = pf::substringFrom(legDateString(), 5);
             const std::string week = DateStrings::KWZWeekString(*shown);
             const int step = DisplayHelpers::fontStepForScreen();
             if (item->price() < 1) showDateLabel(monthDay + " " + week, "", 12 + step);
-            else showDateLabel(monthDay + " " + week + " ", yuanText(item->price()), 12 + step);
+            else showDateLabel(monthDay + " " + week + " ", yuanText(*item), 12 + step);
         }
     }
 }

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "core/Amounts.h"
-#include "flight/search/FlightNumbers.h"
 
 namespace FlightRowNotifications {
 
@@ -19,7 +18,7 @@ std::shared_ptr<FlightRowRecord> recordOf(const pf::Notification& notification) 
 std::string resourceOf(const NewFlightModel& flight) { return flight.channel_Type == "WQ" ? "WQ" : "51Book"; }
 
 std::string discountText(const std::string& discount, bool dropMissingTenth) {
-    const float d = FlightNumbers::floatOf(discount);
+    const float d = Amounts::floatValue(discount);
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.1f", double(d * 10.0f));
     const std::string cut = std::string(buffer).substr(0, 3);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/Amounts.h"
 #include "core/GlobalUtils+Member.h"
 #include "core/SharedSelf.h"
 #include "flight/list/FlightRowNotifications.h"
+#include "flight/search/FlightNumbers.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
@@ -72,7 +72,7 @@ void FlightScrollView::setShowCabin(std::shared_ptr<NewCabinModel> cabin) {
     }
     const NewCabinModel& c = *showCabin_;
     const bool wq = secondNewFlight && secondNewFlight->channel_Type == "WQ";
-    ticketPrice->setText("￥" + Amounts::finiteText(c.adultTicketPrice));
+    ticketPrice->setText("￥" + FlightNumbers::asWritten(c.adultTicketPrice));
     if (wq) {
         ticketCount->setText(c.status);
         jingjiCang->setText(c.cabinText == "头等舱" ? "头等舱" : "经济舱");

@@ -41,8 +41,9 @@ void MyFlightTableViewCell::setMyNewFlight(std::shared_ptr<NewFlightModel> fligh
         if (!cabin) continue;
         (cabin->isFirstOrBusiness() ? first : economy).push_back(cabin);
     }
-    // Cabins compare by the integer value of their adult price ("880.5" 880, "880元" 880; "-10" 0).
-    auto price = [](const std::shared_ptr<NewCabinModel>& c) { return Amounts::integerValue(c->adultTicketPrice); };
+    // Cabins compare by the integer value of their adult price ("880.5" 880, "880元" 880; "-10" 0);
+    // one past the ceiling is dearer than every price within it, never the cheapest.
+    auto price = [](const std::shared_ptr<NewCabinModel>& c) { return Amounts::requiredValue(c->adultTicketPrice); };
     std::shared_ptr<NewCabinModel> showFirst, showEconomy;
     if (!first.empty()) {
         std::stable_sort(first.begin(), first.end(), [&](const auto& a, const auto& b) { return price(a) < price(b); });

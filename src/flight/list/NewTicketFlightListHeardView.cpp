@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <map>
 
+#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "core/ProcessValue.h"
 #include "core/SharedSelf.h"
 #include "flight/list/FlightRowNotifications.h"
-#include "flight/search/FlightNumbers.h"
 #include "flight/search/NewFlightModel.h"
 #include "platform/foundation/FileManager.h"
 #include "platform/foundation/Sandbox.h"
@@ -140,12 +140,12 @@ void NewTicketFlightListHeardView::setNewflight(std::shared_ptr<NewFlightModel> 
     arriveAirPortLabel->setText(f.arrState());
 
     // Price and cabin.
-    float price = f.cabins.empty() || !f.cabins.front() ? 0.0f : FlightNumbers::floatOf(f.cabins.front()->adultTicketPrice);
+    float price = f.cabins.empty() || !f.cabins.front() ? 0.0f : Amounts::floatValue(f.cabins.front()->adultTicketPrice);
     auto shown = std::make_shared<NewCabinModel>();
     std::vector<std::shared_ptr<NewCabinModel>> firstOrBusiness;
     for (const auto& cabin : f.cabins) {
         if (!cabin) continue;
-        const float p = FlightNumbers::floatOf(cabin->adultTicketPrice);
+        const float p = Amounts::floatValue(cabin->adultTicketPrice);
         if (p <= price) {
             price = p;
             shown = cabin;
@@ -156,7 +156,7 @@ void NewTicketFlightListHeardView::setNewflight(std::shared_ptr<NewFlightModel> 
     if (selected.isString() && selected.asString() == kFirstOrBusiness && !firstOrBusiness.empty()) {
         float lowest = 1000000000.0f;
         for (const auto& cabin : firstOrBusiness) {
-            const float p = FlightNumbers::floatOf(cabin->adultTicketPrice);
+            const float p = Amounts::floatValue(cabin->adultTicketPrice);
             if (p <= lowest) {
                 lowest = p;
                 shown = cabin;
@@ -179,7 +179,7 @@ void NewTicketFlightListHeardView::setNewflight(std::shared_ptr<NewFlightModel> 
     iconTypeImage->setImage(pf::Image::named(inGroup ? "lanfan" : "partner"));
     nullCustomerLabel->setText("机型" + f.plantype);
 
-    const float d = FlightNumbers::floatOf(shown->discount);
+    const float d = Amounts::floatValue(shown->discount);
     const std::string discount = discountText(shown->discount, false);
     if (shown->isFirstOrBusiness()) {
         stateLabel->setText(d >= 1 ? shown->cabinText + " 全价" : shown->cabinText + " " + discount + "折");

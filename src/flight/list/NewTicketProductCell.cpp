@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
+#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "core/GlobalUtils+Lookups.h"
 #include "flight/list/FlightRowNotifications.h"
-#include "flight/search/FlightNumbers.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -53,7 +53,7 @@ void NewTicketProductCell::setTwoNewCabin(std::shared_ptr<NewCabinModel> cabin) 
     const NewCabinModel& c = *twoNewCabin_;
     const int step = DisplayHelpers::fontStepForScreen();
     char price[64];
-    std::snprintf(price, sizeof price, "¥%0.f", double(FlightNumbers::floatOf(c.adultTicketPrice)));
+    std::snprintf(price, sizeof price, "¥%0.f", double(Amounts::floatValue(c.adultTicketPrice)));
     pf::TextAttributes bold;
     bold.font = pf::Font::boldSystem(20 + step);
     pf::AttributedString priceText(price, bold);

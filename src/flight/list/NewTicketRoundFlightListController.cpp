@@ -3,9 +3,9 @@
 #include "base/Contracts.h"
 #include "base/Router.h"
 #include "base/Routes.h"
-#include "core/Amounts.h"
 #include "core/SharedSelf.h"
 #include "flight/order/InlandFlightsDetailViewController.h"
+#include "flight/search/FlightNumbers.h"
 #include "flight/search/TRFlightSingleton.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/foundation/Strings.h"
@@ -23,7 +23,7 @@ void NewTicketRoundFlightListController::viewDidLoad() {
     const std::string departure = oneFlightModel_ ? timeOf(oneFlightModel_->departureTime) : std::string();
     const std::string arrival = oneFlightModel_ ? timeOf(oneFlightModel_->arriveTime) : std::string();
     const std::string flightNo = oneFlightModel_ ? oneFlightModel_->flightNo : std::string();
-    const std::string price = oneCabinModel_ ? Amounts::finiteText(oneCabinModel_->adultTicketPrice) : std::string();
+    const std::string price = oneCabinModel_ ? FlightNumbers::asWritten(oneCabinModel_->adultTicketPrice) : std::string();
     myNavView()->returnFlightLabel->setText(state->departYear() + "-" + state->departMonth() + "-" + state->departDay() +
                                             "  " + departure + "-" + arrival + "  " + flightNo + "  ￥" + price);
     std::weak_ptr<NewTicketRoundFlightListController> weak = weakSelf(this);

@@ -75,10 +75,10 @@ void FlightOrderBar::install(const std::shared_ptr<pf::View>& view) {
     view->addSubview(bar);
 }
 
-void FlightOrderBar::showTotal(long total) {
+void FlightOrderBar::showTotal(const std::string& total) {
     auto view = view_.lock();
     auto label = view ? std::dynamic_pointer_cast<pf::Label>(view->viewWithTag(kTotalLabelTag)) : nullptr;
-    if (label) label->setAttributedText(totalText(pf::format("¥%ld", total)));
+    if (label) label->setAttributedText(totalText("¥" + total));
 }
 
 void FlightOrderBar::book() {

@@ -33,7 +33,8 @@ public:
     static double height();
     // Adds the bar at the foot of `view` (the form's, under a 64-point bar).
     void install(const std::shared_ptr<pf::View>& view);
-    void showTotal(long total);
+    // The total, "¥" and `total` as written.
+    void showTotal(const std::string& total);
 
     // The price lines shown, or taken down when they show.
     void togglePriceDetail();

@@ -1,12 +1,12 @@
 #include "flight/order/FlightOrderPricing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "core/Amounts.h"
 #include "core/booking/RedPacketOrderModel.h"
 #include "core/orders/FlightEmplayerFullCutModel.h"
-#include "flight/search/FlightNumbers.h"
 #include "flight/order/FlightCouponModel.h"
 #include "flight/order/TRGbsPlaneCouponBean.h"
 #include "flight/search/NewCabinModel.h"
@@ -16,8 +16,8 @@
 
 namespace {
 
-// A fare or tax of a reply as a float: a text that is no amount reads 0.
-double pricingFloat(const std::string& text) { return double(FlightNumbers::floatOf(text)); }
+// A fare or tax of a reply as the fare records hold it: its single-precision value, as a double.
+double pricingFloat(const std::string& text) { return double(Amounts::floatValue(text)); }
 
 std::string pointsYuanText(long yuan) { return pf::format("可抵人民币%ld元", yuan); }
 
@@ -53,23 +53,39 @@ std::shared_ptr<ProductOffersModel> legFares(const std::shared_ptr<NewFlightMode
     return product;
 }
 
-// The same fares of one leg as the total adds them, exactly: in millionths of a yuan as the texts
-// read (Amounts::readSigned; one that is no amount counts 0). The fare records above carry them in
-// single precision, for the lines that show them; a total added from those would lose a yuan to
-// fen that make whole yuan together ("1280.1" and "49.9" add up to 1329.99997).
+// The same fares of one leg as the total adds them, exactly: in millionths of a yuan of the value
+// each text reads as (Amounts::realUnits: " 680" and "680元" 680, no digit 0). The fare records
+// above carry them in single precision, for the lines that show them; a total added from those
+// would lose a yuan to fen that make whole yuan together ("1280.1" and "49.9" add up to
+// 1329.99997). What an adult and what a child pays on the leg, each nothing when a figure of it is
+// past the ceiling.
 struct LegUnits {
-    long adultFare = 0, adultTaxes = 0, childFare = 0;
+    std::optional<long> adult = 0, child = 0;
 };
 LegUnits legUnits(const std::shared_ptr<NewFlightModel>& flight, const std::string& code,
                   const std::shared_ptr<NewFlightModel>& taxes) {
-    auto units = [](const std::string& text) { return Amounts::readSigned(text).value_or(0); };
     LegUnits leg;
-    if (auto cabin = legCabin(flight, code)) {
-        leg.adultFare = units(cabin->adultTicketPrice);
-        leg.childFare = units(cabin->childTicketprice);
-        if (taxes) leg.adultTaxes = units(taxes->fueltax) + units(taxes->airporttax);
-    }
+    auto cabin = legCabin(flight, code);
+    if (!cabin) return leg;
+    const auto fuel = taxes ? Amounts::realUnits(taxes->fueltax) : std::optional<long>(0);
+    const auto airport = taxes ? Amounts::realUnits(taxes->airporttax) : std::optional<long>(0);
+    const auto fare = Amounts::realUnits(cabin->adultTicketPrice);
+    leg.adult = fare && fuel && airport ? std::optional<long>(*fare + *fuel + *airport) : std::nullopt;
+    leg.child = Amounts::realUnits(cabin->childTicketprice);
     return leg;
+}
+
+// The base of the fare records (fares and taxes in single precision, per person in double
+// precision, over the passengers), truncated toward zero: how much a base past the ceiling is.
+double floatBase(const std::shared_ptr<ProductOffersModel>& out, const std::shared_ptr<ProductOffersModel>& back,
+                 size_t adults, size_t children) {
+    double adult = 0, child = 0;
+    for (const auto& leg : {out, back}) {
+        if (!leg) continue;
+        if (leg->adultFare) adult += leg->adultFare->farePrice + leg->adultFare->fuelSurcharge + leg->adultFare->airportTax;
+        if (leg->childFare) child += leg->childFare->farePrice;
+    }
+    return std::trunc(adult * double(adults) + child * double(children));
 }
 
 }  // namespace
@@ -154,9 +170,11 @@ std::optional<std::string> FlightOrderPricing::useRedPacketForPrice(long price, 
     if (coupon->coupon().hasMinimumSpend()) {
         // The minimum by its integer value, whatever follows its digits: "500.505" and "500元" are
         // reached by a total of 500, one below zero or none asks no spend, and one past the ceiling
-        // is reached by no total.
+        // is reached by no total, nor is any minimum by a total past it. The warning names the
+        // minimum's integer value as written out, however long.
         const std::string& written = coupon->coupon().moneyHightline;
-        if (totalPrices_ < Amounts::requiredValue(written)) return std::to_string(Amounts::leadingInteger(written));
+        const long minimum = Amounts::requiredValue(written);
+        if (totalPrices_ < minimum || (minimum > 0 && totalPastCeiling())) return Amounts::integerText(written);
     }
     if (!usedRedPacket_.empty()) {
         usedRedPackMutArr_.clear();
@@ -231,25 +249,22 @@ bool FlightOrderPricing::refreshPrice() {
         oneProduct_ = legFares(outbound_, outboundCabin_, outbound_);
         if (roundTrip_) roundProduct_ = legFares(inbound_, inboundCabin_, outbound_);
         // A person's fares and taxes, in millionths of a yuan; the base truncated once, toward zero.
-        const LegUnits out = legUnits(outbound_, outboundCabin_, outbound_);
-        long adult = out.adultFare + out.adultTaxes;
-        long child = out.childFare;
-        if (roundTrip_) {
-            const LegUnits back = legUnits(inbound_, inboundCabin_, outbound_);
-            adult += back.adultFare + back.adultTaxes;
-            child += back.childFare;
-        }
-        long adults = 0, children = 0, units = 0;
-        const bool inRange = !__builtin_mul_overflow(adult, long(adults_), &adults) &&
-                             !__builtin_mul_overflow(child, long(children_), &children) &&
-                             !__builtin_add_overflow(adults, children, &units);
-        const long base = inRange ? units / Amounts::kSentUnit : 0;  // out of range for no real count of people
+        const std::optional<long> units = baseUnits();
+        basePastCeiling_ = !units || *units > Amounts::kCeiling * Amounts::kSentUnit ||
+                           *units < -Amounts::kCeiling * Amounts::kSentUnit;
+        // Past the ceiling the base is only compared with (never reached by what is within it, never
+        // shown): the bar shows how much it is by the fare records (shownTotal).
+        const double shownBase = units ? double(*units / Amounts::kSentUnit)
+                                       : floatBase(oneProduct_, roundTrip_ ? roundProduct_ : nullptr, adults_, children_);
+        const long base = !basePastCeiling_ ? *units / Amounts::kSentUnit
+                                            : shownBase < 0 ? -Amounts::kPastCeiling : Amounts::kPastCeiling;
         totalPrices_ = base;
         for (const auto& bean : usedCouponMutArr_) totalPrices_ -= Amounts::integerValue(bean->couponMoney);
         if (emplayerFullCutModel_) {
             const long threshold = emplayerFullCutModel_->threshold();
             const long cut = Amounts::integerValue(emplayerFullCutModel_->fullsubtract);
-            const long applied = (threshold != 0 && base / threshold >= 1) ? cut : 0;
+            // A base past the ceiling reaches no threshold.
+            const long applied = (!basePastCeiling_ && threshold != 0 && base / threshold >= 1) ? cut : 0;
             totalPrices_ -= applied;
             emplayerMemberCutMoney_ = applied;
         }
@@ -270,8 +285,10 @@ bool FlightOrderPricing::refreshPrice() {
             totalPrices_ -= usedRedPackAmount_;
         }
         orangePricePassYouHuiQ_ = totalPrices_;
+        shownTotal_ = shownBase + double(totalPrices_ - base);
         if (shouldRemainSwitchOn_) {
             totalPrices_ -= Amounts::integerValue(vipScore_) / kPointsPerYuan;
+            shownTotal_ -= double(Amounts::integerValue(vipScore_) / kPointsPerYuan);
             if (totalPrices_ < 0 && run + 1 < kMaxPriceRuns) {
                 const long yuan = Amounts::integerValue(vipScore_) / kPointsPerYuan + totalPrices_;
                 usedVIPScore_ = std::to_string(yuan * kPointsPerYuan);
@@ -284,6 +301,31 @@ bool FlightOrderPricing::refreshPrice() {
         break;
     }
     return pointsCut;
+}
+
+std::optional<long> FlightOrderPricing::baseUnits() const {
+    const LegUnits out = legUnits(outbound_, outboundCabin_, outbound_);
+    const LegUnits back = roundTrip_ ? legUnits(inbound_, inboundCabin_, outbound_) : LegUnits{};
+    // What a passenger kind pays counts only when it has passengers; each figure is within the
+    // ceiling, so the sums per person stay in range.
+    if ((adults_ > 0 && !(out.adult && back.adult)) || (children_ > 0 && !(out.child && back.child))) return std::nullopt;
+    const long adult = adults_ > 0 ? *out.adult + *back.adult : 0;
+    const long child = children_ > 0 ? *out.child + *back.child : 0;
+    long adults = 0, children = 0, units = 0;
+    if (__builtin_mul_overflow(adult, long(adults_), &adults) || __builtin_mul_overflow(child, long(children_), &children) ||
+        __builtin_add_overflow(adults, children, &units)) {
+        return std::nullopt;
+    }
+    return units;
+}
+
+bool FlightOrderPricing::totalPastCeiling() const {
+    return basePastCeiling_ || totalPrices_ > Amounts::kCeiling;
+}
+
+std::string FlightOrderPricing::totalText() const {
+    if (!basePastCeiling_) return std::to_string(totalPrices_);
+    return pf::format("%.0f", shownTotal_);
 }
 
 std::string FlightOrderPricing::insuranceText() const {

@@ -13,7 +13,11 @@
 // they would pay more. Money is whole yuan: a coupon, a staff cut and the points count by their
 // integer value (Amounts::integerValue, nothing past the ceiling), a coupon's minimum spend and the
 // staff rule's threshold as figures to reach (Amounts::requiredValue, never reached past the
-// ceiling); the fare records the price lines show hold single-precision numbers.
+// ceiling). A fare or a tax is read as its float value (Amounts::floatValue: " 680" and "680元"
+// are 680): the fare records the price lines show hold it in single precision, the base adds the
+// same values exactly (Amounts::realUnits). A base past the ceiling (a fare or a tax past it, or
+// their sum) reaches no threshold and no minimum, and neither does a total past it: no order is
+// made of it (totalPastCeiling); the bar shows how much it is by the fare records (totalText).
 #include <memory>
 #include <optional>
 #include <string>
@@ -79,10 +83,11 @@ public:
     // any chosen one. Refused, nothing changing: a coupon worth nothing (it would be spent for no
     // yuan off), and a coupon with a minimum spend that the current total does not reach, compared
     // by the minimum's integer value ("500.505" is reached by 500). The answer to a refusal is the
-    // minimum as the warning names it ("500"), or "" when there is none to name (a coupon worth
-    // nothing). The minimum counts by the digits it starts with ("600元" 600, " 600" 600, "1e3" 1);
-    // one below zero or without digits asks no spend, one past the ceiling is never reached
-    // (Amounts::requiredValue).
+    // minimum as the warning names it, its integer value written out ("500", "99999999999",
+    // "100000000000000000000" for the number 1e20), or "" when there is none to name (a coupon
+    // worth nothing). The minimum counts by the digits it starts with ("600元" 600, " 600" 600,
+    // "1e3" 1); one below zero or without digits asks no spend, one past the ceiling is never
+    // reached (Amounts::requiredValue), and no minimum is reached by a total past the ceiling.
     std::optional<std::string> useRedPacketForPrice(long price, size_t index);
     // Gives the coupon at `index` up.
     void deuseRedPacketForPrice(size_t index);
@@ -113,6 +118,13 @@ public:
     // Runs the computation; answers whether the points were cut back to fit the total.
     bool refreshPrice();
     long totalPrices() const { return totalPrices_; }
+    // The base or the total is past the ceiling: no order is made of it. Its `totalPrices` is then
+    // only a value to compare with (past every amount within the ceiling, with the base's sign).
+    bool totalPastCeiling() const;
+    // The total as the bar shows it: `totalPrices`, or past the ceiling the total of the fare
+    // records' values ("%.0f": "100000002004087734272" for a fare of 1e20, "inf" for one past
+    // what a float holds).
+    std::string totalText() const;
     long emplayerMemberCutMoney() const { return emplayerMemberCutMoney_; }
     long usedRedPackAmount() const { return usedRedPackAmount_; }
     const std::shared_ptr<ProductOffersModel>& oneProduct() const { return oneProduct_; }
@@ -126,6 +138,10 @@ public:
     std::vector<PriceLine> priceLines() const;
 
 private:
+    // The base in millionths of a yuan, exactly; nothing when a fare or a tax it counts is past the
+    // ceiling, or the sum is out of a long's range.
+    std::optional<long> baseUnits() const;
+
     std::shared_ptr<NewFlightModel> outbound_, inbound_;
     std::string outboundCabin_, inboundCabin_;
     bool roundTrip_ = false;
@@ -146,6 +162,8 @@ private:
 
     std::shared_ptr<ProductOffersModel> oneProduct_, roundProduct_;
     long totalPrices_ = 0;
+    bool basePastCeiling_ = false;
+    double shownTotal_ = 0;  // the total by the fare records' values, shown past the ceiling
     long emplayerMemberCutMoney_ = 0;
     long usedRedPackAmount_ = 0;
     long orangePricePassYouHuiQ_ = 0;

@@ -3,6 +3,7 @@
 #include "core/Amounts.h"
 #include "core/SharedSelf.h"
 #include "flight/order/FlightCouponModel.h"
+#include "flight/search/FlightNumbers.h"
 #include "platform/foundation/Strings.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/Button.h"
@@ -48,7 +49,7 @@ void FligtRedPacketCell::setUp() {
 
 std::string FligtRedPacketCell::titleText(const FlightCouponModel& coupon) {
     const auto& c = coupon.coupon();
-    return c.ticketMainTitle + "  (" + (c.hasMinimumSpend() ? "满减" : "直减") + Amounts::finiteText(c.discount) + "元)";
+    return c.ticketMainTitle + "  (" + (c.hasMinimumSpend() ? "满减" : "直减") + FlightNumbers::asWritten(c.discount) + "元)";
 }
 
 std::string FligtRedPacketCell::expiryText(const FlightCouponModel& coupon) {

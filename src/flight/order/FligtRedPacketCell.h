@@ -1,7 +1,8 @@
 #pragma once
 // FligtRedPacketCell: the row of one coupon on the flight order form: title "<name>  (满减|直减
-// <amount>元)" (the amount as the service wrote it, a number with its sign and every digit:
-// "40.505", "-10", "0015"; empty when it is no number, Amounts::finiteText),
+// <amount>元)" (the amount as the service wrote it, a plain decimal with its sign and every digit,
+// however long: "40.505", "-10", "0015", "100000000000000000000"; empty when it is no plain
+// decimal, FlightNumbers::asWritten),
 // expiry "过期时间 <first 11 characters of endeffectTime>", a use mark ("circleBoxSelected" when
 // selected) and a rules button.
 //

@@ -450,7 +450,7 @@ void InlandFlightsDetailViewController::refreshPrice() {
     pricing_.setPassengers(passengers_->adults().size(), passengers_->children().size());
     const bool pointsCut = pricing_.refreshPrice();
     if (pointsCut) offers_->setPointsLabelText(pricing_.scoreToMoney());
-    bar_->showTotal(pricing_.totalPrices());
+    bar_->showTotal(pricing_.totalText());
     if (pointsCut) reloadTable();
 }
 
@@ -495,6 +495,12 @@ bool InlandFlightsDetailViewController::checkValue() {
     }
     if (pricing_.totalPrices() < 0) {
         showFormAlert(kNegativePrice, "确定");
+        return false;
+    }
+    // A fare, a tax or a total past the ceiling makes no order: said as an order that could not be
+    // made.
+    if (pricing_.totalPastCeiling()) {
+        showErrorMessageAlert(kOrderFailed);
         return false;
     }
     return true;

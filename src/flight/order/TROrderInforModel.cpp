@@ -1,3 +1,7 @@
 #include "flight/order/TROrderInforModel.h"
 
-bool TROrderInforModel::hasAmount() const { return Amounts::shownNumber(totalAmount) > 0; }
+#include "flight/search/FlightNumbers.h"
+
+bool TROrderInforModel::hasAmount() const {
+    return !FlightNumbers::asWritten(totalAmount).empty() && Amounts::realValue(totalAmount) > 0;
+}

@@ -30,8 +30,8 @@ class TROrderInforModel : public ZqvBaseModel {
               (AmountText, waitPayAmount))
 
 public:
-    // Whether the order's total is above 0, read as the number it is with every decimal
-    // (Amounts::shownNumber: "0.5" and "10.555" are; "0", "0.00", absent or no plain decimal, "-10"
-    // among them, are not).
+    // Whether the order's total is above 0, read as the number it is with every decimal, however
+    // large ("0.5", "10.555" and "100000000000000000000" are; "0", "0.00", absent or no plain
+    // decimal, "-10" and " 300" among them, are not).
     bool hasAmount() const;
 };

@@ -26,7 +26,8 @@
 // WeChat post their payment order ("prodType" "1") behind "支付中..."; a failed order request
 // shows "请求失败,请稍后再试"; the wallet asks the service for the balance first when its answer
 // has not come, reads a negative one as the saved cash balance, and debits `totalPrices`
-// ("consumeWay" "1", "consumeOrder" the order number); a refused debit shows nothing. The WeChat
+// ("consumeWay" "1", "consumeOrder" the order number), paid when the integer value of the reply's
+// code is 1000 (" 1000", "01000", "1000.0" too); any other debit reply shows nothing. The WeChat
 // result is heard only while the page is on screen. A payment that succeeded reports
 // "flight_pay_success" and shows "提示"/"支付成功"/"确定", whose button opens "订单成功". Back
 // before a payment asks "您的支付尚未完成,是否取消支付?".

@@ -186,7 +186,7 @@ void CalendarController::getlowestPriceWithGoOrBack(const std::string& direction
         pf::Value table = pf::Value::makeDict();
         for (const auto& day : PCMNWE::lowestPriceDays(reply)) {
             if (day->depDate.empty()) continue;
-            table.set(day->depDate, std::to_string(day->price()));
+            table.set(day->depDate, day->priceText());
         }
         self->calendarView_->lowPriceDict = table;
         self->calendarView_->reloadData();

@@ -1,11 +1,25 @@
 #include "flight/search/FlightNumbers.h"
 
-#include "core/Amounts.h"
-
 namespace FlightNumbers {
 
-float floatOf(const std::string& text) {
-    return float(double(Amounts::readSigned(text).value_or(0)) / double(Amounts::kSentUnit));
+namespace {
+
+bool digitsFrom(const std::string& text, size_t& at) {
+    const size_t from = at;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+    return at > from;
+}
+
+}  // namespace
+
+std::string asWritten(const std::string& text) {
+    size_t at = !text.empty() && text.front() == '-' ? 1 : 0;
+    if (!digitsFrom(text, at)) return "";
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        if (!digitsFrom(text, at)) return "";
+    }
+    return at == text.size() ? text : "";
 }
 
 }  // namespace FlightNumbers

@@ -1,14 +1,15 @@
 #pragma once
-// FlightNumbers: how the flight screens and records read the prices and discounts of the flight
-// replies as numbers. A price compared or shown by its integer value is read by
-// Amounts::integerValue instead.
+// FlightNumbers: how the flight screens show a figure of a reply as the service wrote it (a card's
+// price, a coupon's amount, "￥%@"). A figure read as a float is read by Amounts::floatValue, one
+// read by its integer value by the Amounts forms.
 #include <string>
 
 namespace FlightNumbers {
 
-// A text read as a 32-bit float, as the rows and the flight records read prices and discounts,
-// through the amount reader (Amounts::readSigned): a text that is no plain decimal within the
-// ceiling, with a minus sign at most ("NaN", "1e400", "12 40", "-0"), reads as 0.
-float floatOf(const std::string& text);
+// The text when it is a decimal number as written: an optional "-", digits, and at most one point
+// with digits after it, however many ("10.555", "-10", "0015", "100000000000000000000" and
+// "0.0000002", the texts of the numbers 1e20 and 2e-7); "" for any other text (" 10", "10元",
+// "+10", "1e3", "NaN", "").
+std::string asWritten(const std::string& text);
 
 }  // namespace FlightNumbers

@@ -2,12 +2,12 @@
 
 #include <charconv>
 
+#include "core/Amounts.h"
 #include "core/ServiceReply.h"
-#include "flight/search/FlightNumbers.h"
 
 namespace {
 
-float adultPriceOf(const NewCabinModel& cabin) { return FlightNumbers::floatOf(cabin.adultTicketPrice); }
+float adultPriceOf(const NewCabinModel& cabin) { return Amounts::floatValue(cabin.adultTicketPrice); }
 
 // A price as "%.0f" writes it (to_chars with a precision rounds as printf does), without
 // printf's cost: it is written for every flight of a list.

@@ -28,7 +28,8 @@
 struct FlightCabinKeys {
     bool hasEconomy = false;          // a cabin that is not "头等舱" or "商务舱"
     bool hasFirstOrBusiness = false;  // a cabin "头等舱" or "商务舱"
-    // The lowest adult price as the lists write it ("%.0f"): the first cabin's price, lowered by
+    // The lowest adult price as the lists write it ("%.0f" of the prices' single-precision values,
+    // Amounts::floatValue; "inf" past what a float holds): the first cabin's price, lowered by
     // every cabin's ("0" without cabins); and the lowest of the first and business cabins
     // (none without one).
     std::string lowestPrice = "0";

@@ -266,14 +266,16 @@ protected:
         d.pump(0);
     }
     // The form opened for one adult on a fare that leaves `fare` before offers (no tax, no
-    // insurance), with the coupons, staff rules and points balance given, its offers unfolded.
+    // insurance), with the coupons, staff rules and points balance (`usable_score` as the reply's
+    // JSON carries it: R"("12000")", 12000) given, its offers unfolded. `flightKeys` adds or
+    // replaces keys of the flight (FlightOrderRecords.h's `extra`).
     void openOnOffers(const std::string& fare, const std::string& coupons, const std::string& staffRules,
-                      const std::string& balance) {
+                      const std::string& balanceJson, const std::string& flightKeys = "") {
         quietStartup();
         service.reply("coupon/couponlist.json", okReply(coupons));
         service.reply("staffWelfare/QueryCouponRules", okReply(staffRules));
-        service.reply(kPointsPath, okReply(R"({"usable_score":")" + balance + R"("})"));
-        open(flight("", fare, "0", "0"));
+        service.reply(kPointsPath, okReply(R"({"usable_score":)" + balanceJson + "}"));
+        open(flight(flightKeys, fare, "0", "0"));
         insuranceOff();
         ASSERT_TRUE(choose({traveller("A", "1")}));
         unfoldOffers();

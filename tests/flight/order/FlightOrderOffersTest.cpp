@@ -20,7 +20,7 @@ protected:
     // One adult on a fare that leaves `total` before offers (no tax, no insurance).
     void openWithTotal(const std::string& fare, const std::string& balance = "0",
                        const std::string& coupons = kTwoCoupons, const std::string& staffRules = "[]") {
-        openOnOffers(fare, coupons, staffRules, balance);
+        openOnOffers(fare, coupons, staffRules, "\"" + balance + "\"");
     }
     // The coupon rows, by their titles.
     std::shared_ptr<FligtRedPacketCell> coupon(long index) {
@@ -153,8 +153,8 @@ TEST_F(FlightOrderOffers, ACouponWorthNothingIsNeverTickedNorSent) {
         {R"("40.505")", "40.505", "¥960", "K9/40"}, {"40.505", "40.505", "¥960", "K9/40"},
         {R"("1")", "1", "¥999", "K9/1"},         {R"("0.999")", "0.999", nullptr, "/0"}, {R"("0.5")", "0.5", nullptr, "/0"},
         {R"("0")", "0", nullptr, "/0"},          {R"("-50")", "-50", nullptr, "/0"},  {R"("1e39")", "", "¥999", "K9/1"},
-        {"1e39", "", "¥999", "K9/1"},            {R"("NaN")", "", nullptr, "/0"}, {R"("9 36")", "", "¥991", "K9/9"},
-        {R"("40abc")", "", "¥960", "K9/40"},     {R"("100000001")", "", nullptr, "/0"},       {R"("")", "", nullptr, "/0"},    {"null", "", nullptr, "/0"},
+        {"1e39", "999999999999999939709166371603178586112", nullptr, "/0"},            {R"("NaN")", "", nullptr, "/0"}, {R"("9 36")", "", "¥991", "K9/9"},
+        {R"("40abc")", "", "¥960", "K9/40"},     {R"("100000001")", "100000001", nullptr, "/0"},       {R"("")", "", nullptr, "/0"},    {"null", "", nullptr, "/0"},
         {"true", "", nullptr, "/0"},
     };
     for (const auto& c : cases) {

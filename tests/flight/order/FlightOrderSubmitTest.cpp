@@ -1,6 +1,7 @@
 // Submitting a flight order: the parameters sent, and where the created order leads.
 #include "FlightOrderFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -289,15 +290,20 @@ TEST_F(FlightOrderSubmit, RefusedAndFailedOrders) {
 }
 
 // A fare of the reply that is no amount (a plain decimal within the ceiling) goes out as absent;
-// one below zero is refused as a negative price, and no order is posted.
+// one below zero is refused as a negative price, one past the ceiling (its float value, infinite
+// too) as an order that cannot be made, and no order is posted.
 TEST_F(FlightOrderSubmit, FaresThatAreNoFiniteNumberOrBelowZeroPostNoSuchAmount) {
     struct Case {
         const char* price;
         const char* sent;  // the settlement price posted; nullptr: nothing is posted
-    } cases[] = {{"NaN", ""},           {"1e400", ""},     {"Infinity", ""},   {"1e39", ""},
-                 {"12 40", ""},         {"936abc", ""},    {"-0", ""},         {"100000001", ""},
+        const char* refusal = Form::kNegativePrice;
+    } cases[] = {{"NaN", ""},           {"1e400", nullptr, Form::kOrderFailed},  {"Infinity", ""},
+                 {"1e39", nullptr, Form::kOrderFailed},  {"12 40", ""},         {"936abc", ""},    {"-0", ""},
+                 {"100000001", nullptr, Form::kOrderFailed},
                  {"-0.01", nullptr},    {"-1", nullptr},   {"-0.001", nullptr}, {"0", "0"},
-                 {"0.01", "0.01"},      {"0.001", "0.001"}, {"1240.9", "1240.9"}, {"100000000", "100000000"}};
+                 {"0.01", "0.01"},      {"0.001", "0.001"}, {"1240.9", "1240.9"},
+                 // Fare and tax at the ceiling: their total passes it.
+                 {"100000000", nullptr, Form::kOrderFailed}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.price);
         formOf({traveller("A", "1")}, nullptr, flight("", c.price, "640", c.price));
@@ -305,7 +311,7 @@ TEST_F(FlightOrderSubmit, FaresThatAreNoFiniteNumberOrBelowZeroPostNoSuchAmount)
         submit(refusedReply());
         if (!c.sent) {
             EXPECT_EQ(service.requestCount("flightEngine/createFlightOrder"), posted);
-            EXPECT_EQ(frontAlert().message, Form::kNegativePrice);
+            EXPECT_EQ(frontAlert().message, c.refusal);
             press("确定");
             continue;
         }
@@ -318,6 +324,105 @@ TEST_F(FlightOrderSubmit, FaresThatAreNoFiniteNumberOrBelowZeroPostNoSuchAmount)
             EXPECT_TRUE(std::isfinite(std::strtod(value.c_str(), nullptr))) << key << "=" << value;
         }
         press("确定");
+    }
+}
+
+// A fare or a tax counts as its float value (" 680" and "680元" are 680, whatever follows the
+// figure dropped), and the total adds them exactly. A fare, a tax or a total past the ceiling
+// (100,000,000) never makes an order: the bar shows it as its float value adds up, and "预订" says
+// the order cannot be made and posts nothing. The form is insured: 30 a passenger.
+TEST_F(FlightOrderSubmit, FaresAndTaxesCountByTheirValueAndNoneOrNoTotalPastTheCeilingIsOrdered) {
+    struct Case {
+        const char* fare;
+        const char* tax;
+        size_t adults;
+        const char* bar;
+        // What the order posts (totalAmount, waitPayAmount, settlementPrice, airportTax of the first
+        // passenger); empty: nothing is posted.
+        std::vector<std::string> posted;
+    } cases[] = {
+        {"680", "60", 1, "¥770", {"770", "770", "680", "60"}},
+        {" 680", "60", 1, "¥770", {"770", "770", "", "60"}},
+        {"680元", "60", 1, "¥770", {"770", "770", "", "60"}},
+        {"680", " 60", 1, "¥770", {"770", "770", "680", ""}},
+        {"100000001", "60", 1, "¥100000090", {}},
+        {"99999999999999999999", "60", 1, "¥100000002004087734272", {}},
+        {"680", "100000001", 1, "¥100000710", {}},
+        {"60000000", "0", 2, "¥120000060", {}},
+        // The total at the ceiling, one below and one above it (fares 49,999,970 a head and
+        // insurance 60).
+        {"49999969.5", "0", 2, "¥99999999", {"99999999", "99999999", "49999969.5", "0"}},
+        {"49999970", "0", 2, "¥100000000", {"100000000", "100000000", "49999970", "0"}},
+        {"49999970.5", "0", 2, "¥100000001", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.fare) + " + " + c.tax + " × " + std::to_string(c.adults));
+        std::vector<std::shared_ptr<TravellerModel>> people = {traveller("A", "1")};
+        if (c.adults == 2) people.push_back(traveller("B", "1"));
+        formOf(people, nullptr, flight("", c.fare, "0", c.tax));
+        EXPECT_EQ(total(), c.bar);
+        service.clearRequests();
+        submit(refusedReply());
+        EXPECT_EQ(frontAlert().message, Form::kOrderFailed);
+        press("确定");
+        const auto order = sentOrder();
+        EXPECT_EQ(order.has_value(), !c.posted.empty()) << "posted";
+        if (order && !c.posted.empty()) {
+            const std::string passenger = "poiList[0].passenger[0].flightCabin.";
+            EXPECT_EQ((std::vector<std::string>{order->fields["totalAmount"].toString(),
+                                                order->fields["waitPayAmount"].toString(),
+                                                order->fields[passenger + "settlementPrice"].toString(),
+                                                order->fields[passenger + "airportTax"].toString()}),
+                      c.posted);
+        }
+        nav->popToViewController(list, false);
+        d.pump(1);
+    }
+}
+
+// Two adults at 60,000,000 a head are past the ceiling: they reach no staff threshold (of
+// "99999999999", nor of "100000000") and no voucher's minimum of "99999999999", which no base
+// within the ceiling could reach either; the voucher's warning names the minimum as written.
+TEST_F(FlightOrderSubmit, AFarePastTheCeilingReachesNoThresholdAndNoMinimum) {
+    for (const char* threshold : {"99999999999", "100000000"}) {
+        SCOPED_TRACE(threshold);
+        quietStartup();
+        service.reply("staffWelfare/QueryCouponRules",
+                      okReply(std::string(R"([{"coupontype":"1","couponamount":")") + threshold +
+                              R"(","fullsubtract":"15","couponno":"S1"}])"));
+        service.reply("coupon/couponlist.json",
+                      okReply(R"([{"cardId":"K1","ezyCouponRuleCanalEntity":{"ezyCoupon":{"ticketMainTitle":"满减券",)"
+                              R"("discount":"20","useType":"1","moneyHightline":"99999999999"}}}])"));
+        open(flight("", "60000000", "0", "0"));
+        insuranceOff();
+        ASSERT_TRUE(choose({traveller("A", "1"), traveller("B", "1")}));
+        EXPECT_EQ(total(), "¥120000000");
+        EXPECT_TRUE(reveal(std::string("员工特权:满 ") + threshold + " 减 15"));
+        unfoldOffers();
+        couponSwitch();
+        auto row = holderOf<FligtRedPacketCell>("满减券  (满减20元)");
+        ASSERT_TRUE(row);
+        ASSERT_TRUE(tapInRow(row->useBtn()));
+        EXPECT_EQ(frontAlert().title, "警告");
+        EXPECT_EQ(frontAlert().message, "此优惠券必须消费满99999999999元才能使用");
+        press("确定");
+        EXPECT_EQ(total(), "¥120000000");
+        ASSERT_TRUE(d.tap("明细"));
+        d.pump(1);
+        const auto lines = detailLines();
+        const auto staff = std::find_if(lines.begin(), lines.end(), [](const auto& l) { return l.first == "员工特权"; });
+        ASSERT_NE(staff, lines.end());
+        EXPECT_EQ(staff->second, "-￥0");
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const auto& l) { return l.first == "代金券"; }), 0);
+        ASSERT_TRUE(d.tap("明细"));
+        d.pump(1);
+        service.clearRequests();
+        submit(refusedReply());
+        EXPECT_EQ(frontAlert().message, Form::kOrderFailed);
+        press("确定");
+        EXPECT_FALSE(sentOrder()) << "nothing is posted";
+        nav->popToViewController(list, false);
+        d.pump(1);
     }
 }
 

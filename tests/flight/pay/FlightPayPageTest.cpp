@@ -678,6 +678,44 @@ TEST_F(FlightWalletPay, RewardPointsThatAreNoAmountReadAsNone) {
     }
 }
 
+// The debit is paid when the integer value of its reply's code is 1000: " 1000", "01000",
+// "1000.0", "+1000" and the numbers 1000 and 1000.0 show "支付成功" and open the success page with
+// the reward points. Any other code shows nothing more, and so does a reply the service client
+// answered itself ("8000" ends the login; " 8000" is no such code, only a refusal).
+TEST_F(FlightWalletPay, TheDebitIsPaidByTheIntegerValueOfItsCode) {
+    pf::UserDefaults::standard().setString("isOnoff", "1");  // password-free: the debit at once
+    struct Case {
+        const char* code;  // as the reply's JSON carries it
+        bool paid;
+    } cases[] = {
+        {R"("1000")", true},  {R"(" 1000")", true}, {R"("01000")", true}, {R"("1000.0")", true},
+        {R"("+1000")", true}, {"1000", true},       {"1000.0", true},     {R"("1001")", false},
+        {R"("10000")", false}, {R"("999")", false}, {R"("")", false},     {R"("abc")", false},
+        {R"("-1000")", false}, {R"(" 8000")", false}, {R"("8000")", false}, {"null", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        service.reply("wallet/addConsume",
+                      json(std::string(R"({"result":{"code":)") + c.code + R"(,"msg":"","totalCount":"108"},"data":{}})"));
+        show(make());
+        chooseKind("钱包支付");
+        pay();
+        if (c.paid) {
+            EXPECT_EQ(frontAlert().message, "支付成功");
+            press("确定");
+            d.pump(1);
+            EXPECT_TRUE(successPage());
+            EXPECT_TRUE(d.seesContaining("您的奖励积分108将于"));
+        } else {
+            EXPECT_FALSE(frontAlert().shown) << frontAlert().message;
+            EXPECT_EQ(nav->topViewController(), page);
+        }
+        nav->popToViewController(list, false);
+        d.pump(1);
+    }
+    EXPECT_EQ(service.requestCount("wallet/addConsume"), std::size(cases));
+}
+
 TEST_F(FlightWalletPay, AForgottenPasswordOpensTheResetScreenAndDebitsNothing) {
     show(make());
     chooseKind("钱包支付");

@@ -1,0 +1,93 @@
+// The shared payment flow's wallet debit, on a plain screen whose "支付" pays by the wallet,
+// password-free: which codes of the debit's reply make the payment. A screen that reads the code
+// by its integer value (the flight payment page) takes " 1000" and the like; every other screen
+// (the hotel payment, the points top-up) takes the text "1000" alone.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/BaseViewController.h"
+#include "base/PaymentFlow.h"
+#include "core/GlobalUtils+Secrets.h"
+#include "core/SharedSelf.h"
+#include "core/StringCommon.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Button.h"
+#include "support/FrontAlert.h"
+#include "support/ScreenFixture.h"
+
+namespace {
+
+class WalletScreen : public BaseViewController {
+public:
+    explicit WalletScreen(bool codeByValue) : codeByValue_(codeByValue) {}
+    void viewDidLoad() override {
+        BaseViewController::viewDidLoad();
+        PaymentFlow::Config config;
+        config.orderNum = "O1";
+        config.prodType = "1";
+        config.totalMoney = "100";
+        config.walletAmount = 100;
+        config.waitsForBalance = true;
+        config.debitCodeByValue = codeByValue_;
+        flow_ = std::make_shared<PaymentFlow>(*this, std::move(config));
+        auto pay = pf::Button::create();
+        pay->setFrame({20, 100, 200, 44});
+        pay->setTitle("支付", pf::ControlState::Normal);
+        pay->addTarget(sharedSelf(this), &WalletScreen::payTapped,
+                       pf::ControlEvents::TouchUpInside);
+        view()->addSubview(pay);
+    }
+    void payTapped() { flow_->pay(PaymentFlow::Way::Wallet); }
+
+private:
+    bool codeByValue_;
+    std::shared_ptr<PaymentFlow> flow_;
+};
+
+class PaymentFlowDebit : public harness::ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        logIn();
+        GlobalUtils::setSecret(GlobalUtils::kZhiFuPwdKey, StringCommon::md5("123456"));
+        pf::UserDefaults::standard().setString("isOnoff", "1");  // password-free: the debit at once
+        service.reply("wallet/getWalletMoney", harness::okReply(R"({"bamances":"5000"})"));
+    }
+    // Whether the debit answered with `code` (JSON) pays, on a screen that reads it by value or
+    // as text.
+    bool pays(const std::string& code, bool byValue) {
+        service.reply("wallet/addConsume", harness::json(R"({"result":{"code":)" + code + R"(,"msg":""},"data":{}})"));
+        push(std::make_shared<WalletScreen>(byValue));
+        EXPECT_TRUE(d.tap("支付")) << d.lastError();
+        d.pump(1);
+        EXPECT_EQ(service.requestCount("wallet/addConsume"), 1u);
+        service.clearRequests();
+        const bool paid = harness::frontAlert().message == PaymentFlow::kPaid;
+        if (harness::frontAlert().shown) press(harness::frontAlert().buttons.front());
+        nav->popToRootViewController(false);
+        d.pump(1);
+        return paid;
+    }
+};
+
+TEST_F(PaymentFlowDebit, TheCodeIsTheTextOneThousandUnlessTheScreenReadsItsValue) {
+    struct Case {
+        const char* code;
+        bool byText, byValue;
+    } cases[] = {
+        {R"("1000")", true, true},   {"1000", true, true},        {R"(" 1000")", false, true},
+        {R"("01000")", false, true}, {R"("1000.0")", false, true}, {R"("+1000")", false, true},
+        {R"("1001")", false, false}, {R"("10000")", false, false}, {R"("")", false, false},
+        {R"("abc")", false, false},  {R"(" 8000")", false, false}, {"null", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(pays(c.code, false), c.byText);
+        EXPECT_EQ(pays(c.code, true), c.byValue);
+    }
+}
+
+}  // namespace
