@@ -240,12 +240,17 @@ bool hiddenUntilNarrowed(const std::string& folder, const std::vector<std::strin
     return false;
 }
 
+// The line that says why a folder of the home cannot be the program's.
+std::string notPrivate(const std::string& problem) {
+    return problem + "; the program keeps its files only in folders of its user alone";
+}
+
 // Why a folder the program keeps state in cannot be its user's alone, as the line says it ("" when
 // it can be): looked at as it will be once every folder of `folders` open to others is narrowed.
 // The keychain outlives a wipe of the sandbox, so it is never in the sandbox, however it is reached.
 std::string folderRefusal(const std::string& folder, const HomeFolders& folders) {
     if (std::string problem = pf::FileManager::privateFolderRefusal(folder, folders.all); !problem.empty()) {
-        return problem + "; the program keeps its files only in folders of its user alone";
+        return notPrivate(problem);
     }
     if (folder == folders.keychain && liesIn(reachedPath(folders.keychain), reachedPath(folders.sandbox))) {
         return folders.keychain + " is inside the sandbox " + folders.sandbox +
@@ -280,8 +285,8 @@ bool homeFoldersUsable(const HomeFolders& folders, bool there) {
 // been checked: each checked again first (what the user could not enter before the folder holding
 // it was narrowed is looked at now), then its mode made 0700 when it is open to others. Then the
 // home, the sandbox and the keychain are made when missing, and stale temporary files go. False
-// (and the reason said) when one cannot be the user's alone or the system will not narrow or make
-// it; a folder refused while they are narrowed gets the narrowed modes put back first, so that the
+// (and the reason said) when one cannot be the user's alone, or the system will not narrow or make
+// it. A folder refused by its check gets the modes narrowed before it put back first, so that the
 // start leaves the home's modes as they were.
 bool prepareHome(const std::string& home, const HomeFolders& folders) {
     std::vector<std::string> inOrder = folders.all;
@@ -289,23 +294,24 @@ bool prepareHome(const std::string& home, const HomeFolders& folders) {
         return plainPath(a) < plainPath(b);  // a folder's name before the names of what it holds
     });
     std::vector<std::pair<std::string, mode_t>> narrowed;  // each folder narrowed, with its mode before
-    const auto refuse = [&narrowed](const std::string& line) {
-        for (auto it = narrowed.rbegin(); it != narrowed.rend(); ++it) ::chmod(it->first.c_str(), it->second);
-        std::fprintf(stderr, "qorvane: %s\n", line.c_str());
-        return false;
-    };
     for (const std::string& folder : inOrder) {
-        if (std::string refusal = folderRefusal(folder, folders); !refusal.empty()) return refuse(refusal);
+        if (std::string refusal = folderRefusal(folder, folders); !refusal.empty()) {
+            for (auto it = narrowed.rbegin(); it != narrowed.rend(); ++it) ::chmod(it->first.c_str(), it->second);
+            std::fprintf(stderr, "qorvane: %s\n", refusal.c_str());
+            return false;
+        }
         struct stat st {};
         if (::stat(folder.c_str(), &st) != 0 || (st.st_mode & 077) == 0) continue;  // not there yet, or closed to others
         if (std::string problem = pf::FileManager::makePrivateFolder(folder); !problem.empty()) {
-            return refuse(problem + "; the program keeps its files only in folders of its user alone");
+            std::fprintf(stderr, "qorvane: %s\n", notPrivate(problem).c_str());
+            return false;
         }
         narrowed.emplace_back(folder, st.st_mode & 07777);
     }
     for (const std::string& folder : {home, folders.sandbox, folders.keychain}) {
         if (std::string problem = pf::FileManager::makePrivateFolder(folder); !problem.empty()) {
-            return refuse(problem + "; the program keeps its files only in folders of its user alone");
+            std::fprintf(stderr, "qorvane: %s\n", notPrivate(problem).c_str());
+            return false;
         }
     }
     // Temporary files of writes that never ended (the demo state's, a keychain item's) go; the
