@@ -8,14 +8,17 @@
 // of the application's home as on a phone) and the deployment settings ("settings.json"). The
 // program holds its home folder for its life: a home it cannot hold (another program holds it, or
 // it cannot be opened or locked) stops it before it changes anything there, saying which. Once the
-// home is held these folders are made 0700 when they are open to others; when that cannot be done
-// (another user's, or the system refuses) the program stops and says why. A start that is refused
-// changes nothing in the home: what can stop the program (an empty --home, the settings file, a
-// descriptor limit too low for the demo service, a folder it keeps state in that cannot be its
-// user's) is checked before anything there is made, narrowed or removed. Each such folder (the
-// home, the keychain or $QV_KEYCHAIN's, the sandbox and its five) is a folder of the user's that
-// the user can read, write and enter (one it narrows counts so), or nothing at all, not even a
-// link, where the user can make it; anything else is refused with the system's reason.
+// home is held every folder it keeps state in (the home, the keychain or $QV_KEYCHAIN's, the
+// sandbox and its five) is made 0700 when it is open to others, through a link too; when that
+// cannot be done (another user's, or the system refuses) the program stops and says why. A start
+// that is refused changes nothing in the home: what can stop the program (an empty --home, the
+// settings file, a descriptor limit too low for the demo service, a folder it keeps state in that
+// cannot be its user's, a keychain inside the sandbox) is checked before anything there is made,
+// narrowed or removed; a folder its user can reach only once the folder holding it is narrowed is
+// checked right after, and a refusal then puts the narrowed modes back. Each such folder is a
+// folder of the user's that the user can read, write and enter (one it narrows counts so), or
+// nothing at all, not even a link, where the user can make it; anything else is refused with the
+// system's reason.
 // Interactively the application runs on the real clock, also while the shell waits for a line;
 // a script runs on the application's own clock from now: its commands follow each other at once
 // and `wait` moves the clock by exactly what it says, replies still arriving from the network.

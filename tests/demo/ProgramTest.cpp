@@ -256,7 +256,11 @@ TEST_F(Program, ASecondProgramOnAHeldHomeStopsBeforeItChangesAnything) {
 // default home is not made), a settings file it cannot use, a descriptor limit too low for the demo
 // service, a folder it keeps state in that cannot be its user's (a home its user may read but not
 // write to; on a home open to others that has neither folder: the keychain a file or another user's
-// folder, the sandbox a file, where neither the sandbox nor the keychain is made first). Each folder
+// folder, the sandbox a file, where neither the sandbox nor the keychain is made first; a sandbox
+// its user cannot enter before it is narrowed, whose documents are a file; a $QV_KEYCHAIN folder
+// missing under a folder its user cannot write in; a $QV_KEYCHAIN folder inside the sandbox, by its
+// name or through a link; the documents on a read-only mount, where a mount namespace can be made).
+// Each folder
 // it keeps state in (the home, the keychain, a $QV_KEYCHAIN folder with the home missing, the sandbox
 // and its five folders) is refused, with the system's reason, as a link to nothing, a file, another
 // user's folder, a folder of its user's the user cannot write (0500) and a link to a file. The
