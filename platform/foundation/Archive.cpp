@@ -18,7 +18,7 @@ bool Archive::write(const std::string& path, const std::string& type, int versio
 }
 
 std::optional<Value> Archive::read(const std::string& path, const std::string& type, int version) {
-    auto text = FileManager::readFile(path, InputLimits::current().homeFileBytes);
+    auto text = FileManager::readOwnFile(path, InputLimits::current().homeFileBytes);
     if (!text) return std::nullopt;
     auto file = Value::parseJson(*text);
     if (!file || !file->isDict()) return std::nullopt;

@@ -91,7 +91,11 @@ bool FileManager::removeFile(const std::string& path) {
     return !path.empty() && ::unlink(path.c_str()) == 0;
 }
 
-std::optional<std::string> FileManager::readFile(const std::string& path, size_t maxBytes) {
+namespace {
+
+// The whole regular file at `path`, of this user's alone when `ownOnly`; nullopt when it cannot be
+// read, is another user's (`ownOnly`) or holds more than `maxBytes`.
+std::optional<std::string> readWhole(const std::string& path, size_t maxBytes, bool ownOnly) {
     std::error_code ec;
     if (path.empty() || !fs::is_regular_file(path, ec)) return std::nullopt;
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -99,7 +103,7 @@ std::optional<std::string> FileManager::readFile(const std::string& path, size_t
     struct stat st {};
     std::optional<std::string> data;
     // Checked before reading, and again while reading: a file that grows meanwhile is not read past.
-    if (::fstat(fd, &st) == 0 && uint64_t(st.st_size) <= maxBytes) {
+    if (::fstat(fd, &st) == 0 && (!ownOnly || st.st_uid == ::geteuid()) && uint64_t(st.st_size) <= maxBytes) {
         std::string out;
         out.reserve(size_t(st.st_size));
         char buffer[1 << 16];
@@ -116,6 +120,16 @@ std::optional<std::string> FileManager::readFile(const std::string& path, size_t
     }
     ::close(fd);
     return data;
+}
+
+}  // namespace
+
+std::optional<std::string> FileManager::readFile(const std::string& path, size_t maxBytes) {
+    return readWhole(path, maxBytes, false);
+}
+
+std::optional<std::string> FileManager::readOwnFile(const std::string& path, size_t maxBytes) {
+    return readWhole(path, maxBytes, true);
 }
 
 FileManager::Written FileManager::write(const std::string& path, std::string_view data, unsigned mode) {

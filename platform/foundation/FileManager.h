@@ -27,6 +27,11 @@ public:
 
     // The whole file; nullopt when it cannot be read or holds more than `maxBytes`.
     static std::optional<std::string> readFile(const std::string& path, size_t maxBytes = SIZE_MAX);
+    // A file the program keeps in its folders, read back (user defaults, keychain items, archives,
+    // cached pictures, the demo state): readFile, and nullopt when the file (what a link at `path`
+    // leads to) belongs to another user. Nobody but this user writes in its folders, so another
+    // user's file there was put by someone else, and reads as absent.
+    static std::optional<std::string> readOwnFile(const std::string& path, size_t maxBytes = SIZE_MAX);
     // What an atomic write came to; errno says why when it is not Synced.
     enum class Written {
         Not,        // nothing changed under the name (the old content, if any, is still there)

@@ -155,7 +155,7 @@ std::optional<std::string> Keychain::stringForKey(const std::string& key) {
         auto& cache = cacheFor(s, dir);
         if (auto it = cache.find(key); it != cache.end()) return it->second;
     }
-    auto value = FileManager::readFile(FileManager::join(dir, fileNameForKey(key)), InputLimits::current().homeFileBytes);
+    auto value = FileManager::readOwnFile(FileManager::join(dir, fileNameForKey(key)), InputLimits::current().homeFileBytes);
     std::lock_guard<std::mutex> lock(s.mutex);
     cacheFor(s, dir)[key] = value;
     return value;

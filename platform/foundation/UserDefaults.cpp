@@ -32,7 +32,7 @@ void UserDefaults::loadLocked() const {
     FileManager::removeStaleTemporaries(FileManager::deletingLastPathComponent(path));
     entriesBytes_ = 0;
     // A file past the budget was not written by this store: it reads as damaged, without reading it.
-    auto text = FileManager::readFile(path, InputLimits::current().defaultsBytes);
+    auto text = FileManager::readOwnFile(path, InputLimits::current().defaultsBytes);
     if (!text) return;
     auto parsed = Value::parseJson(*text);
     if (!parsed || !parsed->isDict()) return;

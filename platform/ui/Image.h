@@ -24,7 +24,8 @@ public:
     static std::shared_ptr<Image> withColor(const Color& color, Size size = {1, 1});
     // From PNG or JPEG bytes; nullptr when the bytes are not an image.
     static std::shared_ptr<Image> fromData(std::vector<unsigned char> data, double scale = 1);
-    // From a file on disk (PNG or JPEG).
+    // From a file the program keeps on disk (PNG or JPEG): FileManager::readOwnFile, so nullptr when
+    // it is not a regular file of this user's.
     static std::shared_ptr<Image> fromFile(const std::string& path);
 
     Image(std::string name, Size size, double scale = 1) : name_(std::move(name)), size_(size), scale_(scale) {}

@@ -7,9 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <iterator>
 
+#include "platform/foundation/FileManager.h"
 #include "platform/foundation/InputLimits.h"
 #include "platform/foundation/Strings.h"
 #include "platform/ui/Image.h"
@@ -85,9 +85,9 @@ const std::vector<unsigned char>& Image::data() const {
 }
 
 std::shared_ptr<Image> Image::fromFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return nullptr;
-    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto bytes = FileManager::readOwnFile(path);
+    if (!bytes) return nullptr;
+    std::vector<unsigned char> data(bytes->begin(), bytes->end());
     // "name@2x.png" holds a picture for a 2× screen, as on the phone.
     std::string stem = path.substr(path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1);
     stem = stem.substr(0, stem.find_last_of('.'));

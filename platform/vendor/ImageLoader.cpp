@@ -34,7 +34,7 @@ std::shared_ptr<Image> decode(const std::string& bytes, const std::string& url) 
 
 // A cached picture's file, read back: never more than a download may bring.
 std::optional<std::string> readCached(const std::string& path) {
-    return FileManager::readFile(path, InputLimits::current().downloadBytes);
+    return FileManager::readOwnFile(path, InputLimits::current().downloadBytes);
 }
 
 // Runs on the background executor. Removes the files of `folder` older than their age budget

@@ -8,25 +8,32 @@
 // of the application's home as on a phone) and the deployment settings ("settings.json"). The
 // program holds its home folder for its life: a home it cannot hold (another program holds it, or
 // it cannot be opened or locked) stops it before it changes anything there, saying which. Once the
-// home is held these folders are made 0700 when they are open to others; when that cannot be done
-// (another user's, or the system refuses) the program stops and says why. A start that is refused
-// changes nothing in the home: what can stop the program (an empty --home, the settings file, a
-// descriptor limit too low for the demo service, a folder it keeps state in that cannot be its
-// user's) is checked before anything there is made, narrowed or removed. Each such folder (the
-// home, the keychain or $QV_KEYCHAIN's, the sandbox and its five) is a folder of the user's that
-// the user can read, write and enter (one it narrows counts so), or nothing at all, not even a
-// link, where the user can make it; anything else is refused with the system's reason.
+// home is held every folder it keeps state in (the home, the keychain or $QV_KEYCHAIN's, the
+// sandbox and its five) is made 0700 when it is open to others, through a link too; when that
+// cannot be done (another user's, or the system refuses) the program stops and says why. A start
+// that is refused changes nothing in the home: what can stop the program (an empty --home, the
+// settings file, a descriptor limit too low for the demo service, a folder it keeps state in that
+// cannot be its user's, a keychain inside the sandbox) is checked before anything there is made,
+// narrowed or removed; a folder its user can reach only once the folder holding it is narrowed is
+// checked right after, and a refusal then puts the narrowed modes back. Each such folder is a
+// folder of the user's that the user can read, write and enter (one it narrows counts so), or
+// nothing at all, not even a link, where the user can make it; anything else is refused with the
+// system's reason.
 // Interactively the application runs on the real clock, also while the shell waits for a line;
 // a script runs on the application's own clock from now: its commands follow each other at once
 // and `wait` moves the clock by exactly what it says, replies still arriving from the network.
+#include <fcntl.h>
 #include <malloc.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -53,6 +60,8 @@
 #include "platform/net/URLParts.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 const char* kUsage =
     "usage: qorvane [--home DIR] [--service URL] [--points-service URL] [--open-service URL]\n"
@@ -172,51 +181,139 @@ bool holdHome(const std::string& home, pf::FolderLock& lock) {
 }
 
 // The folders the program keeps its state in, named (nothing is made): the home, its application
-// home and the keychain ("keychain/" in the home unless $QV_KEYCHAIN names one), which are made
-// private to the user, and the application home's own folders (made when first used).
+// home (the sandbox) with the sandbox's own folders, and the keychain ("keychain/" in the home unless
+// $QV_KEYCHAIN names one). Each is narrowed to its user alone at start; the home, the sandbox and
+// the keychain are made when missing, the sandbox's own folders when first used.
 struct HomeFolders {
-    std::vector<std::string> narrowed, checked;
+    std::vector<std::string> all;  // each after the folders of `all` that hold it
+    std::string sandbox, keychain;
 };
 
 HomeFolders nameHomeFolders(const std::string& home) {
     pf::Sandbox::setHome(pf::FileManager::join(home, "sandbox"));
     if (environment("QV_KEYCHAIN").empty()) pf::Keychain::setDirectory(pf::FileManager::join(home, "keychain"));
     HomeFolders folders;
-    folders.narrowed = {home, pf::Sandbox::homePath(), pf::Keychain::directory()};
-    folders.checked = folders.narrowed;
-    for (const std::string& folder : pf::Sandbox::folderPaths()) folders.checked.push_back(folder);
+    folders.sandbox = pf::Sandbox::homePath();
+    folders.keychain = pf::Keychain::directory();
+    folders.all = {home, folders.sandbox, folders.keychain};
+    for (const std::string& folder : pf::Sandbox::folderPaths()) folders.all.push_back(folder);
     return folders;
 }
 
-// Says why a folder of the home cannot be the program's.
-void sayNotPrivate(const std::string& problem) {
-    std::fprintf(stderr, "qorvane: %s; the program keeps its files only in folders of its user alone\n", problem.c_str());
+// A path as named, its "." and ".." taken away and without a closing "/".
+std::string plainPath(const std::string& path) {
+    std::string plain = fs::path(path).lexically_normal().string();
+    while (plain.size() > 1 && plain.back() == '/') plain.pop_back();
+    return plain;
 }
 
-// Whether every folder the program keeps its state in can be its user's; false (and the first reason
-// said) when one cannot. Each must be a folder of the user's that the user can read, write and enter
-// (or one the program will narrow), or nothing at all where the user can make it. Nothing is made,
-// narrowed or removed: a home that is not there (`there`) stays missing.
+// Whether `path` lies inside `folder`, or is it, by their names.
+bool liesIn(const std::string& path, const std::string& folder) {
+    const std::string p = plainPath(path), f = plainPath(folder);
+    return p == f || (p.size() > f.size() && p.compare(0, f.size(), f) == 0 && (f.back() == '/' || p[f.size()] == '/'));
+}
+
+// The path as the system reaches it: the links of the longest part of it that the system can
+// resolve followed, the rest as named.
+std::string reachedPath(const std::string& path) {
+    std::error_code error;
+    fs::path at = fs::absolute(path, error), rest;
+    if (error) return plainPath(path);
+    for (;;) {
+        if (char* real = ::realpath(at.c_str(), nullptr)) {
+            const fs::path reached = fs::path(real) / rest;
+            std::free(real);
+            return plainPath(reached.string());
+        }
+        if (!at.has_relative_path()) return plainPath(path);
+        rest = at.filename() / rest;
+        at = at.parent_path();
+    }
+}
+
+// Whether `folder` lies in one of `folders` that its user cannot enter until it is narrowed (one of
+// the user's that is open to others, as every folder of `folders` that passed its check and is not
+// enterable now is): what stands there can be looked at only then.
+bool hiddenUntilNarrowed(const std::string& folder, const std::vector<std::string>& folders) {
+    for (const std::string& above : folders) {
+        if (plainPath(above) != plainPath(folder) && liesIn(folder, above) &&
+            ::faccessat(AT_FDCWD, above.c_str(), X_OK, AT_EACCESS) != 0)
+            return true;
+    }
+    return false;
+}
+
+// The line that says why a folder of the home cannot be the program's.
+std::string notPrivate(const std::string& problem) {
+    return problem + "; the program keeps its files only in folders of its user alone";
+}
+
+// Why a folder the program keeps state in cannot be its user's alone, as the line says it ("" when
+// it can be): looked at as it will be once every folder of `folders` open to others is narrowed.
+// The keychain outlives a wipe of the sandbox, so it is never in the sandbox, however it is reached.
+std::string folderRefusal(const std::string& folder, const HomeFolders& folders) {
+    if (std::string problem = pf::FileManager::privateFolderRefusal(folder, folders.all); !problem.empty()) {
+        return notPrivate(problem);
+    }
+    if (folder == folders.keychain && liesIn(reachedPath(folders.keychain), reachedPath(folders.sandbox))) {
+        return folders.keychain + " is inside the sandbox " + folders.sandbox +
+               "; the keychain outlives a wipe of the sandbox, so the program keeps it only outside the sandbox";
+    }
+    return "";
+}
+
+// Whether every folder the program keeps its state in can be its user's alone; false (and the first
+// reason said) when one cannot. Each must be a folder of the user's that the user can read, write
+// and enter (or one the program will narrow), or nothing at all where the user can make it. A folder
+// inside one the user can enter only once it is narrowed is looked at then (prepareHome). Nothing is
+// made, narrowed or removed: a home that is not there (`there`) stays missing.
 bool homeFoldersUsable(const HomeFolders& folders, bool there) {
-    for (size_t i = 0; i < folders.checked.size(); ++i) {
-        const std::string problem = pf::FileManager::privateFolderRefusal(folders.checked[i], folders.narrowed);
-        if (problem.empty()) continue;
+    for (size_t i = 0; i < folders.all.size(); ++i) {
+        const std::string& folder = folders.all[i];
+        if (hiddenUntilNarrowed(folder, folders.all)) continue;
+        const std::string refusal = folderRefusal(folder, folders);
+        if (refusal.empty()) continue;
         if (!there && i == 0) {
-            sayHomeNotHeld(problem, false);  // the home that would be made to be held
+            // The home that would be made to be held.
+            sayHomeNotHeld(pf::FileManager::privateFolderRefusal(folder, folders.all), false);
         } else {
-            sayNotPrivate(problem);
+            std::fprintf(stderr, "qorvane: %s\n", refusal.c_str());
         }
         return false;
     }
     return true;
 }
 
-// The held home, its application home and keychain made private to the user once every folder has
-// been checked; false (and the reason said) when the system will not make or narrow one.
+// The folders narrowed to their user alone, each after those that hold it, once every folder has
+// been checked: each checked again first (what the user could not enter before the folder holding
+// it was narrowed is looked at now), then its mode made 0700 when it is open to others. Then the
+// home, the sandbox and the keychain are made when missing, and stale temporary files go. False
+// (and the reason said) when one cannot be the user's alone, or the system will not narrow or make
+// it. A folder refused by its check gets the modes narrowed before it put back first, so that the
+// start leaves the home's modes as they were.
 bool prepareHome(const std::string& home, const HomeFolders& folders) {
-    for (const std::string& folder : folders.narrowed) {
+    std::vector<std::string> inOrder = folders.all;
+    std::sort(inOrder.begin(), inOrder.end(), [](const std::string& a, const std::string& b) {
+        return plainPath(a) < plainPath(b);  // a folder's name before the names of what it holds
+    });
+    std::vector<std::pair<std::string, mode_t>> narrowed;  // each folder narrowed, with its mode before
+    for (const std::string& folder : inOrder) {
+        if (std::string refusal = folderRefusal(folder, folders); !refusal.empty()) {
+            for (auto it = narrowed.rbegin(); it != narrowed.rend(); ++it) ::chmod(it->first.c_str(), it->second);
+            std::fprintf(stderr, "qorvane: %s\n", refusal.c_str());
+            return false;
+        }
+        struct stat st {};
+        if (::stat(folder.c_str(), &st) != 0 || (st.st_mode & 077) == 0) continue;  // not there yet, or closed to others
         if (std::string problem = pf::FileManager::makePrivateFolder(folder); !problem.empty()) {
-            sayNotPrivate(problem);
+            std::fprintf(stderr, "qorvane: %s\n", notPrivate(problem).c_str());
+            return false;
+        }
+        narrowed.emplace_back(folder, st.st_mode & 07777);
+    }
+    for (const std::string& folder : {home, folders.sandbox, folders.keychain}) {
+        if (std::string problem = pf::FileManager::makePrivateFolder(folder); !problem.empty()) {
+            std::fprintf(stderr, "qorvane: %s\n", notPrivate(problem).c_str());
             return false;
         }
     }

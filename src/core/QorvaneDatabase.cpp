@@ -5,7 +5,9 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <mutex>
@@ -48,17 +50,38 @@ std::string seedPathLocked(const Shared& s) {
 // log's index.
 constexpr const char* kCompanions[] = {"-journal", "-wal", "-shm"};
 
-// Whether SQLite may open the database at `path`: it is a regular file, and each of its companions
-// is one or is not there. Looked at without opening anything (opening a FIFO waits for a writer,
-// and SQLite would open it so, the database or a companion, and never return). A link is judged by
-// what it leads to, as SQLite opens the file through it; one that leads nowhere is something that
-// is not a regular file.
-bool openable(const std::string& path) {
+// Where SQLite opens the companions of the database at `path`: beside the file a link at its name
+// leads to (SQLite follows the links of the database's path, then opens each companion without
+// following a link at its name). "" when `path` leads to no regular file of this user's: a file
+// that is another user's was not written by this program, and reads as absent.
+std::string ownDatabaseFile(const std::string& path) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) return "";
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (!resolved) return "";
+    std::string file = resolved;
+    std::free(resolved);
+    return file;
+}
+
+// Whether SQLite may open what stands at a companion's name as a companion: a regular file of this
+// user's, or nothing. Looked at without following a link, as SQLite opens it: a link there (to a
+// file, or to nothing) is no companion, nor is a FIFO, a folder or another user's file.
+bool soundCompanion(const std::string& name) {
+    struct stat st {};
+    if (::lstat(name.c_str(), &st) != 0) return errno == ENOENT;
+    return S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
+}
+
+// Whether SQLite may open the database at `path`: it leads to a regular file of this user's, and
+// each companion beside that file is one or is not there. Looked at without opening anything
+// (opening a FIFO waits for a writer, and SQLite would open it so, the database or a companion, and
+// never return).
+bool openable(const std::string& path) {
+    const std::string file = ownDatabaseFile(path);
+    if (file.empty()) return false;
     for (const char* suffix : kCompanions) {
-        const std::string companion = path + suffix;
-        if (::stat(companion.c_str(), &st) == 0 ? !S_ISREG(st.st_mode) : pf::FileManager::exists(companion)) return false;
+        if (!soundCompanion(file + suffix)) return false;
     }
     return true;
 }
@@ -97,9 +120,9 @@ Health tablesOf(const std::string& path, std::set<std::string>& tables) {
     return health;
 }
 
-// The member's copy is kept unless SQLite cannot read it, it or a companion is not a regular file,
-// or a table of the seed is missing (an empty or foreign file): then it is removed, with its
-// companions, and the seed is installed again.
+// The member's copy is kept unless SQLite cannot read it, it is not a regular file of the member's,
+// a companion is not one and cannot be removed, or a table of the seed is missing (an empty or
+// foreign file): then it is removed, with its companions, and the seed is installed again.
 bool isUsableCopy(const std::string& target, const std::string& seed) {
     std::set<std::string> have, need;
     Health health = tablesOf(target, have);
@@ -116,6 +139,13 @@ bool installLocked(Shared& s) {
     std::string target = QorvaneDatabase::databasePath();
     s.installedGeneration = pf::Sandbox::generation();
     const std::string seed = seedPathLocked(s);
+    // What stands at a companion's name beside the member's copy and is no companion (a FIFO, a
+    // folder, a link, another user's file) goes, and the copy is judged then.
+    if (const std::string file = ownDatabaseFile(target); !file.empty()) {
+        for (const char* suffix : kCompanions) {
+            if (!soundCompanion(file + suffix)) pf::FileManager::removeItem(file + suffix);
+        }
+    }
     if (pf::FileManager::exists(target) && isUsableCopy(target, seed)) return true;
     // A damaged copy goes whole, whatever stands at its name or its companions' (a folder, a FIFO, a
     // link: the link and not what it leads to); so do companions left without a copy, which are no
@@ -137,8 +167,8 @@ void ensureInstalledLocked(Shared& s) {
 class Connection {
 public:
     explicit Connection(const std::string& path) {
-        // Only a regular file with regular companions, or none, is opened: anything else stays
-        // unopened until the next start replaces it.
+        // Only a regular file of the member's, with companions that are such files or none, is
+        // opened: anything else stays unopened until the next start removes or replaces it.
         if (!openable(path)) return;
         // Opened read-write without creating: a missing file is an error, not a new empty database.
         if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {

@@ -4,12 +4,15 @@
 // The database ships with the program (built from resources/database when the program is
 // built) and is copied to Documents on the first start; the copy is made once and never
 // overwritten, so what the member stored survives updates, unless it is damaged: a copy that
-// SQLite cannot read, or that lacks a table of the seed, or anything but a regular file at its name
-// or at its journal's, log's or log index's ("-journal", "-wal", "-shm"; a FIFO, a folder, a link
-// leading nowhere or to anything but a regular file), is replaced by the seed at the first
-// operation in the home (nothing of it is kept). Whether a name holds a regular file is told
-// without opening it, and nothing else is ever opened, so a FIFO there never holds the start (nor
-// an operation, should one appear later: it then fails until the next start). Each operation opens the copy,
+// SQLite cannot read, or that lacks a table of the seed, or anything but a regular file of the
+// member's at its name (a FIFO, a folder, a link leading nowhere or to anything else), is replaced
+// by the seed at the first operation in the home (nothing of it is kept). SQLite follows a link at
+// the copy's name and opens the journal, log and log index ("-journal", "-wal", "-shm") beside the
+// file it leads to, never through a link: anything but a regular file of the member's at one of
+// those names (a FIFO, a folder, a link) is removed then, and the member's sound copy kept. What a
+// name holds is told without opening it, and nothing else is ever opened, so a FIFO there never
+// holds the start (nor an operation, should one appear later: it then fails until the next start,
+// which removes it). Each operation opens the copy,
 // runs prepared statements with bound parameters (cached for the length of the operation)
 // and closes it again. A database that cannot be opened or read gives empty results and
 // failed updates, never a crash. Operations are serialised, so any thread may call them.
@@ -55,9 +58,10 @@ public:
     // has one, else the one built with the program. Tests may point it elsewhere.
     static std::string seedPath();
     static void setSeedPath(const std::string& path);  // "" goes back to the default
-    // Copies the seed to Documents unless a usable database is there already (a damaged one is
-    // replaced, with its companions; companions left without a database go too). True when
-    // Documents holds a database file afterwards.
+    // Copies the seed to Documents unless a usable database is there already (what stands at a
+    // companion's name and is no companion goes first; a damaged copy is replaced, with its
+    // companions; companions left without a database go too). True when Documents holds a
+    // database file afterwards.
     static bool installIfNeeded();
 
     QorvaneDatabase() = default;

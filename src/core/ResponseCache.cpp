@@ -89,7 +89,7 @@ std::optional<std::vector<unsigned char>> loadImageDataWithName(const std::strin
     if (!staysInside(imageName) || !(folder.empty() || staysInside(folder))) return std::nullopt;
     std::string path = imagePath(imageName, folder);
     if (pf::FileManager::isDirectory(path)) return std::nullopt;
-    auto data = pf::FileManager::readFile(path, pf::InputLimits::current().homeFileBytes);
+    auto data = pf::FileManager::readOwnFile(path, pf::InputLimits::current().homeFileBytes);
     if (!data) return std::nullopt;
     return std::vector<unsigned char>(data->begin(), data->end());
 }

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <thread>
 
@@ -232,20 +233,15 @@ TEST_F(QorvaneDatabaseTest, ADamagedCopyIsReplacedByTheSeed) {
     EXPECT_EQ(db->getPicNameWithAlbumBg(), "mine");
 }
 
-// What appears at the copy's companions after the start (when the copy was checked) is not opened
-// either: with a FIFO at the journal's name each operation fails at once (SQLite would open it to
-// see whether it holds a journal to play back, and wait there for a writer), and the next start
-// replaces the copy. Were an operation to wait at the FIFO, a writer comes and goes after the
-// guard (against a hang, not a measure), so that the test ends and says so.
-TEST_F(QorvaneDatabaseTest, AFifoAtTheJournalAfterTheStartFailsEachOperationAtOnce) {
-    auto db = QorvaneDatabase::sharedInstance();
-    ASSERT_TRUE(db->addAlbums({album("mine", "1")}));
-    const std::string journal = QorvaneDatabase::databasePath() + "-journal";
-    ASSERT_EQ(::mkfifo(journal.c_str(), 0600), 0);
+namespace {
+
+// Runs `body` on a thread of its own; true when it ended within 10 seconds. Were it to wait at one of
+// `fifos` (SQLite opening it waits for a writer), writers come and go after that guard (against a
+// hang, not a measure) until it ends, so that the test ends and says so.
+bool endsAtOnce(const std::vector<std::string>& fifos, const std::function<void()>& body) {
     std::atomic<bool> done{false};
-    std::string chosen = "unread";
-    std::thread operation([&] {
-        chosen = db->getPicNameWithAlbumBg();
+    std::thread running([&] {
+        body();
         done = true;
     });
     const auto from = std::chrono::steady_clock::now();
@@ -253,16 +249,50 @@ TEST_F(QorvaneDatabaseTest, AFifoAtTheJournalAfterTheStartFailsEachOperationAtOn
     while (!done && waited() < std::chrono::seconds(10)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     const bool atOnce = done;
     while (!done && waited() < std::chrono::seconds(60)) {
-        if (const int writer = ::open(journal.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); writer >= 0) ::close(writer);
+        for (const auto& fifo : fifos) {
+            if (const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); writer >= 0) ::close(writer);
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     if (!done) std::abort();  // still held: the test cannot end otherwise
-    operation.join();
-    EXPECT_TRUE(atOnce) << "the operation waited at the FIFO";
-    EXPECT_EQ(chosen, "");
+    running.join();
+    return atOnce;
+}
 
-    pf::Sandbox::setHome(pf::Sandbox::home());  // the next start in the same home
-    EXPECT_EQ(db->getPicNameWithAlbumBg(), "");
-    EXPECT_GE(db->getAllCountryPhoneNum().size(), 60u);
-    EXPECT_FALSE(pf::FileManager::exists(journal));
+}  // namespace
+
+// What appears at the copy's companions after the start (when the copy was checked) is not opened
+// either, where SQLite opens them: beside the copy, or beside the file a link at the copy's name
+// leads to. With a FIFO at the journal's name each operation fails at once (SQLite would open it to
+// see whether it holds a journal to play back, and wait there for a writer); the next start removes
+// the FIFO and keeps the member's copy. The whole test runs under the guard.
+TEST_F(QorvaneDatabaseTest, AFifoAtTheJournalAfterTheStartFailsEachOperationAtOnceAndGoesAtTheNextStart) {
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "the copy a link leads to" : "the copy at its name");
+        pf::resetAll();
+        pf::Sandbox::useTemporaryHome();
+        auto db = QorvaneDatabase::sharedInstance();
+        ASSERT_TRUE(db->addAlbums({album("mine", "1")}));
+        std::string copy = QorvaneDatabase::databasePath();
+        if (linked) {
+            const std::string elsewhere = pf::Sandbox::documentsPath() + "/elsewhere.db";
+            ASSERT_EQ(::rename(copy.c_str(), elsewhere.c_str()), 0);
+            ASSERT_EQ(::symlink(elsewhere.c_str(), copy.c_str()), 0);
+            copy = elsewhere;
+        }
+        const std::string journal = copy + "-journal";
+        ASSERT_EQ(::mkfifo(journal.c_str(), 0600), 0);
+        std::string chosen = "unread", chosenAfter = "unread";
+        size_t codesAfter = 0;
+        EXPECT_TRUE(endsAtOnce({journal}, [&] {
+            chosen = db->getPicNameWithAlbumBg();
+            pf::Sandbox::setHome(pf::Sandbox::home());  // the next start in the same home
+            chosenAfter = db->getPicNameWithAlbumBg();
+            codesAfter = db->getAllCountryPhoneNum().size();
+        })) << "an operation or the next start waited at the FIFO";
+        EXPECT_EQ(chosen, "");
+        EXPECT_EQ(chosenAfter, "mine") << "the member's copy is kept";
+        EXPECT_GE(codesAfter, 60u);
+        EXPECT_FALSE(pf::FileManager::exists(journal));
+    }
 }

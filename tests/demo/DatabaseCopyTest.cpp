@@ -1,11 +1,12 @@
 // The program's copy of its database at the start: what stands at its name, or at the names SQLite
-// opens beside it, is opened only when it is a regular file.
+// opens beside the file that name leads to, is opened only when it is a regular file of the member's.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -46,54 +47,88 @@ void memberCopyAt(const fs::path& path) {
     sqlite3_close(db);
 }
 
-// A FIFO at the copy's name, or at its journal's, log's or log index's (with the member's copy
-// there, or none yet), would hold the start in SQLite's open (waiting for a writer that never
-// comes) before the first prompt. Each is a damaged copy: the start goes on, and the copy is the
-// shipped database again (the member's row gone, a regular file at the name, nothing at the others). A link is judged by what it leads to: one to a
-// FIFO is replaced (the link, not the FIFO), one to the member's sound copy kept. The programs run
-// side by side, each killed if it has not ended within the guard.
-TEST(DatabaseCopy, AnythingButARegularFileAtItsNamesIsReplacedByTheShippedOneAndHoldsNoStart) {
+// What stands at the copy's name, or at the names SQLite opens beside the file that name leads to
+// (its journal's, log's and log index's), at the start. A FIFO there would hold the start in
+// SQLite's open, waiting for a writer that never comes. A copy that is not a regular file of the
+// member's, or leads to none, is replaced by the shipped database (the member's row gone, a regular
+// file at the name; a link goes, not what it led to). Anything but a regular file of the member's at
+// a companion's name (a FIFO, a link, to a file or to nothing, another user's file) is removed, and
+// the member's sound copy kept: a link at the copy's name is followed, as SQLite follows it, so the
+// companions that count are those beside what it leads to. The programs run side by side, each
+// killed if it has not ended within the guard.
+TEST(DatabaseCopy, AnythingButTheMembersRegularFilesAtItsNamesIsRemovedAndHoldsNoStart) {
     const pf::ScreenDriver driver;  // a temporary folder of the test's own
     const fs::path base = pf::Sandbox::home();
     const fs::path script = program::writeScript(base / "quit.qvs", {"quit"});
-    const struct {
+    const bool root = ::geteuid() == 0;
+    struct Case {
         const char* what;
         std::function<void(const fs::path& copy, const fs::path& home)> put;
-        const char* background;  // the chosen background afterwards
+        const char* background;  // the chosen background afterwards: "mine" when the copy was kept
         bool link;               // a link stands at the copy's name afterwards
-    } cases[] = {
+        std::string left = "";   // what stays beside it, after the home's path
+    };
+    const auto fifoAt = [](const char* suffix) {
+        return [suffix](const fs::path& copy, const fs::path&) { ::mkfifo((copy.string() + suffix).c_str(), 0600); };
+    };
+    const auto linkedCopy = [](const fs::path& copy, const fs::path& home) {
+        fs::rename(copy, home / "mine.db");
+        fs::create_symlink(home / "mine.db", copy);
+    };
+    std::vector<Case> cases = {
         {"a FIFO at the copy",
          [](const fs::path& copy, const fs::path&) {
              fs::remove(copy);
              ::mkfifo(copy.c_str(), 0600);
          },
          "", false},
-        {"a FIFO at the journal",
-         [](const fs::path& copy, const fs::path&) { ::mkfifo((copy.string() + "-journal").c_str(), 0600); }, "", false},
+        {"a FIFO at the journal", fifoAt("-journal"), "mine", false},
         {"a FIFO at the journal, no copy yet",
          [](const fs::path& copy, const fs::path&) {
              fs::remove(copy);
              ::mkfifo((copy.string() + "-journal").c_str(), 0600);
          },
          "", false},
-        {"a FIFO at the log",
-         [](const fs::path& copy, const fs::path&) { ::mkfifo((copy.string() + "-wal").c_str(), 0600); }, "", false},
-        {"a FIFO at the log's index",
-         [](const fs::path& copy, const fs::path&) { ::mkfifo((copy.string() + "-shm").c_str(), 0600); }, "", false},
+        {"a FIFO at the log", fifoAt("-wal"), "mine", false},
+        {"a FIFO at the log's index", fifoAt("-shm"), "mine", false},
+        {"the journal a link to a file",
+         [](const fs::path& copy, const fs::path& home) {
+             std::ofstream(home / "a file") << "";
+             fs::create_symlink(home / "a file", copy.string() + "-journal");
+         },
+         "mine", false, "/a file"},
+        {"the journal a link to nothing",
+         [](const fs::path& copy, const fs::path& home) {
+             fs::create_symlink(home / "nothing", copy.string() + "-journal");
+         },
+         "mine", false},
         {"a link to a FIFO",
          [](const fs::path& copy, const fs::path& home) {
              fs::remove(copy);
              ::mkfifo((home / "elsewhere").c_str(), 0600);
              fs::create_symlink(home / "elsewhere", copy);
          },
-         "", false},
-        {"a link to the member's copy",
-         [](const fs::path& copy, const fs::path& home) {
-             fs::rename(copy, home / "mine.db");
-             fs::create_symlink(home / "mine.db", copy);
+         "", false, "/elsewhere"},
+        {"a link to the member's copy", linkedCopy, "mine", true, "/mine.db"},
+        {"a FIFO at the journal of the member's copy a link leads to",
+         [&](const fs::path& copy, const fs::path& home) {
+             linkedCopy(copy, home);
+             ::mkfifo((home / "mine.db-journal").c_str(), 0600);
          },
-         "mine", true},
+         "mine", true, "/mine.db"},
     };
+    if (root) {  // only root gives a file away
+        cases.push_back({"another user's copy",
+                         [](const fs::path& copy, const fs::path&) { ASSERT_EQ(::chown(copy.c_str(), 65534, 65534), 0); },
+                         "", false});
+        cases.push_back({"another user's journal",
+                         [](const fs::path& copy, const fs::path&) {
+                             const std::string journal = copy.string() + "-journal";
+                             std::ofstream(journal) << std::string(512, '\0');
+                             ASSERT_EQ(::chown(journal.c_str(), 65534, 65534), 0);
+                         },
+                         "mine", false});
+    }
     std::vector<program::Running> runs;
     std::vector<fs::path> homes;
     for (const auto& c : cases) {
@@ -111,16 +146,23 @@ TEST(DatabaseCopy, AnythingButARegularFileAtItsNamesIsReplacedByTheShippedOneAnd
         EXPECT_EQ(fs::is_symlink(copy), cases[i].link);
         bool sound = fs::is_regular_file(copy);
         EXPECT_TRUE(sound);
-        for (const char* companion : {"-journal", "-wal", "-shm"}) {
-            const bool there = fs::exists(fs::symlink_status(copy.string() + companion));
-            EXPECT_FALSE(there) << companion;
-            sound = sound && !there;
+        std::vector<std::string> left;
+        for (const auto& entry : fs::recursive_directory_iterator(homes[i])) {
+            const std::string name = entry.path().string().substr(homes[i].string().size());
+            if (name == cases[i].left) left.push_back(name);
+            if (name.find("QorvaneGlobal.db-") == std::string::npos && name.find("mine.db-") == std::string::npos) continue;
+            left.push_back(name);
+            sound = false;
         }
+        EXPECT_EQ(left, std::vector<std::string>(cases[i].left.empty() ? 0 : 1, cases[i].left));
         if (!sound) continue;  // read by SQLite, a FIFO would hold the test
+        struct stat st {};
+        ASSERT_EQ(::stat(copy.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, ::geteuid());
         EXPECT_EQ(firstText(copy, "SELECT cName FROM nation WHERE _id = 1"), "中国");
         EXPECT_EQ(firstText(copy, "SELECT pic_name FROM album_background WHERE choosed = '1'"), cases[i].background);
     }
-    EXPECT_TRUE(fs::is_fifo(homes[5] / "elsewhere")) << "what the link to a FIFO led to is left";
+    if (!root) GTEST_SKIP() << "only root gives a file away: another user's copy and journal not tried";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -39,43 +40,76 @@ protected:
     const fs::path base = pf::Sandbox::home();
 };
 
-// A home folder left open to other users is narrowed to its owner at start (once it is held), with
-// its sandbox and keychain, also when their mode keeps their own user from writing (0555): the
-// narrowing gives the owner everything, so such a folder is used. That start runs as a user other
-// than root, whom no folder's mode keeps out.
-TEST_F(Program, AHomeOpenToOthersIsMadePrivate) {
+// The folders the program keeps state in, after the home's path: the home, its sandbox and the
+// sandbox's five, the keychain.
+const char* const kStateFolders[] = {"",
+                                     "/sandbox",
+                                     "/sandbox/Documents",
+                                     "/sandbox/Library",
+                                     "/sandbox/Library/Caches",
+                                     "/sandbox/Library/Preferences",
+                                     "/sandbox/tmp",
+                                     "/keychain"};
+
+// Each folder the program keeps state in that is left open to other users is narrowed to its owner
+// at start (once the home is held), also when its mode keeps its own user from writing (0555) or
+// entering (0677) it, and also when it is reached through a link to a folder of its user's that is
+// open to all: the narrowing gives the owner everything, so such a folder is used. Whether a user may
+// write in a folder is the system's answer, not its mode: root writes in its own folders closed to
+// it by their mode (0500), which are used. The starts whose modes keep their own user
+// out run as a user other than root, whom no folder's mode keeps out.
+TEST_F(Program, EachFolderOpenToOthersIsMadePrivate) {
     const bool root = ::geteuid() == 0;
     const std::string asUser = root ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
     fs::permissions(base, fs::perms::others_exec, fs::perm_options::add);  // the user reaches its case
     const fs::path script = writeScript(base / "quit.qvs", {"quit"});
-    const fs::perms readable = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
     const struct {
         const char* name;
-        fs::perms mode;
+        unsigned mode;      // each folder's, or that of the folder each is a link to
         std::string launcher;
+        bool linked;        // each folder a link to a folder of its own
+        unsigned modeAfter;  // 0: not looked at
+        bool rootOnly = false;
     } cases[] = {
-        {"open", fs::perms::all, ""},
-        {"open, not writable by its user", readable, asUser},
+        {"open", 0777, "", false, 0700},
+        {"open, not writable by its user", 0555, asUser, false, 0700},
+        {"open, not enterable by its user", 0677, asUser, false, 0700},
+        {"each a link to a folder open to all", 0777, "", true, 0700},
+        {"closed to all by its mode, as root", 0500, "", false, 0, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const fs::path open = base / c.name;
-        fs::create_directories(open / "sandbox");
-        fs::create_directories(open / "keychain");
-        for (const auto& folder : {open, open / "sandbox", open / "keychain"}) {
-            if (!c.launcher.empty()) {
-                ASSERT_EQ(::lchown(folder.c_str(), 65534, 65534), 0);
+        if (c.rootOnly && !root) continue;
+        const std::string home = (base / c.name).string();
+        std::vector<fs::path> folders;  // each folder, or what its link leads to
+        for (size_t i = 0; i < std::size(kStateFolders); ++i) {
+            const fs::path at = home + kStateFolders[i];
+            if (c.linked) {
+                folders.push_back(base / (std::string(c.name) + " real") / std::to_string(i));
+                fs::create_directories(folders.back());
+                fs::create_directory_symlink(folders.back(), at);
+            } else {
+                fs::create_directory(at);
+                folders.push_back(at);
             }
-            fs::permissions(folder, c.mode);
+            if (!c.launcher.empty()) {
+                ASSERT_EQ(::lchown(at.c_str(), 65534, 65534), 0);
+                ASSERT_EQ(::lchown(folders.back().c_str(), 65534, 65534), 0);
+            }
         }
-        program::Run run = program::run("--home '" + open.string() + "' --script '" + script.string() + "'",
-                                        open.string(), false, "", c.launcher);
+        for (const auto& folder : folders) fs::permissions(folder, fs::perms(c.mode));
+        program::Run run = program::run("--home '" + home + "' --script '" + script.string() + "'", home, false, "",
+                                        c.launcher);
         EXPECT_EQ(run.status, 0) << run.output;
-        for (const auto& folder : {open, open / "sandbox", open / "keychain"}) {
-            EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all) << folder;
+        for (size_t i = 0; i < std::size(kStateFolders); ++i) {
+            const fs::path at = home + kStateFolders[i];
+            if (c.modeAfter != 0) {
+                EXPECT_EQ(fs::status(at).permissions() & fs::perms::all, fs::perms(c.modeAfter)) << at;
+            }
+            EXPECT_EQ(fs::is_symlink(at), c.linked) << at;
         }
     }
+    if (!root) GTEST_SKIP() << "only root writes in a folder its mode closes to it";
 }
 
 // A folder the program keeps state in may be reached through a link to a folder of its user's: the
@@ -93,6 +127,33 @@ TEST_F(Program, FoldersReachedThroughLinksAreUsed) {
     EXPECT_TRUE(fs::is_regular_file(real / "preferences" / "defaults.json"));
     EXPECT_FALSE(fs::is_empty(real / "keychain"));
     EXPECT_TRUE(fs::is_symlink(home));
+}
+
+// A file the program reads back from its folders that belongs to another user reads as absent: the
+// member's preferences, kept in a folder of the member's that was open to all (the preferences a link
+// to it), log the member in at the next start until another user makes the file its own (by root's
+// hand here); then they log no one in.
+TEST_F(Program, AFileAnotherUserOwnsInTheHomeReadsAsAbsent) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root gives a file away";
+    const fs::path login = writeScript(base / "login.qvs", readmeSession());
+    const fs::path points = writeScript(base / "points.qvs", {"dismiss", "screen"});
+    const fs::path home = base / "home", shared = base / "shared";
+    fs::create_directories(home / "sandbox" / "Library");
+    fs::create_directories(shared);
+    fs::permissions(shared, fs::perms::all);
+    fs::create_directory_symlink(shared, home / "sandbox" / "Library" / "Preferences");
+    const std::string arguments = "--home '" + home.string() + "' --script '";
+    program::Run first = program::run(arguments + login.string() + "'");
+    ASSERT_EQ(first.status, 0) << first.output;
+    program::Run own = program::run(arguments + points.string() + "'");
+    EXPECT_EQ(own.status, 0) << own.output;
+    EXPECT_NE(own.output.find(program::memberPoints()), std::string::npos) << "the member still logged in\n"
+                                                                             << own.output;
+    ASSERT_EQ(::chown((shared / "defaults.json").c_str(), 65534, 65534), 0);
+    program::Run foreign = program::run(arguments + points.string() + "'");
+    EXPECT_EQ(foreign.status, 0) << foreign.output;
+    EXPECT_EQ(foreign.output.find(program::memberPoints()), std::string::npos) << "logged in from another user's file\n"
+                                                                                 << foreign.output;
 }
 
 // Temporary files of writes that a stopped run never ended go at the next start, in every folder
@@ -195,7 +256,11 @@ TEST_F(Program, ASecondProgramOnAHeldHomeStopsBeforeItChangesAnything) {
 // default home is not made), a settings file it cannot use, a descriptor limit too low for the demo
 // service, a folder it keeps state in that cannot be its user's (a home its user may read but not
 // write to; on a home open to others that has neither folder: the keychain a file or another user's
-// folder, the sandbox a file, where neither the sandbox nor the keychain is made first). Each folder
+// folder, the sandbox a file, where neither the sandbox nor the keychain is made first; a sandbox
+// its user cannot enter before it is narrowed, whose documents are a file; a $QV_KEYCHAIN folder
+// missing under a folder its user cannot write in; a $QV_KEYCHAIN folder inside the sandbox, by its
+// name or through a link; the documents on a read-only mount, where a mount namespace can be made).
+// Each folder
 // it keeps state in (the home, the keychain, a $QV_KEYCHAIN folder with the home missing, the sandbox
 // and its five folders) is refused, with the system's reason, as a link to nothing, a file, another
 // user's folder, a folder of its user's the user cannot write (0500) and a link to a file. The
@@ -248,6 +313,8 @@ TEST_F(Program, ARefusedStartSaysWhyAndLeavesTheHomeAsItWas) {
     const std::string notHeld =
         ": the program keeps its files only in a home folder it can open and lock; start it with another --home DIR\n";
     const std::string notPrivate = "; the program keeps its files only in folders of its user alone\n";
+    const std::string keychainInSandbox =
+        "; the keychain outlives a wipe of the sandbox, so the program keeps it only outside the sandbox\n";
     const std::string badSettings = "; correct or remove it, the program does not start without it\n";
     const std::string lowLimitSaid =
         "qorvane: the descriptor limit (ulimit -n) is 32, too low for the demo service and the program's requests "
@@ -259,8 +326,13 @@ TEST_F(Program, ARefusedStartSaysWhyAndLeavesTheHomeAsItWas) {
         std::string launcher = "";
         bool emptyHome = false;         // started with --home ""
         std::string anotherUsers = "";  // what of the case's folder is given to another user
-        bool keychainBeside = false;    // $QV_KEYCHAIN names <home>-keychain
+        std::string keychain = "";      // what $QV_KEYCHAIN names after the home's path, when set
     };
+    // The program run as the user in a mount namespace of its own, where the documents are mounted
+    // again read-only ("{home}" stands for the home).
+    const std::string readOnly = "unshare --mount --propagation private sh -c 'mount --bind -o ro \"$0\" \"$0\" && exec \"$@\"' "
+                                 "'{home}/sandbox/Documents' " + asUser;
+    const bool namespaces = root && std::system("unshare --mount --propagation private true >/dev/null 2>&1") == 0;
     std::vector<Case> cases = {
         {"a file", [](const fs::path& home) { std::ofstream(home) << "x"; return home; },
          "qorvane: @ cannot be opened as a folder (Not a directory)" + notHeld},
@@ -300,7 +372,56 @@ TEST_F(Program, ARefusedStartSaysWhyAndLeavesTheHomeAsItWas) {
          "qorvane: @/sandbox is not a folder (Not a directory)" + notPrivate},
         {"the keychain another user owns, no sandbox", openHomeWith("keychain", true),
          "qorvane: @/keychain belongs to another user (Operation not permitted)" + notPrivate, "", false, "home/keychain"},
+        // A folder the user can enter only once the one above it is narrowed is checked then, and a
+        // refusal gives the narrowed folder its mode back.
+        {"the sandbox its user cannot enter, its documents a file",
+         [&](const fs::path& home) {
+             usedHome(nullptr)(home);
+             std::ofstream(home / "sandbox" / "Documents") << "x";
+             fs::permissions(home / "sandbox", fs::perms(0677));
+             return home;
+         },
+         "qorvane: @/sandbox/Documents is not a folder (Not a directory)" + notPrivate},
+        // Nothing is narrowed before a missing folder is known to be one its user can make.
+        {"the QV_KEYCHAIN folder missing under a folder its user cannot write",
+         [&](const fs::path& home) {
+             usedHome(nullptr)(home);
+             fs::create_directories(home.string() + "-above");
+             fs::permissions(home.string() + "-above", fs::perms(0500));
+             return home;
+         },
+         "qorvane: @-above/keychain cannot be made (Permission denied)" + notPrivate, "", false, "", "-above/keychain"},
+        // The keychain outlives a wipe of the sandbox, so it is never inside it.
+        {"the QV_KEYCHAIN folder the picture cache of the sandbox",
+         [&](const fs::path& home) {
+             usedHome(nullptr)(home);
+             fs::create_directories(home / "sandbox/Library/Caches/ImageCache");
+             return home;
+         },
+         "qorvane: @/sandbox/Library/Caches/ImageCache is inside the sandbox @/sandbox" + keychainInSandbox, "", false,
+         "", "/sandbox/Library/Caches/ImageCache"},
+        {"the QV_KEYCHAIN folder in the sandbox through a link",
+         [&](const fs::path& home) {
+             usedHome(nullptr)(home);
+             fs::create_directories(home / "sandbox/Library/Caches");
+             fs::create_directory_symlink(home / "sandbox/Library", home.string() + "-library");
+             return home;
+         },
+         "qorvane: @-library/Caches/keychain is inside the sandbox @/sandbox" + keychainInSandbox, "", false, "",
+         "-library/Caches/keychain"},
     };
+    // Whether a user may write in a folder is the system's answer, not the folder's mode.
+    if (namespaces) {
+        cases.push_back({"the documents on a read-only mount",
+                         [&](const fs::path& home) {
+                             usedHome(nullptr)(home);
+                             fs::create_directories(home / "sandbox/Documents");
+                             return home;
+                         },
+                         "qorvane: @/sandbox/Documents is not a folder its user can read, write and enter (Read-only file system)" +
+                             notPrivate,
+                         readOnly});
+    }
     // Each folder the program keeps state in, after the home ("@"), and each kind of thing there that
     // is not a folder its user can keep state in.
     const struct {
@@ -345,7 +466,7 @@ TEST_F(Program, ARefusedStartSaysWhyAndLeavesTheHomeAsItWas) {
          " is not a folder (Not a directory)" + notPrivate, " cannot be opened as a folder (Not a directory)" + notHeld},
     };
     for (const auto& place : places) {
-        const bool keychainBeside = place.path == "-keychain";
+        const bool keychainBeside = place.path == "-keychain";  // $QV_KEYCHAIN names <home>-keychain
         for (const auto& kind : kinds) {
             const std::string said = place.path.empty() && !kind.saidOfTheHome.empty() ? kind.saidOfTheHome : kind.said;
             cases.push_back({std::string(place.name) + ", " + kind.name,
@@ -364,7 +485,7 @@ TEST_F(Program, ARefusedStartSaysWhyAndLeavesTheHomeAsItWas) {
                                  return home;
                              },
                              "qorvane: @" + place.path + said, "", false,
-                             kind.anotherUsers ? "home" + place.path : "", keychainBeside});
+                             kind.anotherUsers ? "home" + place.path : "", keychainBeside ? "-keychain" : ""});
         }
     }
     std::vector<std::string> notMade;  // the cases this user cannot make
@@ -382,15 +503,18 @@ TEST_F(Program, ARefusedStartSaysWhyAndLeavesTheHomeAsItWas) {
             continue;
         }
         const auto before = everythingIn(folder);
+        const auto withHome = [&home](std::string text, const std::string& mark) {
+            for (size_t at; (at = text.find(mark)) != std::string::npos;) text.replace(at, mark.size(), home.string());
+            return text;
+        };
         program::Run run = program::run("--home '" + (c.emptyHome ? "" : home.string()) + "'", folder.string(), false,
-                                        "", c.launcher.empty() ? asUser : c.launcher,
-                                        c.keychainBeside ? "QV_KEYCHAIN='" + home.string() + "-keychain'" : "");
+                                        "", withHome(c.launcher.empty() ? asUser : c.launcher, "{home}"),
+                                        c.keychain.empty() ? "" : "QV_KEYCHAIN='" + home.string() + c.keychain + "'");
         EXPECT_EQ(run.status, 1);
-        std::string said = c.said;
-        if (const size_t at = said.find('@'); at != std::string::npos) said.replace(at, 1, home.string());
-        EXPECT_EQ(run.output, said);
+        EXPECT_EQ(run.output, withHome(c.said, "@"));
         EXPECT_EQ(everythingIn(folder), before);
     }
+    if (!namespaces) notMade.push_back("the documents on a read-only mount");
     if (!notMade.empty()) GTEST_SKIP() << "not made by this user: " << notMade.front();
 }
 

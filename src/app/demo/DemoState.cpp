@@ -52,7 +52,7 @@ void State::keepIn(const std::string& path) {
     unwrittenSaid_ = false;
     unsyncedSaid_ = false;
     bool read = false;
-    if (auto text = pf::FileManager::readFile(path, pf::InputLimits::current().homeFileBytes)) {
+    if (auto text = pf::FileManager::readOwnFile(path, pf::InputLimits::current().homeFileBytes)) {
         if (auto kept = pf::Value::parseJson(*text); kept && kept->isDict()) {
             read = true;
             for (const auto& [name, section] : kept->dict()) {

@@ -140,6 +140,36 @@ TEST_F(PersistenceTest, CorruptOrForeignFilesReadAsAbsent) {
     }
 }
 
+// A file the program reads back from its folders (the user defaults, a keychain item, an archive)
+// reads as absent when it belongs to another user: nobody but the member writes in the member's
+// folders, so such a file was put there by someone else (here by root's hand).
+TEST_F(PersistenceTest, AFileReadBackThatAnotherUserOwnsReadsAsAbsent) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root gives a file away";
+    defaults.setString("token", "abc");
+    ASSERT_TRUE(defaults.synchronize());
+    ASSERT_TRUE(Keychain::setString("zhifuPwd", "DIGEST"));
+    const std::string archive = Sandbox::documentsPath() + "/member.archive";
+    ASSERT_TRUE(Archive::write(archive, "Member", 2, Value(12)));
+    const struct {
+        const char* what;
+        std::string file;
+        std::function<bool()> read;  // whether it reads as there
+    } files[] = {
+        {"the user defaults", defaults.filePath(), [&] { return defaults.stringForKey("token") == "abc"; }},
+        {"a keychain item", keychainDir + "/" + Keychain::fileNameForKey("zhifuPwd"),
+         [] { return Keychain::stringForKey("zhifuPwd") == "DIGEST"; }},
+        {"an archive", archive, [&] { return Archive::read(archive, "Member", 2) == Value(12); }},
+    };
+    for (const auto& file : files) {
+        for (const uid_t owner : {uid_t(0), uid_t(65534)}) {
+            SCOPED_TRACE(std::string(file.what) + ", owned by " + std::to_string(owner));
+            ASSERT_EQ(::chown(file.file.c_str(), owner, owner), 0);
+            relaunch();
+            EXPECT_EQ(file.read(), owner == 0);
+        }
+    }
+}
+
 TEST_F(PersistenceTest, AtomicWriteLeavesNoTemporaryFilesAndReplacesTheOldContent) {
     std::string dir = Sandbox::documentsPath() + "/deep/er";
     ASSERT_TRUE(FileManager::writeFile(dir + "/a.txt", "first"));
