@@ -163,9 +163,21 @@ void AddressEntryViewController::restoreTableFrame() {
     if (tableView_ && tableView_->frame() != originFrame_) tableView_->setFrame(originFrame_);
 }
 
+void AddressEntryViewController::setTableBottomInset(double bottom) {
+    pf::EdgeInsets inset = tableView_->contentInset();
+    if (inset.bottom == bottom) return;
+    inset.bottom = bottom;
+    tableView_->setContentInset(inset);
+    // A drag settles within the new range when the finger lifts.
+    if (!tableView_->isDragging()) {
+        tableView_->setContentOffset(tableView_->clampedOffset(tableView_->contentOffset()), true);
+    }
+}
+
 void AddressEntryViewController::openPicker() {
     if (auto window = pf::Window::keyWindow()) window->endEditing(true);
     const double h = view()->bounds().height();
+    setTableBottomInset(std::max(0.0, originFrame_.maxY() - (h - kPickerHeight - kStripHeight)));
     auto strip = backView_;
     auto picker = pickerView_;
     pf::animate(0.3, [strip, picker, h] {
@@ -180,6 +192,7 @@ void AddressEntryViewController::openPicker() {
 }
 
 void AddressEntryViewController::closePicker() {
+    setTableBottomInset(0);
     const double h = view()->bounds().height();
     auto strip = backView_;
     auto picker = pickerView_;

@@ -97,8 +97,12 @@ protected:
     PCMInvoiceAddressModel& record();
 
 private:
+    // The picker and its strip rise over the foot of the table: while they are up the table takes
+    // what they cover of it as its bottom inset, so that every row and the button under them scroll
+    // clear of the strip; the inset goes with the picker and the table settles within its range.
     void openPicker();
     void closePicker();
+    void setTableBottomInset(double bottom);
     // Keyboard avoidance while the screen shows: the table moves up by the part of the edited
     // row the keyboard would cover (0.2 s), and goes back to where it was made when the keyboard
     // hides or the table scrolls.

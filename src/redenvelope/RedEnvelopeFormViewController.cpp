@@ -540,11 +540,15 @@ void RedEnvelopeFormViewController::shareToWeChat(const ShareDataModel& content)
 // ---- The keyboard
 
 void RedEnvelopeFormViewController::keyboardWillShow(const pf::Value& userInfo) {
+    const pf::Rect keyboard = pf::Keyboard::rectFromValue(userInfo[pf::Keyboard::kFrameEndKey]);
+    // The keyboard and its bar cover the foot of the form: while they are up, what they cover is
+    // the form's bottom inset, so that the send button scrolls clear of them.
+    const pf::Rect form = scrollView_->convertRectTo(scrollView_->bounds(), nullptr);
+    scrollView_->setContentInset({.bottom = std::max(0.0, form.maxY() - keyboard.minY())});
     std::shared_ptr<pf::TextField> edited;
     if (amountTextField_score_->isFirstResponder()) edited = amountTextField_score_;
     if (desckTextField_->isFirstResponder()) edited = desckTextField_;
     if (!edited) return;
-    const pf::Rect keyboard = pf::Keyboard::rectFromValue(userInfo[pf::Keyboard::kFrameEndKey]);
     const pf::Rect field = edited->convertRectTo(edited->bounds(), view().get());
     const double overlap = field.maxY() - keyboard.minY();
     if (overlap <= 0) return;
@@ -555,6 +559,7 @@ void RedEnvelopeFormViewController::keyboardWillShow(const pf::Value& userInfo) 
 }
 
 void RedEnvelopeFormViewController::keyboardWillHide() {
+    scrollView_->setContentInset({});
     std::weak_ptr<pf::ScrollView> scroll = scrollView_;
     pf::animate(0.25, [scroll] {
         if (auto s = scroll.lock()) s->setContentOffset({0, 0});

@@ -95,6 +95,10 @@ private:
     void sendRedEnvelope();
     void sendReplied(const ServiceReply& reply);
     void shareToWeChat(const ShareDataModel& content);
+    // While the keyboard is up, what it and its "完成" bar cover of the form is the form's bottom
+    // inset (the send button scrolls clear of them); a points or wish field they would cover moves
+    // up to 10 points above them. When the keyboard hides the inset goes and the form returns to
+    // its start.
     void keyboardWillShow(const pf::Value& userInfo);
     void keyboardWillHide();
 

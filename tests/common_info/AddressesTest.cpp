@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <tuple>
 
 #include "CommonInfoFixture.h"
 #include "base/BaseNavigationController.h"
@@ -18,8 +19,11 @@
 #include "platform/ui/Keyboard.h"
 #include "platform/foundation/FileManager.h"
 #include "platform/foundation/Sandbox.h"
+#include "platform/draw/Snapshot.h"
 #include "platform/lists/PickerView.h"
+#include "platform/lists/TableView.h"
 #include "platform/ui/Switch.h"
+#include "support/ViewTree.h"
 #include "widgets/ProgressOverlayPCM.h"
 
 using namespace commoninfo_test;
@@ -397,6 +401,73 @@ TEST_F(AddressesOnASmallScreen, TheEditedRowMovesAboveTheKeyboardAndBack) {
         d.pump(1);
     }
 }
+
+using PickerCase = std::tuple<pf::DeviceProfile, bool>;  // the screen, the detail (else the form)
+
+pf::ScreenDriver::Options onScreen(pf::DeviceProfile device) {
+    pf::ScreenDriver::Options options;
+    options.device = device;
+    return options;
+}
+
+std::string pickerCaseName(const ::testing::TestParamInfo<PickerCase>& info) {
+    static const char* const kNames[] = {"320x480", "320x568", "375x667", "414x736"};
+    return std::string(std::get<1>(info.param) ? "detail_" : "form_") + kNames[int(std::get<0>(info.param))];
+}
+
+class AddressRegionPicker : public Addresses, public ::testing::WithParamInterface<PickerCase> {
+protected:
+    AddressRegionPicker() : Addresses(onScreen(std::get<0>(GetParam()))) {}
+    static pf::Rect shown(const std::shared_ptr<pf::View>& view) { return view->convertRectTo(view->bounds(), nullptr); }
+};
+
+// The picker (216 points) and its strip (30) rise over the foot of the table, over the button under
+// the rows (wholly on the 480-point screen, its title in part on the 667-point one): while they are
+// up the table takes them as its bottom inset, so that the button scrolls clear of the strip and no
+// text lies cut under it. The inset goes with the picker, whichever way it closes ("取消", "确认",
+// or a drag of the table), and the table stands at its start again.
+TEST_P(AddressRegionPicker, WhileUpThePickerIsTheTablesBottomInset) {
+    const bool detail = std::get<1>(GetParam());
+    if (detail) {
+        openDetail(address(0));
+    } else {
+        presentForm();
+    }
+    const std::string footer = detail ? "删除" : "保存";
+    for (const std::string closer : {"取消", "确认", "drag"}) {
+        SCOPED_TRACE(closer);
+        ASSERT_TRUE(d.tap("地区")) << d.lastError();
+        d.pump(0.5);
+        auto button = d.find(footer);
+        auto cancel = d.find(Entry::kCancelTitle);
+        ASSERT_TRUE(button && cancel) << d.describe();
+        auto table = harness::firstOf<pf::TableView>(d.window());
+        ASSERT_TRUE(table);
+        EXPECT_EQ(table->contentInset().bottom, 246);
+        const pf::Bitmap picture = pf::drawScreen();
+        EXPECT_TRUE(picture.coveredTexts.empty()) << picture.coveredTexts.front();
+        const double room = table->maximumContentOffset().y - table->contentOffset().y;
+        EXPECT_LE(shown(button).maxY() - room, shown(cancel->superview()).minY()) << "the button scrolls clear of the strip";
+
+        if (closer == "drag") {
+            ASSERT_TRUE(d.dragList(0, -60, footer)) << d.lastError();
+        } else {
+            ASSERT_TRUE(d.tap(closer)) << d.lastError();
+        }
+        d.pump(0.5);
+        EXPECT_EQ(table->contentInset().bottom, 0);
+        EXPECT_EQ(table->contentOffset().y, 0);
+        EXPECT_EQ(d.coverOf(button), nullptr) << d.describe();
+        EXPECT_GE(shown(button).minY(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, AddressRegionPicker,
+                         ::testing::Combine(::testing::Values(pf::DeviceProfile::Screen320x480,
+                                                              pf::DeviceProfile::Screen375x667,
+                                                              pf::DeviceProfile::Screen414x736),
+                                            ::testing::Bool()),
+                         pickerCaseName);
 
 TEST_F(Addresses, TheListShowsEachAddressWithTheDefaultBadgeOnlyWhereItIsOne) {
     openList(okReply(kAddresses));
