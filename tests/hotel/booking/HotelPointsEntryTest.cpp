@@ -44,5 +44,25 @@ TEST_F(HotelPointsEntryTest, KeysPastTheBalanceShowTheirAlertOnce) {
     EXPECT_TRUE(pf::ShownAlert::visible().empty());
 }
 
+// What is typed is weighed against the balance by its decimal value, as the float reader reads it:
+// "1e4" is 10000 and is refused; "0x10000" and "inf" have no digits it reads and are not.
+TEST_F(HotelPointsEntryTest, AnEntryIsWeighedByItsDecimalValue) {
+    const std::string kTooMany = "你输入的积分超过了可用积分,请重新输入";
+    setPoints(3000);
+    open(writePlan("2", "200"));
+    ASSERT_TRUE(unfold());
+    ASSERT_TRUE(flip("pointsSwitch"));
+    const std::pair<const char*, bool> cases[] = {{"2999", false}, {"3000", false}, {"3001", true},
+                                                  {"1e4", true},   {"3e3", false},  {"0x10000", false},
+                                                  {"inf", false},  {" 3001", true}, {"3001分", true}};
+    for (const auto& [typed, refused] : cases) {
+        SCOPED_TRACE(typed);
+        ASSERT_TRUE(d.clear("pointsField")) << d.lastError();
+        ASSERT_TRUE(d.type(typed));
+        EXPECT_EQ(harness::alertsShowing(kTooMany), refused ? 1u : 0u);
+        if (refused) press("确定");
+    }
+}
+
 }  // namespace
 }  // namespace hoteltest
