@@ -1,5 +1,6 @@
 #include "core/HotelModel.h"
 
+#include "core/Amounts.h"
 #include "platform/foundation/FileManager.h"
 #include "platform/foundation/Sandbox.h"
 
@@ -23,7 +24,7 @@ std::shared_ptr<HotelModel> HotelModel::fromListElement(pf::Value&& element) {
 }
 
 bool HotelModel::hasPositivePrice() const {
-    return !lowestPrice.empty() && pf::Value(lowestPrice).toDouble() > 0;
+    return !lowestPrice.empty() && Amounts::realValue(lowestPrice) > 0;
 }
 
 std::string HotelModel::historyPath() {

@@ -77,7 +77,8 @@ public:
     static std::shared_ptr<HotelModel> fromListElement(const pf::Value& element);
     // The same hotel, its values taken over from an element that is given up.
     static std::shared_ptr<HotelModel> fromListElement(pf::Value&& element);
-    // `lowestPrice` is not empty and its value is above 0.
+    // `lowestPrice` is not empty and its float value (Amounts::realValue: " 268" 268, "0x10" and
+    // "inf" 0) is above 0.
     bool hasPositivePrice() const;
 
     // ---- The recently viewed hotels ----

@@ -6,7 +6,7 @@
 #include "core/Amounts.h"
 #include "core/booking/RedPacketOrderModel.h"
 #include "hotel/detail/RedPecketModel.h"
-#include "platform/foundation/Value.h"
+#include "platform/foundation/Strings.h"
 
 namespace {
 
@@ -16,11 +16,40 @@ std::string moneyText(long yuan) {
     return text;
 }
 
+// digits × factor − less written out in decimal, for a rate past the ceiling that no long holds:
+// `digits` a whole number's decimal digits, factor and less from 0, less at most the product.
+std::string wholeYuanText(const std::string& digits, long factor, long less) {
+    std::string product;
+    unsigned long long carry = 0;
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
+        carry += static_cast<unsigned long long>(*digit - '0') * static_cast<unsigned long long>(factor);
+        product.push_back(char('0' + carry % 10));
+        carry /= 10;
+    }
+    for (; carry > 0; carry /= 10) product.push_back(char('0' + carry % 10));
+    // Less, digit by digit, from the lowest.
+    unsigned long long borrow = static_cast<unsigned long long>(less);
+    for (char& digit : product) {
+        if (borrow == 0) break;
+        const unsigned long long take = borrow % 10;
+        borrow /= 10;
+        if (static_cast<unsigned long long>(digit - '0') < take) {
+            digit = char(digit + 10 - take);
+            ++borrow;
+        } else {
+            digit = char(digit - take);
+        }
+    }
+    while (product.size() > 1 && product.back() == '0') product.pop_back();
+    return product.empty() ? "0" : std::string(product.rbegin(), product.rend());
+}
+
 }  // namespace
 
-void HotelBookingPrice::setStay(long nightlyRate, long nights) {
+void HotelBookingPrice::setStay(long nightlyRate, long nights, std::string shownRate) {
     nightlyRate_ = nightlyRate;
     nights_ = nights;
+    shownRate_ = shownRate.empty() ? std::to_string(nightlyRate) : std::move(shownRate);
 }
 
 bool HotelBookingPrice::refresh() {
@@ -49,9 +78,11 @@ void HotelBookingPrice::computePayment() {
     }
     pay_ = pay;
     truePayPrice_ = float(pay);
-    char text[48];
-    std::snprintf(text, sizeof text, "￥%ld", pay);
-    priceString_ = text;
+    // A rate past the ceiling is summed as one past it: the amount shows its own value, less what
+    // was taken off.
+    const bool pastCeiling = nightlyRate_ > Amounts::kCeiling;
+    priceString_ = "￥" + (pastCeiling ? wholeYuanText(shownRate_, nights_ * rooms_, totalPrice_ - std::max(0L, pay))
+                                      : std::to_string(pay));
 }
 
 long HotelBookingPrice::cashAmount() const {
@@ -88,7 +119,7 @@ void HotelBookingPrice::useMostPoints() {
 }
 
 bool HotelBookingPrice::exceedsUsablePoints(const std::string& typed) const {
-    return pf::Value(typed).toDouble() > double(orignalRemainingPrice_);
+    return Amounts::realValue(typed) > double(orignalRemainingPrice_);
 }
 
 void HotelBookingPrice::endPointsEntry(const std::string& typed) {
@@ -165,10 +196,11 @@ HotelBookingPrice::CouponAnswer HotelBookingPrice::useCoupon(long index, bool us
         // are reached by 300); one below zero or without digits asks no spend, and one past the
         // ceiling is reached by no price, not even a stay that passes it too. Compared with what
         // is left to pay in whole yuan: in single precision 16777217 would be reached by 16777216.
-        // The warning names the integer value as written.
+        // The warning names the integer value as written ("99999999999999999999", never the
+        // ceiling's or a long's own figure).
         const long minimum = Amounts::requiredValue(coupon->fullsubtract);
         if (minimum > Amounts::kCeiling || minimum > pay_) {
-            return {Kind::BelowMinimum, Amounts::leadingInteger(coupon->fullsubtract)};
+            return {Kind::BelowMinimum, Amounts::integerText(coupon->fullsubtract)};
         }
         takeCoupon(value, index);
     } else if (discount) {
@@ -221,8 +253,7 @@ HotelBookingPrice::Lines HotelBookingPrice::detailLines(const std::string& roomN
     auto& [titles, contents] = lines;
     char text[96];
     titles.push_back(roomName);
-    std::snprintf(text, sizeof text, "¥%ld*%ld间*%ld", nightlyRate_, rooms_, nights_);
-    contents.push_back(text);
+    contents.push_back("¥" + shownRate_ + pf::format("*%ld间*%ld", rooms_, nights_));
     if (redPecketPrice_ > 0 && shouldRedPacketSwichOn_) {
         titles.push_back("代金券");
         std::snprintf(text, sizeof text, "-￥%lu", static_cast<unsigned long>(redPecketPrice_));

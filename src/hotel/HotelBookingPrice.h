@@ -7,14 +7,17 @@
 // taken coupons (`redPecketPrice`, while the coupon switch is on and a coupon is chosen, truncated
 // toward zero), less the points (`remainingPrice` yuan, while the points switch is on; 500 points
 // to the yuan, whole yuan only). Points worth more than what the coupons leave are cut to it and
-// nothing is left to pay. The text is "￥%li".
+// nothing is left to pay. The text is "￥%li". A nightly rate past the ceiling is summed as one past
+// it (never a cheap stay: such a total is refused when booked) and shown as its integer value as
+// written: the amount and the detail show that value × nights × rooms less the cuts, in full.
 //
 // Points: switching them off uses none; the points row fills in the most the member can use
 // (min(total × 500, the usable points rounded down to 500)); an entry counts by its integer value
 // (Amounts::integerValue: "1234.5" is 1234, "3000abc" 3000, past the ceiling none), is cut to
-// total × 500 and rounded down to 500 when it ends; an entry whose decimal value is above the
-// usable points is refused by the form. A new balance (the form asks on every appearance) cuts
-// the points used to it in 500s: points spent on an order since are not counted again.
+// total × 500 and rounded down to 500 when it ends; an entry whose decimal value (Amounts::realValue:
+// "1e4" is 10000, "0x10" 0) is above the usable points is refused by the form. A new balance (the
+// form asks on every appearance) cuts the points used to it in 500s: points spent on an order since
+// are not counted again.
 //
 // Coupons: the order names one coupon, so taking one drops the one taken before; a full-subtract
 // coupon ("1") below its minimum spend is refused; a discount coupon ("2") takes
@@ -42,7 +45,9 @@ public:
     using Lines = std::pair<std::vector<std::string>, std::vector<std::string>>;
 
     // ---- The stay ----
-    void setStay(long nightlyRate, long nights);
+    // The nightly rate as summed (the plan's price as a cost) and as shown (its integer value
+    // written out, "" for the rate as summed).
+    void setStay(long nightlyRate, long nights, std::string shownRate = "");
     void setRooms(long rooms) { rooms_ = rooms; }
     long rooms() const { return rooms_; }
     long nights() const { return nights_; }
@@ -101,14 +106,14 @@ public:
     struct CouponAnswer {
         enum class Kind { Taken, Dropped, BelowMinimum, NothingOff, Ignored };
         Kind kind = Kind::Ignored;
-        long minimum = 0;  // BelowMinimum: the spend the coupon asks, its integer value
+        std::string minimum = "";  // BelowMinimum: the spend the coupon asks, its integer value as written
     };
     CouponAnswer useCoupon(long index, bool use);
     void dropCoupon(long index);
 
     // ---- The price detail ----
-    // Titles and amounts: the room with "¥%li*%li间*%li" (the nightly rate as it is charged, its
-    // integer value, rooms, nights), then "代金券" "-￥%lu" while coupons take something off, then
+    // Titles and amounts: the room with "¥%@*%li间*%li" (the nightly rate as it is charged, its
+    // integer value as shown, rooms, nights), then "代金券" "-￥%lu" while coupons take something off, then
     // "积分" "-￥%lu" while points do.
     Lines detailLines(const std::string& roomName) const;
 
@@ -119,6 +124,7 @@ private:
     void computePayment();
 
     long nightlyRate_ = 0, nights_ = 0, rooms_ = 1;
+    std::string shownRate_ = "0";
     long totalPrice_ = 0;
     long pay_ = 0;  // what is left to pay, in whole yuan
     float truePayPrice_ = 0;

@@ -17,6 +17,7 @@
 #include "hotel/PCMNWE+Hotel.h"
 #include "hotel/detail/HotelPolicyModel.h"
 #include "hotel/detail/RedPecketModel.h"
+#include "platform/foundation/Strings.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextMetrics.h"
@@ -125,8 +126,7 @@ void HotelDetailWriteViewController::useRedPacketForPrice(long index, bool isUse
     const auto answer = price_.useCoupon(index, isUse);
     if (answer.kind == Kind::Ignored) return;
     if (answer.kind == Kind::BelowMinimum) {
-        char message[96];
-        std::snprintf(message, sizeof message, kMinimumSpend, answer.minimum);
+        const std::string message = pf::format(kMinimumSpend, answer.minimum.c_str());
         std::weak_ptr<HotelDetailWriteViewController> weak = sharedSelf(this);
         showAlertViewWithTitle("提示", message, std::vector<std::string>{}, "确定", [weak, index](long) {
             auto s = weak.lock();

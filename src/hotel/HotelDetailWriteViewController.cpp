@@ -74,7 +74,8 @@ void HotelDetailWriteViewController::viewDidLoad() {
     view()->backgroundColor = pf::Color::white();
     pf::Analytics::shared().event("hotel_reserve_info");
 
-    price_.setStay(hotelPolicyModel_ ? long(hotelPolicyModel_->price()) : 0, HotelHelpers::nightsBetween(idate_, odate_));
+    price_.setStay(hotelPolicyModel_ ? long(hotelPolicyModel_->price()) : 0, HotelHelpers::nightsBetween(idate_, odate_),
+                   hotelPolicyModel_ ? hotelPolicyModel_->shownPrice() : "");
     const long guarantee = hotelPolicyModel_ ? Amounts::leadingInteger(hotelPolicyModel_->guaranteeType) : 0;
     reserveType_ = guarantee == 1 ? 1 : (guarantee == 2 || guarantee == 3) ? 2 : 0;
     timerArr_.clear();

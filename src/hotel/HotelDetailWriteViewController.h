@@ -71,7 +71,7 @@ public:
     static constexpr const char* kDeleteGuest = "确认删除该入住人吗?";
     static constexpr const char* kPointsTooMany = "你输入的积分超过了可用积分,请重新输入";
     static constexpr const char* kPointsPlaceholder = "500积分等于1元 系统自动取整";
-    static constexpr const char* kMinimumSpend = "此代金券必须消费满%ld元才能使用";
+    static constexpr const char* kMinimumSpend = "此代金券必须消费满%s元才能使用";
     static constexpr const char* kDiscountBlock = "优惠权益";
     static constexpr const char* kNoPoints = "暂无余额,无法使用";
     static constexpr const char* kNoCoupons = " 暂无代金券,无法使用";

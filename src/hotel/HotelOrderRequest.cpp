@@ -58,6 +58,9 @@ HotelOrderRequest::Fields HotelOrderRequest::fields() const {
 }
 
 bool HotelOrderRequest::anyAmountBelowZero() const {
+    // The plan's price below zero, however it is written (it goes out as absent when it is no plain
+    // decimal within the ceiling, and is summed as 0).
+    if (plan && plan->priceBelowZero()) return true;
     pf::Value form = pf::Value::makeDict();
     for (const auto& [key, value] : fields()) form.set(key, value);
     return ::Amounts::anyBelowZero(form, {"payAmount", "dailyPrice", "totalAmountPrice", "protocolAmount", "totalAmount",

@@ -68,14 +68,20 @@ std::string HotelRoomListSectionView::areaAndBed(const std::string& area, const 
 
 pf::AttributedString HotelRoomListSectionView::retunLowPrice(
     const std::vector<std::shared_ptr<HotelPolicyModel>>& plans) const {
+    // The cheapest plan by its price as a cost (one past the ceiling is never the cheapest),
+    // shown as its integer value.
     int64_t lowest = 0;
+    std::string lowestShown = "0";
     bool first = true;
     for (const auto& plan : plans) {
         const int64_t price = plan ? plan->price() : 0;
-        lowest = first ? price : std::min(lowest, price);
+        if (first || price < lowest) {
+            lowest = price;
+            lowestShown = plan ? plan->shownPrice() : "0";
+        }
         first = false;
     }
-    const std::string text = "¥ " + std::to_string(lowest) + " 起";
+    const std::string text = "¥ " + lowestShown + " 起";
     pf::TextAttributes plain;
     plain.font = lowPrice_->font();
     plain.foregroundColor = lowPrice_->textColor();

@@ -143,7 +143,7 @@ void HotelRoomTypeCell::setHotelPolicyModel(const std::shared_ptr<HotelPolicyMod
         limitTimeLabel_->hidden = true;
         limitTimeHeight_ = 0;
     }
-    price_->setAttributedText(retunLowPrice(std::to_string(policy->price())));
+    price_->setAttributedText(retunLowPrice(policy->shownPrice()));
     const bool bookable = policy->bookingFlag == "0";
     orderButton_->setEnabled(bookable);
     const std::string& kind = policy->guaranteeType;

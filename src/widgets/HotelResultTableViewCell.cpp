@@ -89,8 +89,12 @@ std::string HotelResultTableViewCell::starText(const std::string& starCode) {
 }
 
 std::string HotelResultTableViewCell::priceText(const std::string& lowestPrice) {
+    // The float value of the text; past the ceiling (a figure no stay costs) the text as the service
+    // wrote it, never a rounding of it nor a small figure.
+    const double price = Amounts::realValue(lowestPrice);
+    if (!(price <= double(Amounts::kCeiling))) return "¥ " + lowestPrice + " 起";
     char text[64];
-    std::snprintf(text, sizeof text, "¥ %0.f 起", pf::Value(lowestPrice).toDouble());
+    std::snprintf(text, sizeof text, "¥ %0.f 起", price);
     return text;
 }
 

@@ -4,8 +4,9 @@
 // Every caller fills it from a HotelModel (setCellData), again for each hotel a reused row shows:
 // nothing of an earlier hotel stays on it.
 //
-//   price      "¥ %0.f 起" of `lowestPrice`, the figure and its two spaces in bold 18 + k, red
-//              (255,55,96)
+//   price      "¥ %0.f 起" of the float value of `lowestPrice` (Amounts::realValue: " 268" and
+//              "268元" 268, "0x10" 0), or "¥ %@ 起" of the text as written when that value is past
+//              the ceiling; the figure and its two spaces in bold 18 + k, red (255,55,96)
 //   star text  "" for a `starCode` under two characters, "三星级酒店" / "四星级酒店" /
 //              "五星级酒店" for one holding "三星" / "四星" / "五星", else "经济型酒店"
 //   type icon  "lanfan_hotel" with a `hotelCode`, "partner_hotel" without

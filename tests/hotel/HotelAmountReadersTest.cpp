@@ -6,7 +6,13 @@
 // reached, the price never cheap) and a balance or a deduction counts nothing. What is paid is
 // read strictly: a text that is no plain decimal pays nothing. A figure shown as written keeps
 // every character; the rooms and the booking kind of a plan are counted by their integer value.
+// A figure the service sends as a JSON number is read as the number it is: its plain decimal, every
+// integral digit and no exponent (1e20 is past the ceiling, 2e-7 is 0). A price past the ceiling
+// shows as its integer value, never as a small figure nor as the ceiling's own, and is never booked.
+// An order paid again reads its total as its float value (" 300", "300元" and "1e3" pay 300, 300 and
+// 1000), its cuts and its rooms by their integer value, on what it shows and on what it pays alike.
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,6 +20,9 @@
 #include "HotelDetailFixture.h"
 #include "booking/HotelWriteFixture.h"
 #include "core/orders/PCMOrderListModel.h"
+#include "hotel/HotelPayWithPoints.h"
+#include "hotel/HotelQueryModel.h"
+#include "hotel/HotelResultViewController.h"
 #include "hotel/HotelRoutes.h"
 #include "hotel/detail/HotelRoomDetailView.h"
 #include "hotel/detail/TipDetailFareVIew.h"
@@ -60,8 +69,10 @@ protected:
     }
 
     // ---- The hotel detail, its room type holding one plan of `price` ----
-    void openDetailPricedAt(const std::string& price) {
-        service.reply(kRooms, roomsReply({room("大床房", {plan("0", "双早", price)})}));
+    void openDetailPricedAt(const Value& price) {
+        Value priced = plan("0", "双早", "");
+        priced.set("avgAmount", price);
+        service.reply(kRooms, roomsReply({room("大床房", {priced})}));
         const Value hotel = hotelRecord();
         nav->setViewControllers({opener}, false);
         ASSERT_TRUE(Router::push(*opener, Routes::kHotelDetail,
@@ -75,18 +86,18 @@ protected:
         d.pump(1);
     }
     // The rate-plan row's price ("¥ N"), the room type's lowest ("¥ N 起"), the pop-up's ("￥N").
-    std::string planRowPrice(const std::string& price) {
+    std::string planRowPrice(const Value& price) {
         openDetailPricedAt(price);
         for (const auto& text : d.visibleTexts()) {
             if (text.rfind("¥ ", 0) == 0 && text.find("起") == std::string::npos) return text;
         }
         return "(none)";
     }
-    std::string roomLowestPrice(const std::string& price) {
+    std::string roomLowestPrice(const Value& price) {
         openDetailPricedAt(price);
         return shownText("¥ ", " 起");
     }
-    std::string popUpPrice(const std::string& price) {
+    std::string popUpPrice(const Value& price) {
         openDetailPricedAt(price);
         if (!d.tap("标准价")) return "no plan row: " + d.lastError();
         d.pump(0.5);
@@ -99,11 +110,63 @@ protected:
     }
 
     // ---- The booking form of a prepaid plan ----
-    std::string amountToPay(const std::string& planPrice) {
-        open(writePlan("2", planPrice));
+    std::string amountToPay(const Value& planPrice) {
+        open(writePlan("2", "", {{"avgAmount", planPrice}}));
         return price();
     }
-    std::string pointsOffered(const std::string& usable) {
+    // What a plan of the hotel books, paid at the hotel, for one guest and one night: the order's
+    // total and amount to pay as posted (through the points sheet and the keypad when nothing is
+    // left to pay), or the refusal.
+    std::string booked(const Value& planPrice) {
+        setPassword("123456");
+        open(writePlan("0", "", {{"avgAmount", planPrice}}));
+        if (!chooseGuests({"李雷"}) || !chooseContact()) return "no guest or contact";
+        service.reply(kSaveOrder, reply("1000", json(R"({"serialId":"777","getScore":"0"})")));
+        const size_t posted = service.requestCount(kSaveOrder);
+        if (!d.tap("预订")) return d.lastError();
+        d.pump(0.5);
+        if (d.sees(HotelPayWithPoints::kPayTitle)) {
+            if (!d.tap(HotelPayWithPoints::kPayTitle)) return d.lastError();
+            d.pump(0.5);
+            if (!keypad().type("123456", 1)) return "no keypad";
+        }
+        if (service.requestCount(kSaveOrder) == posted) return harness::frontAlert().message;
+        const Value f = orderFields();
+        return "totalAmount " + f["booking.totalAmount"].asString() + ", payAmount " + f["booking.payAmount"].asString();
+    }
+    // The points sheet of a stay of one night paid wholly with 200000 points: its fee line, or
+    // "no sheet" when points do not cover the stay.
+    std::string sheetPrice(const Value& planPrice) {
+        setPassword("123456");
+        setPoints(200000);
+        open(writePlan("2", "", {{"avgAmount", planPrice}}));
+        if (!unfold() || !flip("pointsSwitch")) return "no points switch";
+        if (!chooseGuests({"李雷"}) || !chooseContact()) return "no guest or contact";
+        const size_t posted = service.requestCount(kSaveOrder);
+        if (!d.tap("预付")) return d.lastError();
+        d.pump(0.5);
+        if (service.requestCount(kSaveOrder) != posted) return "posted";
+        if (!d.sees(HotelPayWithPoints::kPayTitle)) return "no sheet";
+        const std::string line = shownText("¥", "晚");
+        // The sheet lies over the form, inside the navigation's view: closed, it goes.
+        if (!d.tap(HotelPayWithPoints::kCloseLabel)) return d.lastError();
+        d.pump(0.5);
+        return line;
+    }
+    // A hotel of the result list whose lowest price is `lowest`: its row's price, or "dropped".
+    std::string listRowPrice(const Value& lowest) {
+        service.reply("hotelOfHte/getHotelName", harness::reply("1000", "[]", "m"));
+        Value priced = hotel("湖景酒店", "", "H1");
+        priced.set("lowestPrice", lowest);
+        service.reply(kList, listReply({priced}, 1));
+        auto list = std::make_shared<HotelResultViewController>();
+        list->setQueryModel(HotelQueryModel::create());
+        nav->setViewControllers({opener, list}, false);
+        d.pump(1);
+        if (!d.sees("湖景酒店")) return "dropped";
+        return shownText("¥ ", " 起");
+    }
+    std::string pointsOffered(const Value& usable) {
         service.reply(kScore, reply("1000", Value::makeDict({{"usable_score", usable}})));
         open(writePlan("2", "200"));
         if (!unfold()) return "no discount block";
@@ -128,8 +191,10 @@ protected:
     }
     // A 满减 coupon of 30 off, its minimum spend `minimum`, used on a stay of 280: the amount to
     // pay, and the warning when the coupon is refused.
-    std::string minimumOn280(const std::string& minimum) {
-        setCoupons({coupon("C1", "1", "30", minimum)});
+    std::string minimumOn280(const Value& minimum) {
+        Value offered = coupon("C1", "1", "30");
+        offered.set("fullsubtract", minimum);
+        setCoupons({offered});
         open(writePlan("2", "280"));
         if (!unfold() || !flip("couponSwitch")) return "no coupon list";
         const std::string title = shownText("满");
@@ -174,7 +239,7 @@ protected:
     }
 
     // ---- The hotel order detail of an unpaid order ----
-    void openOrder(const std::string& total, const std::string& points, const std::string& coupon) {
+    void openOrder(const Value& total, const Value& points, const Value& coupon, const Value& rooms = "1") {
         Value stay = json(R"({
             "arrival":"2026-02-10 14:00:00","departure":"2026-02-11 14:00:00","crsResNo":"TH88",
             "payAmount":"8888","getScore":"10",
@@ -183,6 +248,7 @@ protected:
         stay.set("totalAmount", total);
         stay.set("points", points);
         stay.set("couponAmount", coupon);
+        stay.dict()["bookingEntity"].set("numofRooms", rooms);
         service.reply("hotelOfHte/searchOrder", harness::replyWithData("1000", Value::makeDict({{"stayInfoEntity", stay}})));
         auto item = PCMOrderListModel::fromDictionary(Value::makeDict(
             {{"orderNum", "TH88"}, {"orderType", "2"}, {"orderStatus", "1"}, {"productName", "澜庭酒店"},
@@ -193,13 +259,13 @@ protected:
         d.pump(1);
     }
     // What 去支付 pays, on the payment bar.
-    std::string orderBar(const std::string& total, const std::string& points, const std::string& coupon) {
+    std::string orderBar(const Value& total, const Value& points, const Value& coupon) {
         openOrder(total, points, coupon);
         auto amount = d.findAs<pf::Button>("hotelOrderPayAmount");
         return amount && amount->currentAttributedTitle() ? amount->currentAttributedTitle()->string() : "no bar";
     }
     // The order's fee pop-up: `part` of it.
-    std::string orderFees(const std::string& total, const std::string& points, const std::string& coupon,
+    std::string orderFees(const Value& total, const Value& points, const Value& coupon,
                           const std::function<std::shared_ptr<pf::Label>(TipDetailFareVIew&)>& part) {
         openOrder(total, points, coupon);
         if (!d.tap("费用明细")) return d.lastError();
@@ -208,16 +274,32 @@ protected:
         return fees ? part(*fees)->text() : "no fee pop-up";
     }
     // The coupon line of the price breakdown.
-    std::string breakdownCoupon(const std::string& coupon) {
+    std::string breakdownCoupon(const Value& coupon) {
         openOrder("1000", "0", coupon);
         if (!d.tap("明细")) return d.lastError();
         d.pump(1);
         return d.sees("代金券") ? shownText("-￥") : "(none)";
     }
+    // The rooms the payment screen's room line books ("预订2间房").
+    std::string bookedRooms() const {
+        const std::string line = shownText("  ", "间房");
+        const size_t rooms = line.rfind("预订");
+        return rooms == std::string::npos ? line : line.substr(rooms);
+    }
+    // What the order's 去支付 opens: the payment screen's amount to pay and its room line's
+    // rooms, or the payment's failure text.
+    std::string paidFromDetail(const Value& total, const Value& points, const Value& coupon, const Value& rooms,
+                               bool roomLine = false) {
+        openOrder(total, points, coupon, rooms);
+        if (!d.tap("去支付")) return d.lastError();
+        d.pump(1);
+        if (topAs<HotelNewPayViewController>()) return roomLine ? bookedRooms() : shownText("应付总额: ");
+        return harness::frontAlert().message;
+    }
 
     // ---- An unpaid order of the hotel order list, paid from its row: what the payment screen
     // asks, or the payment's failure text ----
-    std::string paidFromList(const std::string& field, const std::string& value) {
+    std::string paidFromList(const std::string& field, const Value& value, bool roomLine = false) {
         Value hotel = Value::makeDict({{"hotelName", "澜庭酒店"}, {"roomName", "大床房"}, {"startDate", "2026-02-10"},
                                        {"endDate", "2026-02-11"}, {"numofRooms", "1"}, {"totalAmount", "1000"},
                                        {"pointsDeduction", "0"}, {"couponAmount", "0"}, {"prepayYN", "Y"}});
@@ -233,55 +315,82 @@ protected:
         auto row = harness::firstOf<PCMOrderTableViewCell1>(d.window());
         if (!harness::found(row, "the order row") || !d.tapView(row->payBtn)) return "no pay button " + d.lastError();
         d.pump(1);
-        if (topAs<HotelNewPayViewController>()) return shownText("应付总额: ");
+        if (topAs<HotelNewPayViewController>()) return roomLine ? bookedRooms() : shownText("应付总额: ");
         return harness::frontAlert().message;
     }
 };
 
+// A reply's JSON number, as the service writes it.
+Value replyNumber(const char* literal) { return json(literal); }
+
 TEST_F(IntegerAmounts, HotelReaders) {
     const std::string refused = HotelNewPayViewController::kPaymentProblem;
-    auto voucher = [](const std::string& amount) { return coupon("C3", "3", amount); };
-    std::map<std::string, std::function<std::string(const std::string&)>> readers = {
-        // The plan's nightly price, on the hotel detail and the booking form.
-        {"avgAmount: plan row", [&](const std::string& v) { return planRowPrice(v); }},
-        {"avgAmount: room type's lowest", [&](const std::string& v) { return roomLowestPrice(v); }},
-        {"avgAmount: room pop-up", [&](const std::string& v) { return popUpPrice(v); }},
-        {"avgAmount: booking amount", [&](const std::string& v) { return amountToPay(v); }},
+    const std::string orderFailed = HotelDetailWriteViewController::kOrderFailed;
+    auto voucher = [](const Value& amount) {
+        Value offered = coupon("C3", "3", "");
+        offered.set("couponamount", amount);
+        return offered;
+    };
+    auto fullSubtract = [](const Value& amount, const Value& minimum) {
+        Value offered = coupon("C1", "1", "");
+        offered.set("couponamount", amount);
+        offered.set("fullsubtract", minimum);
+        return offered;
+    };
+    std::map<std::string, std::function<std::string(const Value&)>> readers = {
+        // The plan's nightly price, on the hotel detail and the booking form, and what it books.
+        {"avgAmount: plan row", [&](const Value& v) { return planRowPrice(v); }},
+        {"avgAmount: room type's lowest", [&](const Value& v) { return roomLowestPrice(v); }},
+        {"avgAmount: room pop-up", [&](const Value& v) { return popUpPrice(v); }},
+        {"avgAmount: booking amount", [&](const Value& v) { return amountToPay(v); }},
+        {"avgAmount: booked", [&](const Value& v) { return booked(v); }},
+        {"avgAmount: points sheet", [&](const Value& v) { return sheetPrice(v); }},
+        // A hotel's lowest price on the result list.
+        {"lowestPrice: list row", [&](const Value& v) { return listRowPrice(v); }},
         // The points balance and the points typed.
-        {"usable_score: points offered", [&](const std::string& v) { return pointsOffered(v); }},
-        {"typed points", [&](const std::string& v) { return pointsEntered(v); }},
+        {"usable_score: points offered", [&](const Value& v) { return pointsOffered(v); }},
+        {"typed points", [&](const Value& v) { return pointsEntered(v.asString()); }},
         // A voucher's value, a 满减 coupon's two figures as written, its minimum spend.
-        {"couponamount: voucher title", [&](const std::string& v) { return couponTitle(voucher(v), "代金券(抵"); }},
-        {"couponamount: voucher taken", [&](const std::string& v) { return afterCoupon(voucher(v), "代金券(抵"); }},
-        {"couponamount: 满减 title", [&](const std::string& v) { return couponTitle(coupon("C1", "1", v, "300"), "满"); }},
-        {"fullsubtract: 满减 title", [&](const std::string& v) { return couponTitle(coupon("C1", "1", "30", v), "满"); }},
-        {"fullsubtract: minimum spend", [&](const std::string& v) { return minimumOn280(v); }},
+        {"couponamount: voucher title", [&](const Value& v) { return couponTitle(voucher(v), "代金券(抵"); }},
+        {"couponamount: voucher taken", [&](const Value& v) { return afterCoupon(voucher(v), "代金券(抵"); }},
+        {"couponamount: 满减 title", [&](const Value& v) { return couponTitle(fullSubtract(v, "300"), "满"); }},
+        {"fullsubtract: 满减 title", [&](const Value& v) { return couponTitle(fullSubtract("30", v), "满"); }},
+        {"fullsubtract: minimum spend", [&](const Value& v) { return minimumOn280(v); }},
         // The kind of booking a plan makes, and the rooms it has left.
-        {"guaranteeType: booking kind", [&](const std::string& v) { return bookingKind(v); }},
-        {"surplusRooms: rooms allowed", [&](const std::string& v) { return fourRoomsOf(v); }},
-        // The hotel order detail: what 去支付 pays, the fee pop-up, the breakdown.
-        {"totalAmount: order bar", [&](const std::string& v) { return orderBar(v, "0", "0"); }},
-        {"points: order bar", [&](const std::string& v) { return orderBar("1000", v, "0"); }},
-        {"couponAmount: order bar", [&](const std::string& v) { return orderBar("1000", "0", v); }},
+        {"guaranteeType: booking kind", [&](const Value& v) { return bookingKind(v.asString()); }},
+        {"surplusRooms: rooms allowed", [&](const Value& v) { return fourRoomsOf(v.asString()); }},
+        // The hotel order detail: what 去支付 pays, the fee pop-up, the breakdown, the payment it opens.
+        {"totalAmount: order bar", [&](const Value& v) { return orderBar(v, "0", "0"); }},
+        {"points: order bar", [&](const Value& v) { return orderBar("1000", v, "0"); }},
+        {"couponAmount: order bar", [&](const Value& v) { return orderBar("1000", "0", v); }},
         {"totalAmount: fee pop-up",
-         [&](const std::string& v) { return orderFees(v, "0", "0", [](auto& f) { return f.roomPriceLabel(); }); }},
+         [&](const Value& v) { return orderFees(v, "0", "0", [](auto& f) { return f.roomPriceLabel(); }); }},
         {"points: fee pop-up",
-         [&](const std::string& v) { return orderFees("1000", v, "0", [](auto& f) { return f.costJiFenLabel(); }); }},
+         [&](const Value& v) { return orderFees("1000", v, "0", [](auto& f) { return f.costJiFenLabel(); }); }},
         {"couponAmount: fee pop-up",
-         [&](const std::string& v) { return orderFees("1000", "0", v, [](auto& f) { return f.costCouponLabel(); }); }},
-        {"couponAmount: breakdown", [&](const std::string& v) { return breakdownCoupon(v); }},
+         [&](const Value& v) { return orderFees("1000", "0", v, [](auto& f) { return f.costCouponLabel(); }); }},
+        {"couponAmount: breakdown", [&](const Value& v) { return breakdownCoupon(v); }},
+        {"totalAmount: paid from the detail", [&](const Value& v) { return paidFromDetail(v, "0", "0", "1"); }},
+        {"points: paid from the detail", [&](const Value& v) { return paidFromDetail("1000", v, "0", "1"); }},
+        {"couponAmount: paid from the detail", [&](const Value& v) { return paidFromDetail("1000", "0", v, "1"); }},
+        {"numofRooms: paid from the detail", [&](const Value& v) { return paidFromDetail("1000", "0", "0", v, true); }},
         // An order of the hotel order list paid again.
-        {"totalAmount: paid from the list", [&](const std::string& v) { return paidFromList("totalAmount", v); }},
-        {"pointsDeduction: paid from the list", [&](const std::string& v) { return paidFromList("pointsDeduction", v); }},
-        {"couponAmount: paid from the list", [&](const std::string& v) { return paidFromList("couponAmount", v); }},
+        {"totalAmount: paid from the list", [&](const Value& v) { return paidFromList("totalAmount", v); }},
+        {"pointsDeduction: paid from the list", [&](const Value& v) { return paidFromList("pointsDeduction", v); }},
+        {"couponAmount: paid from the list", [&](const Value& v) { return paidFromList("couponAmount", v); }},
+        {"numofRooms: paid from the list", [&](const Value& v) { return paidFromList("numofRooms", v, true); }},
     };
     struct Row {
         const char* reader;
-        const char* value;
+        Value value;
         std::string shown;
     };
     const std::string below300 = "￥280 此代金券必须消费满300元才能使用";
-    const std::vector<Row> rows = {
+    auto spend = [](const std::string& minimum) { return "￥280 此代金券必须消费满" + minimum + "元才能使用"; };
+    // The JSON numbers of a reply and their plain decimals.
+    const std::string e20 = "100000000000000000000", e15 = "2000000000000000", p63 = "9223372036854775808",
+                      e39 = "999999999999999939709166371603178586112";
+    std::vector<Row> rows = {
         {"avgAmount: plan row", "10.555", "¥ 10"},
         {"avgAmount: plan row", "-10", "¥ 0"},
         {"avgAmount: plan row", "", "¥ 0"},
@@ -290,6 +399,7 @@ TEST_F(IntegerAmounts, HotelReaders) {
         {"avgAmount: plan row", "1e3", "¥ 1"},
         {"avgAmount: plan row", "+10", "¥ 10"},
         {"avgAmount: plan row", "100000001", "¥ 100000001"},  // never cheap: not 0
+        {"avgAmount: plan row", "99999999999999999999", "¥ 99999999999999999999"},  // as written, not the ceiling's
         {"avgAmount: room type's lowest", "10.555", "¥ 10 起"},
         {"avgAmount: room type's lowest", "-10", "¥ 0 起"},
         {"avgAmount: room type's lowest", "", "¥ 0 起"},
@@ -298,6 +408,7 @@ TEST_F(IntegerAmounts, HotelReaders) {
         {"avgAmount: room type's lowest", "1e3", "¥ 1 起"},
         {"avgAmount: room type's lowest", "+10", "¥ 10 起"},
         {"avgAmount: room type's lowest", "100000001", "¥ 100000001 起"},
+        {"avgAmount: room type's lowest", "99999999999999999999", "¥ 99999999999999999999 起"},
         {"avgAmount: room pop-up", "10.555", "￥10"},
         {"avgAmount: room pop-up", "-10", "￥0"},
         {"avgAmount: room pop-up", "", "￥0"},
@@ -306,6 +417,7 @@ TEST_F(IntegerAmounts, HotelReaders) {
         {"avgAmount: room pop-up", "1e3", "￥1"},
         {"avgAmount: room pop-up", "+10", "￥10"},
         {"avgAmount: room pop-up", "100000001", "￥100000001"},
+        {"avgAmount: room pop-up", "99999999999999999999", "￥99999999999999999999"},
         {"avgAmount: booking amount", "10.555", "￥10"},
         {"avgAmount: booking amount", "-10", "￥0"},
         {"avgAmount: booking amount", "", "￥0"},
@@ -314,6 +426,41 @@ TEST_F(IntegerAmounts, HotelReaders) {
         {"avgAmount: booking amount", "1e3", "￥1"},
         {"avgAmount: booking amount", "+10", "￥10"},
         {"avgAmount: booking amount", "100000001", "￥100000001"},  // a stay past the ceiling is never free
+        {"avgAmount: booking amount", "99999999999999999999", "￥99999999999999999999"},
+        // A price is booked by its integer value; one below zero or past the ceiling is never
+        // booked, and a stay of no price goes through the points sheet.
+        {"avgAmount: booked", "10.555", "totalAmount 10, payAmount 10.0"},
+        {"avgAmount: booked", "-10", orderFailed},
+        {"avgAmount: booked", " -10", orderFailed},
+        {"avgAmount: booked", "", "totalAmount 0, payAmount 0.0"},
+        {"avgAmount: booked", " 300", "totalAmount 300, payAmount 300.0"},
+        {"avgAmount: booked", "300元", "totalAmount 300, payAmount 300.0"},
+        {"avgAmount: booked", "1e3", "totalAmount 1, payAmount 1.0"},
+        {"avgAmount: booked", "+10", "totalAmount 10, payAmount 10.0"},
+        {"avgAmount: booked", "100000000", "totalAmount 100000000, payAmount 100000000.0"},
+        {"avgAmount: booked", "100000001", orderFailed},
+        // The points sheet shows the plan's price as its float value ("%0.1f").
+        {"avgAmount: points sheet", "358.00", "¥358.0*1晚"},
+        {"avgAmount: points sheet", " 300", "¥300.0*1晚"},
+        {"avgAmount: points sheet", "300元", "¥300.0*1晚"},
+        {"avgAmount: points sheet", "1e3", "¥1000.0*1晚"},  // a stay of 1 yuan, at 1000 a night as written
+        {"avgAmount: points sheet", "0x10", "¥0.0*1晚"},
+        {"avgAmount: points sheet", "inf", "¥0.0*1晚"},
+        {"avgAmount: points sheet", "100000001", "no sheet"},
+        // The lowest price of a listed hotel, its float value ("%0.f"): a hotel is listed when it is
+        // above 0; past the ceiling it shows as written.
+        {"lowestPrice: list row", "268", "¥ 268 起"},
+        {"lowestPrice: list row", " 268", "¥ 268 起"},
+        {"lowestPrice: list row", "268元", "¥ 268 起"},
+        {"lowestPrice: list row", "1e3", "¥ 1000 起"},
+        {"lowestPrice: list row", "0x10", "dropped"},
+        {"lowestPrice: list row", "inf", "dropped"},
+        {"lowestPrice: list row", "-10", "dropped"},
+        {"lowestPrice: list row", "", "dropped"},
+        {"lowestPrice: list row", "0", "dropped"},
+        {"lowestPrice: list row", "100000000", "¥ 100000000 起"},
+        {"lowestPrice: list row", "100000001", "¥ 100000001 起"},
+        {"lowestPrice: list row", "99999999999999999999", "¥ 99999999999999999999 起"},
         {"usable_score: points offered", "10.555", "可用积分(10)"},
         {"usable_score: points offered", "-10", "可用积分(0)"},
         {"usable_score: points offered", "", "可用积分(0)"},
@@ -367,7 +514,8 @@ TEST_F(IntegerAmounts, HotelReaders) {
         {"fullsubtract: 满减 title", "1e3", "满1e3减30"},
         {"fullsubtract: 满减 title", "+10", "满+10减30"},
         // A minimum spend written above the stay of 280 is not reached, whatever follows its
-        // digits; "1e3" is a minimum of 1, and one below zero or empty asks no spend.
+        // digits; "1e3" is a minimum of 1, and one below zero or empty asks no spend. The warning
+        // names the minimum's integer value as written.
         {"fullsubtract: minimum spend", "10.555", "￥250"},
         {"fullsubtract: minimum spend", "-10", "￥250"},
         {"fullsubtract: minimum spend", "", "￥250"},
@@ -375,10 +523,14 @@ TEST_F(IntegerAmounts, HotelReaders) {
         {"fullsubtract: minimum spend", "300元", below300},
         {"fullsubtract: minimum spend", "300abc", below300},
         {"fullsubtract: minimum spend", "+300", below300},
+        {"fullsubtract: minimum spend", "0300", below300},
+        {"fullsubtract: minimum spend", "279", "￥250"},
         {"fullsubtract: minimum spend", "280元", "￥250"},
+        {"fullsubtract: minimum spend", "281", spend("281")},
         {"fullsubtract: minimum spend", "1e3", "￥250"},
         {"fullsubtract: minimum spend", "+10", "￥250"},
-        {"fullsubtract: minimum spend", "100000001", "￥280 此代金券必须消费满100000001元才能使用"},
+        {"fullsubtract: minimum spend", "100000001", spend("100000001")},
+        {"fullsubtract: minimum spend", "99999999999999999999", spend("99999999999999999999")},
         // The kind is the integer value of the code; the button's title compares the text.
         {"guaranteeType: booking kind", "2", "预付, prepaid"},
         {"guaranteeType: booking kind", " 2", "预订, prepaid"},
@@ -393,37 +545,49 @@ TEST_F(IntegerAmounts, HotelReaders) {
         {"surplusRooms: rooms allowed", "3.9", "￥600"},
         {"surplusRooms: rooms allowed", "0", "￥800"},
         {"surplusRooms: rooms allowed", "", "￥800"},
-        // A total or a cut that is no plain decimal leaves nothing that can be paid: "￥" alone.
+        // The order's total by its float value, its fen dropped; the points (÷ 500) and the coupon
+        // by their integer value. A total below zero or past the ceiling, or cuts past it, leave
+        // nothing that can be paid: "￥" alone.
         {"totalAmount: order bar", "10.555", "￥10"},
         {"totalAmount: order bar", "-10", "￥"},
-        {"totalAmount: order bar", "", "￥"},
-        {"totalAmount: order bar", " 300", "￥"},
-        {"totalAmount: order bar", "300元", "￥"},
-        {"totalAmount: order bar", "1e3", "￥"},
-        {"totalAmount: order bar", "+10", "￥"},
+        {"totalAmount: order bar", "", "￥0"},
+        {"totalAmount: order bar", " 300", "￥300"},
+        {"totalAmount: order bar", "300元", "￥300"},
+        {"totalAmount: order bar", "1e3", "￥1000"},
+        {"totalAmount: order bar", "+10", "￥10"},
+        {"totalAmount: order bar", "100000000", "￥100000000"},
+        {"totalAmount: order bar", "100000001", "￥"},
         {"points: order bar", "10.555", "￥1000"},  // 10 points are no yuan
-        {"points: order bar", "-10", "￥"},
+        {"points: order bar", "-10", "￥1000"},
         {"points: order bar", "", "￥1000"},
-        {"points: order bar", " 300", "￥"},
-        {"points: order bar", "300元", "￥"},
-        {"points: order bar", "1e3", "￥"},
-        {"points: order bar", "+10", "￥"},
-        {"points: order bar", "100000001", "￥"},
+        {"points: order bar", " 300", "￥1000"},
+        {"points: order bar", "300元", "￥1000"},
+        {"points: order bar", "1e3", "￥1000"},
+        {"points: order bar", "+10", "￥1000"},
+        {"points: order bar", " 1500", "￥997"},
+        {"points: order bar", "1500分", "￥997"},
+        {"points: order bar", "100000001", "￥1000"},
         {"couponAmount: order bar", "10.555", "￥990"},
-        {"couponAmount: order bar", "-10", "￥"},
+        {"couponAmount: order bar", "-10", "￥1000"},
         {"couponAmount: order bar", "", "￥1000"},
-        {"couponAmount: order bar", " 300", "￥"},
-        {"couponAmount: order bar", "300元", "￥"},
-        {"couponAmount: order bar", "1e3", "￥"},
-        {"couponAmount: order bar", "+10", "￥"},
-        {"couponAmount: order bar", "100000001", "￥"},
+        {"couponAmount: order bar", " 300", "￥700"},
+        {"couponAmount: order bar", "300元", "￥700"},
+        {"couponAmount: order bar", "1e3", "￥999"},
+        {"couponAmount: order bar", "+10", "￥990"},
+        {"couponAmount: order bar", "999", "￥1"},
+        {"couponAmount: order bar", "1000", "￥0"},
+        {"couponAmount: order bar", "1001", "￥"},
+        {"couponAmount: order bar", "100000001", "￥1000"},
+        // The fee pop-up's total: what is paid of it, or as written past the ceiling.
         {"totalAmount: fee pop-up", "10.555", "￥10"},
         {"totalAmount: fee pop-up", "-10", "￥0"},
         {"totalAmount: fee pop-up", "", "￥0"},
-        {"totalAmount: fee pop-up", " 300", "￥0"},
-        {"totalAmount: fee pop-up", "300元", "￥0"},
-        {"totalAmount: fee pop-up", "1e3", "￥0"},
-        {"totalAmount: fee pop-up", "+10", "￥0"},
+        {"totalAmount: fee pop-up", " 300", "￥300"},
+        {"totalAmount: fee pop-up", "300元", "￥300"},
+        {"totalAmount: fee pop-up", "1e3", "￥1000"},
+        {"totalAmount: fee pop-up", "+10", "￥10"},
+        {"totalAmount: fee pop-up", "100000001", "￥100000001"},
+        {"totalAmount: fee pop-up", "99999999999999999999", "￥99999999999999999999"},
         {"points: fee pop-up", "10.555", "-￥0元"},
         {"points: fee pop-up", "-10", "-￥0元"},
         {"points: fee pop-up", "", "-￥0元"},
@@ -451,33 +615,121 @@ TEST_F(IntegerAmounts, HotelReaders) {
         {"couponAmount: breakdown", "1e3", "-￥1"},
         {"couponAmount: breakdown", "+10", "-￥10"},
         {"couponAmount: breakdown", "100000001", "(none)"},
-        // A total or a cut that is no plain decimal is not paid; an absent cut is 0.
+        // 去支付 pays what the detail shows: the total by its float value, the cuts and the rooms
+        // by their integer value. A total that is not above 0, below zero or past the ceiling, or
+        // rooms past the ceiling, open no payment.
+        {"totalAmount: paid from the detail", "1000.50", "应付总额: ￥1000"},
+        {"totalAmount: paid from the detail", " 1000", "应付总额: ￥1000"},
+        {"totalAmount: paid from the detail", "1000元", "应付总额: ￥1000"},
+        {"totalAmount: paid from the detail", "1e3", "应付总额: ￥1000"},
+        {"totalAmount: paid from the detail", "+10", "应付总额: ￥10"},
+        {"totalAmount: paid from the detail", "1", "应付总额: ￥1"},
+        {"totalAmount: paid from the detail", "0.60", refused},
+        {"totalAmount: paid from the detail", "-10", refused},
+        {"totalAmount: paid from the detail", "", refused},
+        {"totalAmount: paid from the detail", "100000000", "应付总额: ￥100000000"},
+        {"totalAmount: paid from the detail", "100000001", refused},
+        {"points: paid from the detail", " 1500", "应付总额: ￥997"},
+        {"points: paid from the detail", "1500分", "应付总额: ￥997"},
+        {"points: paid from the detail", "1500.9", "应付总额: ￥997"},
+        {"points: paid from the detail", "-1500", "应付总额: ￥1000"},
+        {"points: paid from the detail", "100000001", "应付总额: ￥1000"},
+        {"couponAmount: paid from the detail", " 50", "应付总额: ￥950"},
+        {"couponAmount: paid from the detail", "50元", "应付总额: ￥950"},
+        {"couponAmount: paid from the detail", "+50", "应付总额: ￥950"},
+        {"couponAmount: paid from the detail", "50.9", "应付总额: ￥950"},
+        {"couponAmount: paid from the detail", "-50", "应付总额: ￥1000"},
+        {"couponAmount: paid from the detail", "", "应付总额: ￥1000"},
+        {"couponAmount: paid from the detail", "100000001", "应付总额: ￥1000"},
+        {"numofRooms: paid from the detail", "2", "预订2间房"},
+        {"numofRooms: paid from the detail", " 2", "预订2间房"},
+        {"numofRooms: paid from the detail", "2间", "预订2间房"},
+        {"numofRooms: paid from the detail", "+2", "预订2间房"},
+        {"numofRooms: paid from the detail", "2.5", "预订2间房"},
+        {"numofRooms: paid from the detail", "0", "预订1间房"},  // no room counts as one: nothing divides by 0
+        {"numofRooms: paid from the detail", "-2", "预订1间房"},
+        {"numofRooms: paid from the detail", "", "预订1间房"},
+        {"numofRooms: paid from the detail", "100000000", "预订100000000间房"},
+        {"numofRooms: paid from the detail", "100000001", refused},
+        {"numofRooms: paid from the detail", "99999999999999999999", refused},
+        // The same from the order list.
         {"totalAmount: paid from the list", "10.555", "应付总额: ￥10"},
         {"totalAmount: paid from the list", "-10", refused},
         {"totalAmount: paid from the list", "", refused},
-        {"totalAmount: paid from the list", " 300", refused},
-        {"totalAmount: paid from the list", "300元", refused},
-        {"totalAmount: paid from the list", "1e3", refused},
-        {"totalAmount: paid from the list", "+10", refused},
+        {"totalAmount: paid from the list", " 300", "应付总额: ￥300"},
+        {"totalAmount: paid from the list", "300元", "应付总额: ￥300"},
+        {"totalAmount: paid from the list", "1e3", "应付总额: ￥1000"},
+        {"totalAmount: paid from the list", "+10", "应付总额: ￥10"},
+        {"totalAmount: paid from the list", "100000000", "应付总额: ￥100000000"},
+        {"totalAmount: paid from the list", "100000001", refused},
         {"pointsDeduction: paid from the list", "10.555", "应付总额: ￥990"},
-        {"pointsDeduction: paid from the list", "-10", refused},
+        {"pointsDeduction: paid from the list", "-10", "应付总额: ￥1000"},
         {"pointsDeduction: paid from the list", "", "应付总额: ￥1000"},
-        {"pointsDeduction: paid from the list", " 300", refused},
-        {"pointsDeduction: paid from the list", "300元", refused},
-        {"pointsDeduction: paid from the list", "1e3", refused},
-        {"pointsDeduction: paid from the list", "+10", refused},
-        {"pointsDeduction: paid from the list", "100000001", refused},
+        {"pointsDeduction: paid from the list", " 300", "应付总额: ￥700"},
+        {"pointsDeduction: paid from the list", "300元", "应付总额: ￥700"},
+        {"pointsDeduction: paid from the list", "1e3", "应付总额: ￥999"},
+        {"pointsDeduction: paid from the list", "+10", "应付总额: ￥990"},
+        {"pointsDeduction: paid from the list", "100000001", "应付总额: ￥1000"},
         {"couponAmount: paid from the list", "10.555", "应付总额: ￥990"},
-        {"couponAmount: paid from the list", "-10", refused},
+        {"couponAmount: paid from the list", "-10", "应付总额: ￥1000"},
         {"couponAmount: paid from the list", "", "应付总额: ￥1000"},
-        {"couponAmount: paid from the list", " 300", refused},
-        {"couponAmount: paid from the list", "300元", refused},
-        {"couponAmount: paid from the list", "1e3", refused},
-        {"couponAmount: paid from the list", "+10", refused},
-        {"couponAmount: paid from the list", "100000001", refused},
+        {"couponAmount: paid from the list", " 300", "应付总额: ￥700"},
+        {"couponAmount: paid from the list", "300元", "应付总额: ￥700"},
+        {"couponAmount: paid from the list", "1e3", "应付总额: ￥999"},
+        {"couponAmount: paid from the list", "+10", "应付总额: ￥990"},
+        {"couponAmount: paid from the list", "100000001", "应付总额: ￥1000"},
+        {"numofRooms: paid from the list", " 2", "预订2间房"},
+        {"numofRooms: paid from the list", "2间", "预订2间房"},
+        {"numofRooms: paid from the list", "+2", "预订2间房"},
+        {"numofRooms: paid from the list", "0", "预订1间房"},
+        {"numofRooms: paid from the list", "", "预订1间房"},
+        {"numofRooms: paid from the list", "100000001", refused},
     };
+    // The JSON numbers 1e20, 2e15, 9223372036854775808, 1e39, 2e-7 and -1e20, in this order, in
+    // every minimum, cost, price, deduction and balance a hotel reply carries, with what each shows
+    // or does.
+    const char* numbers[] = {"1e20", "2e15", "9223372036854775808", "1e39", "2e-7", "-1e20"};
+    auto asNumbers = [&](const char* reader, const std::vector<std::string>& shown) {
+        ASSERT_EQ(shown.size(), std::size(numbers)) << reader;
+        for (size_t i = 0; i < shown.size(); ++i) rows.push_back({reader, replyNumber(numbers[i]), shown[i]});
+    };
+    asNumbers("avgAmount: plan row", {"¥ " + e20, "¥ " + e15, "¥ " + p63, "¥ " + e39, "¥ 0", "¥ 0"});
+    asNumbers("avgAmount: room type's lowest",
+              {"¥ " + e20 + " 起", "¥ " + e15 + " 起", "¥ " + p63 + " 起", "¥ " + e39 + " 起", "¥ 0 起", "¥ 0 起"});
+    asNumbers("avgAmount: room pop-up", {"￥" + e20, "￥" + e15, "￥" + p63, "￥" + e39, "￥0", "￥0"});
+    asNumbers("avgAmount: booking amount", {"￥" + e20, "￥" + e15, "￥" + p63, "￥" + e39, "￥0", "￥0"});
+    asNumbers("avgAmount: booked",
+              {orderFailed, orderFailed, orderFailed, orderFailed, "totalAmount 0, payAmount 0.0", orderFailed});
+    asNumbers("avgAmount: points sheet", {"no sheet", "no sheet", "no sheet", "no sheet", "¥0.0*1晚",
+                                          "¥-100000002004087734272.0*1晚"});
+    asNumbers("lowestPrice: list row",
+              {"¥ " + e20 + " 起", "¥ " + e15 + " 起", "¥ " + p63 + " 起", "¥ " + e39 + " 起", "¥ 0 起", "dropped"});
+    asNumbers("usable_score: points offered",
+              {"可用积分(0)", "可用积分(0)", "可用积分(0)", "可用积分(0)", "可用积分(0)", "可用积分(0)"});
+    asNumbers("couponamount: voucher title",
+              {"代金券(抵0元)", "代金券(抵0元)", "代金券(抵0元)", "代金券(抵0元)", "代金券(抵0元)", "代金券(抵0元)"});
+    asNumbers("couponamount: voucher taken", {"￥358", "￥358", "￥358", "￥358", "￥358", "￥358"});
+    asNumbers("couponamount: 满减 title", {"满300减" + e20, "满300减" + e15, "满300减" + p63, "满300减" + e39,
+                                         "满300减0.0000002", "满300减-" + e20});
+    asNumbers("fullsubtract: 满减 title", {"满" + e20 + "减30", "满" + e15 + "减30", "满" + p63 + "减30",
+                                         "满" + e39 + "减30", "满0.0000002减30", "满-" + e20 + "减30"});
+    asNumbers("fullsubtract: minimum spend", {spend(e20), spend(e15), spend(p63), spend(e39), "￥250", "￥250"});
+    asNumbers("totalAmount: order bar", {"￥", "￥", "￥", "￥", "￥0", "￥"});
+    asNumbers("points: order bar", {"￥1000", "￥1000", "￥1000", "￥1000", "￥1000", "￥1000"});
+    asNumbers("couponAmount: order bar", {"￥1000", "￥1000", "￥1000", "￥1000", "￥1000", "￥1000"});
+    asNumbers("totalAmount: fee pop-up", {"￥" + e20, "￥" + e15, "￥" + p63, "￥" + e39, "￥0", "￥0"});
+    asNumbers("points: fee pop-up", {"-￥0元", "-￥0元", "-￥0元", "-￥0元", "-￥0元", "-￥0元"});
+    asNumbers("couponAmount: fee pop-up", {"-￥0元", "-￥0元", "-￥0元", "-￥0元", "-￥0元", "-￥0元"});
+    asNumbers("couponAmount: breakdown", {"(none)", "(none)", "(none)", "(none)", "(none)", "(none)"});
+    asNumbers("totalAmount: paid from the detail", {refused, refused, refused, refused, refused, refused});
+    const std::string whole = "应付总额: ￥1000";
+    asNumbers("points: paid from the detail", {whole, whole, whole, whole, whole, whole});
+    asNumbers("couponAmount: paid from the detail", {whole, whole, whole, whole, whole, whole});
+    asNumbers("totalAmount: paid from the list", {refused, refused, refused, refused, refused, refused});
+    asNumbers("pointsDeduction: paid from the list", {whole, whole, whole, whole, whole, whole});
+    asNumbers("couponAmount: paid from the list", {whole, whole, whole, whole, whole, whole});
     for (const auto& row : rows) {
-        SCOPED_TRACE(std::string(row.reader) + " of \"" + row.value + "\"");
+        SCOPED_TRACE(std::string(row.reader) + " of " + row.value.toJson());
         ASSERT_TRUE(readers.count(row.reader));
         EXPECT_EQ(readers.at(row.reader)(row.value), row.shown);
         leaveAll();

@@ -360,17 +360,33 @@ TEST_F(WaitPayList, PayingAHotelHandsOverTheStayWithoutARequest) {
         d.pump(0.5);
     }
 
-    // An amount that is no number in range is not paid: the payment's failure text instead.
-    for (const char* field : {"totalAmount", "numofRooms", "pointsDeduction", "couponAmount"}) {
+    // A total with no value in range, or rooms past the ceiling, is not paid: the payment's failure
+    // text instead. The rooms and the cuts count their integer value ("1e400" is 1).
+    struct Odd {
+        const char* field;
+        const char* value;
+        const char* param;  // nullptr: not paid
+        long handed;
+    };
+    for (const auto& c : {Odd{"totalAmount", "1e400", nullptr, 0}, Odd{"numofRooms", "100000001", nullptr, 0},
+                          Odd{"numofRooms", "1e400", "roomNum", 1},
+                          Odd{"pointsDeduction", "1e400", "travellCardPrice", 1},
+                          Odd{"couponAmount", "1e400", "redPacketPrice", 1}}) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.value);
         auto item = hotelItem("TH101", "1");
-        item.dict()["hotelbean"].set(field, "1e400");
+        item.dict()["hotelbean"].set(c.field, c.value);
         open(listOf({item}));
         ASSERT_TRUE(d.within("waitPayTable").tap(PCMOrderTableViewCell1::kPayTitle));
         d.pump(1);
-        ASSERT_TRUE(alert()) << field;
-        EXPECT_EQ(alert()->alertMessage(), Routes::kPayProblem);
-        press("确认");
-        EXPECT_EQ(topRoute(), "") << field;
+        if (c.param) {
+            ASSERT_EQ(topRoute(), Routes::kHotelPay.name);
+            EXPECT_EQ(topParams()[c.param], pf::Value(c.handed));
+        } else {
+            ASSERT_TRUE(alert());
+            EXPECT_EQ(alert()->alertMessage(), Routes::kPayProblem);
+            press("确认");
+            EXPECT_EQ(topRoute(), "");
+        }
         nav->popToRootViewController(false);
         d.pump(0.5);
     }

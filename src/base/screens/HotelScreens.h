@@ -1,6 +1,7 @@
 #pragma once
 // The hotel feature's screens that other folders open (see Router.h): each route with the struct
 // of what it takes. The hotel feature registers them (HotelRoutes::registerRoutes).
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -100,18 +101,32 @@ struct HotelPay {
 QV_ROUTE_PARAMS(HotelPay, hotelName, hotelCode, orderNum, getScore, prodType, roomType, roomName, inDate, outDate,
                 nights, roomNum, roomPrice, travellCardPrice, redPacketPrice, total)
 inline constexpr ScreenRoute<HotelPay> kHotelPay{"hotel/pay"};
+// The whole yuan a hotel order's total (`totalAmount`) pays: its float value (leading blanks, a
+// sign, digits with a point, an exponent; whatever follows dropped: " 1000", "1000元" and "1e3" are
+// 1000), read exactly as written (Amounts::realUnits), its fen dropped ("1000.50" pays 1000).
+// Nothing below zero or past the ceiling: such a total is never paid as a smaller one.
+inline std::optional<long> hotelOrderTotal(const std::string& totalAmount) {
+    const auto units = Amounts::realUnits(totalAmount);
+    if (!units || *units < 0) return std::nullopt;
+    return *units / Amounts::kSentUnit;
+}
+// The rooms of a hotel order paid again: the integer value of its count (" 2", "2间", "+2" are 2),
+// no room or fewer counted as one, so that nothing divides by zero.
+inline long hotelOrderRooms(const std::string& count) { return std::max(1L, Amounts::leadingInteger(count)); }
+
 // The payment of a hotel item of the order list (its hotel part in `hotelbean`): the number
-// without "TH", the integer value of the order's total (`totalAmount`: "1000.50" pays 1000), the
-// stay shown as TroubleModel says (no night or no room counts as one), the deductions by their
-// integer value (Amounts::deduction). Nothing when that integer value is not above 0 or the total no
-// plain decimal (Amounts::integerDebit), the rooms no whole number in range, or a deduction no plain
-// decimal in range (an absent one is 0): such an order is not paid, and the opener says so with kPayProblem (base/Routes.h).
+// without "TH", the order's total as it is paid (hotelOrderTotal), the rooms by their integer value
+// (hotelOrderRooms), the nights of the stay (no night counts as one), and the cuts of the points
+// (`pointsDeduction`, in yuan) and of the coupon by their integer value (Amounts::integerValue: 0
+// below zero and past the ceiling). Nothing when the total is not above 0 (or is none), or the rooms
+// pass the ceiling (no stay has them, and the payment would show a count never sent): such an order
+// is not paid, and the opener says so with kPayProblem (base/Routes.h).
 inline std::optional<HotelPay> hotelPayOf(const PCMOrderListModel& item) {
     auto hotel = item.hotelbean ? item.hotelbean : std::make_shared<TroubleModel>();
-    const auto total = Amounts::integerDebit(hotel->totalAmount);
-    const auto points = Amounts::deduction(hotel->pointsDeduction);
-    const auto coupon = Amounts::deduction(hotel->couponAmount);
-    if (!total || !Amounts::wholeOrZero(hotel->numofRooms) || !points || !coupon) return std::nullopt;
+    const auto total = hotelOrderTotal(hotel->totalAmount);
+    const long rooms = hotelOrderRooms(hotel->numofRooms);
+    if (!total || *total <= 0 || rooms > Amounts::kCeiling) return std::nullopt;
+    const long nights = hotel->payableNights();
     return HotelPay{.hotelName = hotel->hotelName,
                     .hotelCode = hotel->hotelCode,
                     .orderNum = pf::replaceAll(item.orderNum, "TH", ""),
@@ -121,11 +136,11 @@ inline std::optional<HotelPay> hotelPayOf(const PCMOrderListModel& item) {
                     .roomName = hotel->roomName,
                     .inDate = hotel->startDate,
                     .outDate = hotel->endDate,
-                    .nights = hotel->payableNights(),
-                    .roomNum = hotel->payableRooms(),
-                    .roomPrice = hotel->payableRoomPrice(),
-                    .travellCardPrice = *points,
-                    .redPacketPrice = *coupon,
+                    .nights = nights,
+                    .roomNum = rooms,
+                    .roomPrice = *total / nights / rooms,
+                    .travellCardPrice = Amounts::integerValue(hotel->pointsDeduction),
+                    .redPacketPrice = Amounts::integerValue(hotel->couponAmount),
                     .total = *total};
 }
 

@@ -13,3 +13,10 @@ std::string HotelPolicyModel::shownBreakfast(const std::string& roomBreakfast) {
 bool HotelPolicyModel::hasBreakfast() const { return !pf::hasPrefix(roomBreakfast, "无"); }
 
 int64_t HotelPolicyModel::price() const { return Amounts::requiredValue(avgAmount); }
+
+std::string HotelPolicyModel::shownPrice() const {
+    const int64_t value = price();
+    return value > Amounts::kCeiling ? Amounts::integerText(avgAmount) : std::to_string(value);
+}
+
+bool HotelPolicyModel::priceBelowZero() const { return Amounts::realValue(avgAmount) < 0; }

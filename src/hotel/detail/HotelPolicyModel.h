@@ -9,9 +9,10 @@
 //   bookingFlag     the rate-plan row books only "0"; the room pop-up books when its integer
 //                   value is 0 (so an empty flag books there), else shows "已售罄".
 //   roomBreakfast   segments separated by ";": only the first is shown (shownBreakfast()).
-//   avgAmount       the price of one room for one night; shown and summed as its whole yuan
-//                   (price(), its integer value), sent as it came (kept only when the service sent
-//                   a text or a number).
+//   avgAmount       the price of one room for one night; summed as its whole yuan (price(), its
+//                   integer value) and shown as that integer value (shownPrice()), sent as it came
+//                   (kept only when the service sent a text or a number; a number as its plain
+//                   decimal, 1e20 as "100000000000000000000").
 //   welfareRoomYN   "Y": an employee-welfare plan, booked within the room type's
 //                   `staffWelfareCount`; preferentialRoomYN "Y": a preferential plan.
 #include <cstdint>
@@ -69,4 +70,11 @@ public:
     // comes out cheap, and a stay of it is more than any payment can be. The order sends the text
     // itself, and refuses one below zero.
     int64_t price() const;
+    // The price as the screens show it, "%li" of its integer value: price() within the ceiling; past
+    // it, the integer value as written (Amounts::integerText: "99999999999999999999", 1e20 as
+    // "100000000000000000000"), never the ceiling's own figure.
+    std::string shownPrice() const;
+    // Whether the price is below zero (its float value: "-10", " -10", "-0.5", -1e20): no order
+    // goes out with it.
+    bool priceBelowZero() const;
 };

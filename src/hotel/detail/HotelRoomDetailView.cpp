@@ -150,8 +150,7 @@ void HotelRoomDetailView::makeRoomDetailPage() {
     if (haveFooterView) {
         bottomBar_ = std::make_shared<pf::View>(pf::Rect(0, h - barHeight, w, barHeight));
         bottomBar_->backgroundColor = pf::Color::rgb255(237, 239, 240);
-        char price[48];
-        std::snprintf(price, sizeof price, "￥%ld", long(policyModel ? policyModel->price() : 0));
+        const std::string price = "￥" + (policyModel ? policyModel->shownPrice() : std::string("0"));
         pf::TextAttributes digits;
         digits.font = pf::Font::system(25 + k);
         digits.foregroundColor = kCardRed;

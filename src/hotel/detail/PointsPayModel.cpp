@@ -10,7 +10,7 @@ void PointsPayModel::setRoomType(const std::string& value) { roomType_ = "(" + v
 
 void PointsPayModel::setPrice(const std::string& value) {
     char text[64];
-    std::snprintf(text, sizeof text, "%0.1f", double(float(pf::Value(value).toDouble())));
+    std::snprintf(text, sizeof text, "%0.1f", double(Amounts::floatValue(value)));
     price_ = text;
 }
 

@@ -2,7 +2,8 @@
 // PointsPayModel: what the points payment sheet shows before an order paid wholly with points
 // and coupons is created. The setters word the values:
 //   roomType "(%@)", inDate "入住：%@", outDate "离店：%@", price "%0.1f" of the text's
-//   single-precision value; truePayPoints keeps the points and builds truePayPointsString,
+//   single-precision float value (Amounts::floatValue: " 300" and "300元" 300.0, "0x10" 0.0);
+//   truePayPoints keeps the points and builds truePayPointsString,
 //   "应付积分：%@（抵现金%li）" (the integer value of the points ÷ 500, whole division; 0 below
 //   zero and past the ceiling, Amounts::integerValue), everything after "应付积分："
 //   in (70,191,234) and the bracket in the system font 13 + step.

@@ -54,7 +54,7 @@ void RedPacketCell::setUsed(bool used) { useBtn_->setSelected(used); }
 void RedPacketCell::useBtnClick() {
     useBtn_->setSelected(!useBtn_->isSelected());
     if (useRedPacket_) {
-        const float amount = model_ ? float(Amounts::shownNumber(model_->couponamount)) : 0.0f;
+        const float amount = model_ ? Amounts::floatValue(model_->couponamount) : 0.0f;
         auto block = useRedPacket_;
         block(index_, useBtn_->isSelected(), amount);
     }

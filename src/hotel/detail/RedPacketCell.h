@@ -5,7 +5,7 @@
 // separator at the bottom.
 //
 // A tap on the use button flips it and calls useRedPacket with the row's index, the new state and
-// the coupon's `couponamount` as a single-precision number (a shown sum, 0 when it is no amount).
+// the coupon's `couponamount` as a single-precision number (its float value, Amounts::floatValue).
 // The form shows on the button whether the coupon is taken for the order (setUsed), so a reused
 // row never shows another coupon's state.
 #include <functional>

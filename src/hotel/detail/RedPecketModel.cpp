@@ -38,7 +38,7 @@ std::string RedPecketModel::title() const {
 }
 
 std::optional<long> RedPecketModel::shareMillionths() const {
-    const auto millionths = Amounts::read(couponamount, Amounts::kSentDecimals);
+    const auto millionths = Amounts::realUnits(couponamount);
     if (!millionths || *millionths <= 0 || *millionths > Amounts::kSentUnit) return std::nullopt;
     return millionths;
 }

@@ -50,9 +50,10 @@ public:
     // single precision, 0 when it is no share), 1 "满%@减%@" (the two texts as they came); "" for
     // any other type.
     std::string title() const;
-    // The share of the price a discount coupon leaves to pay: `couponamount` a plain decimal above
-    // 0 and at most 1, in millionths (up to six decimals, exactly) or as a number; nothing
-    // otherwise.
+    // The share of the price a discount coupon leaves to pay: the float value of `couponamount`
+    // (" 0.85", "0.85折", "8.5e-1" and ".85" are 0.85) when it is above 0 and at most 1, in
+    // millionths, exactly as written (Amounts::realUnits; what lies past the sixth decimal
+    // dropped); nothing otherwise.
     std::optional<long> shareMillionths() const;
     std::optional<double> share() const;
     bool isRequired() const { return is_required == "1"; }

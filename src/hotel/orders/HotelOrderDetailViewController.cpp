@@ -61,35 +61,45 @@ pf::Font detailFont(double size) { return pf::Font::system(size + DisplayHelpers
 
 double detailLineHeight(double size) { return pf::TextMetrics::current().measure("国", detailFont(size)).height; }
 
-// The order's total, paid by its integer value, as shown: that integer value, the fen dropped and
-// never rounded up ("1240.9" shows 1240); "0", as a missing one shows, when it is no plain decimal.
-std::string asPaid(const std::string& amount) { return Amounts::shownAsPaid(amount, "0"); }
+// The order's total as it is paid (Routes::hotelOrderTotal: its float value, the fen dropped,
+// never rounded up: "1240.9" shows 1240), as the fee pop-up shows it; past the ceiling, where
+// nothing of it is paid, the total as the service wrote it (never a small figure); "0", as a
+// missing one shows, when it has no value that can be paid (below zero, none).
+std::string shownTotal(const std::string& amount) {
+    if (const auto total = Routes::hotelOrderTotal(amount)) return std::to_string(*total);
+    return Amounts::realValue(amount) > double(Amounts::kCeiling) ? amount : "0";
+}
+
+// The cuts of the order, points ÷ 500 and the coupon, each by its integer value (0 below zero and
+// past the ceiling: "1500分" cuts 3, " 50" and "50元" cut 50): what the lines show and what paying
+// again takes off alike.
+long pointsCut(const PCMHotelDOrderModel& order) { return Amounts::integerValue(order.points) / 500; }
+long couponCut(const PCMHotelDOrderModel& order) { return Amounts::integerValue(order.couponAmount); }
 
 // What is left to pay of the order, what 去支付 pays, as the status row, the payment bar and the
-// fee pop-up show it: the integer value of its total (as it is paid) less the points' cut
-// (points ÷ 500) and the coupon, each by its integer value (Amounts::deduction: "40.505" cuts 40);
-// "" when one of them is no plain decimal in range (an absent cut is 0), or the cuts pass the total, as nothing of it can be paid (the payment screen
-// shows no amount then either).
+// fee pop-up show it: its total as it is paid less the cuts; "" when the total has no value that
+// can be paid, or the cuts pass it, as nothing of it can be paid then (the payment screen shows no
+// amount then either).
 std::string leftToPay(const PCMHotelDOrderModel& order) {
-    const auto total = Amounts::integerPart(order.totalAmount);
-    const auto points = Amounts::deduction(order.points);
-    const auto coupon = Amounts::deduction(order.couponAmount);
-    if (!total || !points || !coupon) return "";
-    const long left = *total - *points / 500 - *coupon;
+    const auto total = Routes::hotelOrderTotal(order.totalAmount);
+    if (!total) return "";
+    const long left = *total - pointsCut(order) - couponCut(order);
     return left >= 0 ? std::to_string(left) : "";
 }
 
 // The stay's line of the price lines, which add up to what is paid: `byTheNight` of the room price
-// a night, as paying again divides it (the order's total by its integer value, 0 when it is none,
-// over rooms × nights, no room or no night counted as one), when the total divides; otherwise (or
-// when rooms × nights pass the ceiling) the total itself, as the payment screen shows it, since a
-// truncated price would not add up to it.
+// a night, as paying again divides it (the order's total as it is paid, 0 when it has none, over
+// rooms × nights, no room or no night counted as one), when the total divides; otherwise (or when
+// rooms × nights pass the ceiling) the total itself, as the payment screen shows it, since a
+// truncated price would not add up to it. A total past the ceiling is shown as written, never
+// divided into a smaller price.
 std::string stayLine(const PCMHotelDOrderModel& order, long rooms, long nights,
                      const std::function<std::string(long)>& byTheNight) {
-    const long total = Amounts::integerPart(order.totalAmount).value_or(0);
+    const std::string shown = shownTotal(order.totalAmount);
+    const long total = Routes::hotelOrderTotal(order.totalAmount).value_or(0);
     const auto divisor = Amounts::product(std::max(1L, rooms), std::max(1L, nights), 1);
-    if (divisor && total % *divisor == 0) return byTheNight(total / *divisor);
-    return HotelNewPayViewController::wholeStayLine(total, rooms, nights);
+    if (shown == std::to_string(total) && divisor && total % *divisor == 0) return byTheNight(total / *divisor);
+    return HotelNewPayViewController::wholeStayLine(shown, rooms, nights);
 }
 
 // A layer over the key window: grey (76) at `alpha`, or the given colour, closing on a tap.
@@ -475,9 +485,9 @@ std::vector<std::pair<std::string, std::string>> HotelOrderDetailViewController:
     lines.emplace_back(similarCityModel_->roomName, stayLine(*dMode_, rooms, stay, [&](long price) {
                            return pf::format("¥%ld*%s间*%ld晚", price, similarCityModel_->roomQuantity.c_str(), stay);
                        }));
-    const long coupon = Amounts::integerValue(dMode_->couponAmount);
+    const long coupon = couponCut(*dMode_);
     if (coupon > 0) lines.emplace_back("代金券", pf::format("-￥%ld", coupon));
-    const long points = Amounts::integerValue(dMode_->points) / 500;
+    const long points = pointsCut(*dMode_);
     if (points != 0) lines.emplace_back("积分", pf::format("-￥%ld", points));
     return lines;
 }
@@ -547,16 +557,14 @@ void HotelOrderDetailViewController::touchesBegan(const std::vector<std::shared_
 void HotelOrderDetailViewController::payBtn_click() {
     if (!similarCityModel_ || !dMode_) return;
     const auto& summary = *similarCityModel_;
-    // A stay of no night or no room is shown as one: nothing divides by zero.
-    const long rooms = std::max(1L, Amounts::wholeOrZero(summary.roomQuantity).value_or(0));
+    // What it shows is what it pays: the total as it is paid, the cuts and the rooms by their
+    // integer value (no room counts as one: nothing divides by zero). A total that is not above 0
+    // (or none), or rooms past the ceiling, open no payment (no payment of 0, nor one showing a
+    // count never sent): the payment's own failure text says so.
+    const long rooms = Routes::hotelOrderRooms(summary.roomQuantity);
     const long stay = std::max(1L, nights());
-    // The order's total is paid by its integer value ("1000.50" pays 1000). An order whose total
-    // has no integer value above 0, or whose rooms or cuts are no amount in range, is not paid (no
-    // payment of 0 or of a wrapped number): the payment's own failure text says so.
-    const auto total = Amounts::integerDebit(dMode_->totalAmount);
-    const auto points = Amounts::deduction(dMode_->points);
-    const auto coupon = Amounts::deduction(dMode_->couponAmount);
-    if (!total || !Amounts::wholeOrZero(summary.roomQuantity) || !points || !coupon) {
+    const auto total = Routes::hotelOrderTotal(dMode_->totalAmount);
+    if (!total || *total <= 0 || rooms > Amounts::kCeiling) {
         return customAlert(HotelNewPayViewController::kPaymentProblem);
     }
     auto dayOf = [](const std::string& time) { return pf::replaceAll(backdateWithRange(0, time), "/", "-"); };
@@ -573,8 +581,8 @@ void HotelOrderDetailViewController::payBtn_click() {
                   .nights = stay,
                   .roomNum = rooms,
                   .roomPrice = *total / rooms / stay,
-                  .travellCardPrice = *points / 500,
-                  .redPacketPrice = *coupon,
+                  .travellCardPrice = pointsCut(*dMode_),
+                  .redPacketPrice = couponCut(*dMode_),
                   .total = *total});
 }
 
@@ -602,15 +610,15 @@ void HotelOrderDetailViewController::createFareWithName(const std::string& name)
                                  : breakfast == "1" ? "单早"
                                  : breakfast == "2" ? "双早"
                                                     : breakfast);
-    const long points = Amounts::integerValue(dMode_->points) / 500;
-    const long coupon = Amounts::integerValue(dMode_->couponAmount);
+    const long points = pointsCut(*dMode_);
+    const long coupon = couponCut(*dMode_);
     fare->jifenLabel()->setText("积分抵扣");
     fare->costJiFenLabel()->setText(pf::format("-￥%ld元", points));
     fare->couponLabel()->setText("代金券抵扣");
     fare->costCouponLabel()->setText(pf::format("-￥%ld元", coupon));
     const long rooms = Amounts::leadingInteger(summary.roomQuantity);
     const long stay = nights();
-    fare->roomPriceLabel()->setText("￥" + asPaid(dMode_->totalAmount));
+    fare->roomPriceLabel()->setText("￥" + shownTotal(dMode_->totalAmount));
     fare->totalPriceLabel()->setText(stayLine(*dMode_, rooms, stay, [&](long price) {
         return pf::format("￥%ldx%ld间x%ld晚", price, rooms, stay);
     }));

@@ -179,11 +179,11 @@ std::string HotelNewPayViewController::stayLine() const {
     if (!total_ || Amounts::product(roomPrice_, roomNum_, nights_) == total_) {
         return pf::format("￥ %ld * %ld间 *%ld晚", roomPrice_, roomNum_, nights_);
     }
-    return wholeStayLine(*total_, roomNum_, nights_);
+    return wholeStayLine(std::to_string(*total_), roomNum_, nights_);
 }
 
-std::string HotelNewPayViewController::wholeStayLine(long total, long rooms, long nights) {
-    return pf::format("共￥ %ld (%ld间 *%ld晚)", total, rooms, nights);
+std::string HotelNewPayViewController::wholeStayLine(const std::string& total, long rooms, long nights) {
+    return pf::format("共￥ %s (%ld间 *%ld晚)", total.c_str(), rooms, nights);
 }
 
 // ---- Background requests ----

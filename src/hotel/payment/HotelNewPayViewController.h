@@ -124,8 +124,9 @@ public:
     void loadHeadTableView();
     std::string stayLine() const;
     // The one line of a stay whose total does not divide into its rooms and nights, so that the
-    // lines under it add up to what is paid: "共￥ %ld (%ld间 *%ld晚)" of the total, rooms, nights.
-    static std::string wholeStayLine(long total, long rooms, long nights);
+    // lines under it add up to what is paid: "共￥ %@ (%ld间 *%ld晚)" of the total as shown, rooms,
+    // nights.
+    static std::string wholeStayLine(const std::string& total, long rooms, long nights);
     void recharge_pay();
     bool chickCreditNum();
     void requestCheckCardNo();

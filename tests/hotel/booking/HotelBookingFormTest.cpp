@@ -381,9 +381,10 @@ TEST_F(HotelBookingFormTest, AFullSubtractCouponIsTakenFromItsMinimumByItsIntege
     }
 }
 
-// A coupon takes off the integer value of its amount, its leading digits ("40abc" 40, "1e39" 1);
-// one without digits, below zero or past the ceiling takes nothing (never a negative sum), and a
-// discount whose share is no share above 0 and below 1 leaves the whole price to pay. A coupon
+// A coupon takes off the integer value of its amount, its leading digits ("40abc" 40, the text "1e39"
+// 1; the number 1e39 is past the ceiling); one without digits, below zero or past the ceiling takes
+// nothing (never a negative sum). A discount's share is its float value (" 0.85", "0.85折", ".85"),
+// and one that is no share above 0 and below 1 leaves the whole price to pay. A coupon
 // that takes nothing off is never ticked (nor sent).
 TEST_F(HotelBookingFormTest, ACouponThatTakesNothingIsNeverTicked) {
     struct Case {
@@ -395,7 +396,8 @@ TEST_F(HotelBookingFormTest, ACouponThatTakesNothingIsNeverTicked) {
     const std::vector<Case> cases = {
         {"3", "40", "代金券(抵40元)", "￥318"},       {"3", "40.5", "代金券(抵40元)", "￥318"},
         {"3", "-50", "代金券(抵0元)", "￥358"},       {"3", "1e39", "代金券(抵1元)", "￥357"},
-        {"3", Value(1e39), "代金券(抵1元)", "￥357"}, {"3", "NaN", "代金券(抵0元)", "￥358"},
+        {"3", json("1e39"), "代金券(抵0元)", "￥358"}, {"3", "NaN", "代金券(抵0元)", "￥358"},  // the number is past the ceiling
+        {"3", json("1e20"), "代金券(抵0元)", "￥358"}, {"3", json("2e-7"), "代金券(抵0元)", "￥358"},
         {"3", "9 36", "代金券(抵9元)", "￥349"},      {"3", "40abc", "代金券(抵40元)", "￥318"},
         {"3", "100000001", "代金券(抵0元)", "￥358"},
         {"3", "", "代金券(抵0元)", "￥358"},          {"3", Value(), "代金券(抵0元)", "￥358"},
@@ -406,6 +408,11 @@ TEST_F(HotelBookingFormTest, ACouponThatTakesNothingIsNeverTicked) {
         {"2", "abc", "打0.00折", "￥358"},            {"2", "0", "打0.00折", "￥358"},
         {"2", "1.5", "打0.00折", "￥358"},            {"2", "-0.85", "打0.00折", "￥358"},
         {"2", "", "打0.00折", "￥358"},
+        // A share is its float value, whatever follows it dropped, exactly as written.
+        {"2", " 0.85", "打8.50折", "￥305"},         {"2", "0.85折", "打8.50折", "￥305"},
+        {"2", "8.5e-1", "打8.50折", "￥305"},        {"2", ".85", "打8.50折", "￥305"},
+        {"2", json("0.85"), "打8.50折", "￥305"},    {"2", json("2e-7"), "打0.00折", "￥358"},
+        {"2", json("1e20"), "打0.00折", "￥358"},    {"2", json("-1e20"), "打0.00折", "￥358"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type + (" " + c.amount.toString()));

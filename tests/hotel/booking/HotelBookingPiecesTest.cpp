@@ -87,6 +87,16 @@ TEST_F(HotelBookingPiecesTest, CouponUseButtonReportsEachTapAndShowsTheTakenStat
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0], std::make_tuple(3L, true, 0.9f));
     EXPECT_EQ(calls[1], std::make_tuple(3L, false, 0.9f));
+    // The amount is the float value of the coupon's amount, whatever follows it dropped.
+    for (const auto& [amount, value] : std::vector<std::pair<Value, float>>{
+             {" 0.9", 0.9f}, {"0.9折", 0.9f}, {"9e-1", 0.9f}, {".9", 0.9f}, {"abc", 0.0f}, {json("2e-7"), 2e-7f}}) {
+        SCOPED_TRACE(amount.toJson());
+        row->setRedPecketModel(RedPecketModel::fromCouponElement(Value::makeDict({{"couponamount", amount}})));
+        calls.clear();
+        ASSERT_TRUE(d.tap("使用"));
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(std::get<2>(calls[0]), value);
+    }
 }
 
 TEST_F(HotelBookingPiecesTest, PointsSummaryWordsItsValues) {

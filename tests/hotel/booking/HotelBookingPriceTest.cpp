@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/booking/RedPacketOrderModel.h"
+#include "core/Amounts.h"
 #include "hotel/HotelBookingPrice.h"
 #include "hotel/detail/RedPecketModel.h"
 #include "platform/foundation/Value.h"
@@ -58,6 +59,46 @@ TEST(HotelBookingPrice, RoomTotalIsTheWholeRateTimesNightsAndRooms) {
     }
 }
 
+// A nightly rate past the ceiling is summed as one past it, so the stay is never cheap and its
+// total is refused when booked; the amount and the detail show the rate's own integer value × nights
+// × rooms less what is taken off, in full, never the ceiling's figure nor a small one.
+TEST(HotelBookingPrice, ARatePastTheCeilingShowsItsOwnFigure) {
+    struct Case {
+        const char* rate;  // the integer value as written
+        long nights, rooms, usable, voucher;
+        const char* shown;
+        const char* detail;
+    } cases[] = {
+        {"100000000000000000000", 1, 1, 0, 0, "￥100000000000000000000", "¥100000000000000000000*1间*1"},
+        {"100000000000000000000", 3, 2, 0, 0, "￥600000000000000000000", "¥100000000000000000000*2间*3"},
+        {"99999999999999999999", 3, 2, 0, 0, "￥599999999999999999994", "¥99999999999999999999*2间*3"},
+        {"100000000000000000000", 1, 1, 150000, 0, "￥99999999999999999700", "¥100000000000000000000*1间*1"},
+        {"100000000000000000000", 1, 1, 0, 40, "￥99999999999999999960", "¥100000000000000000000*1间*1"},
+        {"100000000000000000000", 1, 1, 150000, 40, "￥99999999999999999660", "¥100000000000000000000*1间*1"},
+        {"100000001", 1, 1, 0, 0, "￥100000001", "¥100000001*1间*1"},
+        {"100000001", 1, 1, 500, 0, "￥100000000", "¥100000001*1间*1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.rate) + " × " + std::to_string(c.nights * c.rooms));
+        HotelBookingPrice price;
+        price.setStay(Amounts::kPastCeiling, c.nights, c.rate);
+        price.setRooms(c.rooms);
+        price.setUsablePoints(c.usable);
+        price.refresh();
+        price.setPointsOn(c.usable > 0);
+        if (c.usable > 0) price.useMostPoints();
+        if (c.voucher > 0) {
+            price.setCoupons({coupon("C3", "3", std::to_string(c.voucher))});
+            price.setCouponsOn(true);
+            ASSERT_EQ(use(price, 0).kind, HotelBookingPrice::CouponAnswer::Kind::Taken);
+        }
+        price.refresh();
+        EXPECT_GT(price.totalPrice(), Amounts::kCeiling) << "never a stay that can be booked";
+        EXPECT_EQ(price.priceString(), c.shown);
+        EXPECT_EQ(price.detailLines("房").second.front(), c.detail);
+    }
+}
+
 TEST(HotelBookingPrice, PointsFilledInAreTheMostTheMemberCanUse) {
     struct Case {
         long total, usable;
@@ -104,7 +145,10 @@ TEST(HotelBookingPrice, AnEntryEndsCutToTheOrderInWholeYuan) {
 TEST(HotelBookingPrice, AnEntryAboveTheUsablePointsIsRefusedAndTheSwitchOffUsesNone) {
     auto price = priced(200, 3000);
     for (const auto& [typed, refused] :
-         std::vector<std::pair<std::string, bool>>{{"2999", false}, {"3000", false}, {"3001", true}, {"3000.5", true}}) {
+         std::vector<std::pair<std::string, bool>>{{"2999", false}, {"3000", false}, {"3001", true}, {"3000.5", true},
+                                                   // Its decimal value, as the float reader reads it.
+                                                   {" 3001", true}, {"3001分", true}, {"3.001e3", true}, {"3e3", false},
+                                                   {"0x10000", false}, {"inf", false}, {"nan", false}}) {
         EXPECT_EQ(price.exceedsUsablePoints(typed), refused) << typed;
     }
     price.setPointsOn(true);
@@ -137,7 +181,7 @@ TEST(HotelBookingPrice, CouponsByTypeAndTheMinimumSpend) {
         Kind answer;
         const char* shown;
         const char* taken;  // the whole yuan the order names; nullptr: none taken
-        long minimum = 300;  // BelowMinimum: the spend the warning names
+        const char* minimum = "300";  // BelowMinimum: the spend the warning names, as written
     } cases[] = {
         {"full-subtract, one below its minimum", 299, coupon("C1", "1", "30", "300"), Kind::BelowMinimum, "￥299", nullptr},
         {"full-subtract, at its minimum", 300, coupon("C1", "1", "30", "300"), Kind::Taken, "￥270", "30"},
@@ -157,15 +201,19 @@ TEST(HotelBookingPrice, CouponsByTypeAndTheMinimumSpend) {
         {"full-subtract, at the ceiling", 100'000'000, coupon("C1", "1", "30", "100000000"), Kind::Taken,
          "￥99999970", "30"},
         {"full-subtract, the ceiling one below", 99'999'999, coupon("C1", "1", "30", "100000000"), Kind::BelowMinimum,
-         "￥99999999", nullptr, 100'000'000},
+         "￥99999999", nullptr, "100000000"},
         {"full-subtract, past the ceiling", 100'000'000, coupon("C1", "1", "30", "100000001"), Kind::BelowMinimum,
-         "￥100000000", nullptr, 100'000'001},
+         "￥100000000", nullptr, "100000001"},
         {"full-subtract, past the ceiling on a stay past it", 100'000'002, coupon("C1", "1", "30", "100000001"),
-         Kind::BelowMinimum, "￥100000002", nullptr, 100'000'001},
+         Kind::BelowMinimum, "￥100000002", nullptr, "100000001"},
         {"full-subtract, far past the ceiling", 500, coupon("C1", "1", "30", "99999999999"), Kind::BelowMinimum,
-         "￥500", nullptr, 99'999'999'999},
+         "￥500", nullptr, "99999999999"},
+        // The warning names the integer value as written, past a long too, never a long's limit.
+        {"full-subtract, twenty digits", 500, coupon("C1", "1", "30", "99999999999999999999"), Kind::BelowMinimum,
+         "￥500", nullptr, "99999999999999999999"},
+        {"full-subtract, 0300 one below", 299, coupon("C1", "1", "30", "0300"), Kind::BelowMinimum, "￥299", nullptr},
         {"full-subtract, 16777217 one below", 16'777'216, coupon("C1", "1", "30", "16777217"), Kind::BelowMinimum,
-         "￥16777216", nullptr, 16'777'217},
+         "￥16777216", nullptr, "16777217"},
         {"full-subtract, 16777217 at it", 16'777'217, coupon("C1", "1", "30", "16777217"), Kind::Taken, "￥16777187",
          "30"},
         {"full-subtract, its minimum empty", 500, coupon("C1", "1", "30", ""), Kind::Taken, "￥470", "30"},
@@ -202,7 +250,7 @@ TEST(HotelBookingPrice, CouponsByTypeAndTheMinimumSpend) {
         const auto answer = use(price, 0);
         EXPECT_EQ(answer.kind, c.answer);
         if (c.answer == Kind::BelowMinimum) {
-            EXPECT_EQ(answer.minimum, c.minimum);  // "300", "300元" and "300.999" alike
+            EXPECT_EQ(answer.minimum, std::string(c.minimum));  // "300", "300元" and "300.999" alike
             price.dropCoupon(0);  // what the alert's dismissal does
         }
         EXPECT_EQ(price.priceString(), c.shown);

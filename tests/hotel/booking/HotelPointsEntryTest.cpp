@@ -9,17 +9,23 @@
 namespace hoteltest {
 namespace {
 
-class HotelPointsEntryTest : public HotelWriteTest {};
+class HotelPointsEntryTest : public HotelWriteTest {
+protected:
+    static constexpr const char* kTooMany = "你输入的积分超过了可用积分,请重新输入";
+    // The prepaid form of a stay of 200 with `usable` points, its points field shown.
+    void openPointsField(long usable) {
+        setPoints(usable);
+        open(writePlan("2", "200"));
+        ASSERT_TRUE(unfold());
+        ASSERT_TRUE(flip("pointsSwitch"));
+    }
+};
 
 // Every key that takes the points past the balance refuses them with the alert, but an alert
 // already showing is not shown again over itself: a long run of digits leaves one alert, one
 // "确定" leaves none and empties the field, and the next key past the balance shows it again.
 TEST_F(HotelPointsEntryTest, KeysPastTheBalanceShowTheirAlertOnce) {
-    const std::string kTooMany = "你输入的积分超过了可用积分,请重新输入";
-    setPoints(20000);
-    open(writePlan("2", "200"));
-    ASSERT_TRUE(unfold());
-    ASSERT_TRUE(flip("pointsSwitch"));
+    ASSERT_NO_FATAL_FAILURE(openPointsField(20000));
     ASSERT_TRUE(d.clear("pointsField")) << d.lastError();
 
     ASSERT_TRUE(d.type("11111111111111"));  // past the balance from the sixth digit on
@@ -42,6 +48,22 @@ TEST_F(HotelPointsEntryTest, KeysPastTheBalanceShowTheirAlertOnce) {
     EXPECT_EQ(pf::ShownAlert::visible().size(), 1u);
     press("确定");
     EXPECT_TRUE(pf::ShownAlert::visible().empty());
+}
+
+// What is typed is weighed against the balance by its decimal value, as the float reader reads it:
+// "1e4" is 10000 and is refused; "0x10000" and "inf" have no digits it reads and are not.
+TEST_F(HotelPointsEntryTest, AnEntryIsWeighedByItsDecimalValue) {
+    ASSERT_NO_FATAL_FAILURE(openPointsField(3000));
+    const std::pair<const char*, bool> cases[] = {{"2999", false}, {"3000", false}, {"3001", true},
+                                                  {"1e4", true},   {"3e3", false},  {"0x10000", false},
+                                                  {"inf", false},  {" 3001", true}, {"3001分", true}};
+    for (const auto& [typed, refused] : cases) {
+        SCOPED_TRACE(typed);
+        ASSERT_TRUE(d.clear("pointsField")) << d.lastError();
+        ASSERT_TRUE(d.type(typed));
+        EXPECT_EQ(harness::alertsShowing(kTooMany), refused ? 1u : 0u);
+        if (refused) press("确定");
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // again.
 #include "../payment/HotelPayFixture.h"
 
+#include <map>
+
 #include "core/orders/PCMOrderListModel.h"
 #include "widgets/NewFlightPriceDetail.h"
 #include "hotel/HotelMapViewController.h"
@@ -334,6 +336,66 @@ TEST_F(HotelOrderDetail, PaidAgainTheOrderPaysItsOwnTotalOrNothing) {
     }
 }
 
+// The coupon and the rooms are read one way where the detail shows them and where its 去支付 pays:
+// by their integer value (" 50", "50元" and "+50" cut 50; " 2", "2间" and "+2" are two rooms). What
+// is left, 950, is what the wallet must hold (one yuan less is refused), and the debit names the
+// order's whole 1000.
+TEST_F(HotelOrderDetail, TheCouponAndTheRoomsAreReadAlikeWhereShownAndWherePaid) {
+    walletPaysAtOnce();
+    struct Case {
+        const char* coupon;
+        const char* rooms;
+        const char* balance;
+        bool paid;
+    } cases[] = {{" 50", " 2", "950", true}, {"50元", "2间", "949", false}, {"+50", "+2", "951", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.coupon) + ", " + c.rooms + " rooms, a balance of " + c.balance);
+        Value booking = json(R"({"status":"1","totalAmount":"1000","payAmount":"950","breakfast":"2","prepayYN":"Y"})");
+        booking.set("numofRooms", c.rooms);
+        service.reply(kSearch, stayReply("2026-02-10 14:00:00", "0", "Y",
+                                         Value::makeDict({{"departure", "2026-02-11 14:00:00"},
+                                                          {"couponAmount", c.coupon},
+                                                          {"bookingEntity", booking}})));
+        service.reply("wallet/getWalletMoney",
+                      json(std::string(R"({"result":{"code":"1000","msg":""},"data":{"bamances":")") + c.balance +
+                           R"("}})"));
+        openDetail("TH5201314");
+        EXPECT_EQ(barAmount(), "￥950");
+        ASSERT_NO_FATAL_FAILURE(openBreakdown());
+        EXPECT_TRUE(d.sees("¥500*" + std::string(c.rooms) + "间*1晚")) << d.describe();
+        EXPECT_TRUE(d.sees("-￥50"));
+        ASSERT_NO_FATAL_FAILURE(closeBreakdown());
+        ASSERT_NO_FATAL_FAILURE(openFees());
+        EXPECT_EQ(fees()->costCouponLabel()->text(), "-￥50元");
+        EXPECT_EQ(fees()->totalPriceLabel()->text(), "￥500x2间x1晚");
+        EXPECT_EQ(fees()->payTotalPriceLabel()->text(), "￥950");
+        ASSERT_TRUE(d.back());
+        d.pump(1);
+
+        const size_t debits = service.requestCount("wallet/addConsume");
+        ASSERT_TRUE(d.tap("去支付")) << d.lastError();
+        d.pump(1);
+        ASSERT_TRUE(topAs<HotelNewPayViewController>()) << alertMessage();
+        EXPECT_TRUE(d.sees("  02月10日入住, 02月11日离店, 预订2间房")) << d.describe();
+        ASSERT_TRUE(d.tap("应付总额: ￥950")) << d.describe();
+        d.pump(0);
+        EXPECT_TRUE(d.sees("￥ 500 * 2间 *1晚"));
+        EXPECT_TRUE(d.sees("-￥ 50"));
+        ASSERT_NO_FATAL_FAILURE(payByWalletHere());
+        if (c.paid) {
+            ASSERT_EQ(service.requestCount("wallet/addConsume"), debits + 1);
+            EXPECT_EQ(callerFields(*service.lastRequest("wallet/addConsume")),
+                      json(R"({"memberId":"M1","totalMoney":"1000","consumeOrder":"TH5201314","consumeWay":"2"})"));
+            EXPECT_EQ(alertMessage(), "支付成功");
+            ASSERT_NO_FATAL_FAILURE(press(alert()->buttonTitles().front(), 1));
+        } else {
+            EXPECT_TRUE(d.sees("钱包余额不足此次支付"));
+            EXPECT_EQ(service.requestCount("wallet/addConsume"), debits);
+            d.pump(2.5);
+        }
+    }
+}
+
 TEST_F(HotelOrderDetail, AFailedBookingShowsItsReasonOnce) {
     service.reply(kSearch, stayReply());
     openDetail("TH1", "19");
@@ -489,12 +551,13 @@ TEST_F(HotelOrderDetail, ThePriceLinesAddUpToWhatIsPaid) {
     }
 }
 
-// The fee pop-up's total is an amount paid by its integer value and shows it: the fen dropped,
-// never rounded up ("1240.9" shows ￥1240, as it pays 1240); the coupon cuts and shows its integer
-// value too ("1240.999" cuts 1240); the bar shows what is left to pay of them, whatever the order's
-// `payAmount` says. A total that is no plain decimal shows as a missing one, "￥0", a coupon that is
-// no plain decimal shows no line; when either is no amount, or the coupon passes the total, nothing
-// is left that can be paid and the bar shows "￥" alone.
+// The fee pop-up's total is the whole yuan of its float value as it is paid: the fen dropped, never
+// rounded up ("1240.9" shows ￥1240, as it pays 1240; "936abc" 936); the coupon cuts and shows its
+// integer value ("1240.999" cuts 1240, "-20" nothing); the bar shows what is left to pay of them,
+// whatever the order's `payAmount` says. A total with no value that can be paid shows as a missing
+// one, "￥0", and one past the ceiling as the service wrote it, never a small figure; when the total
+// has no value that can be paid, or the coupon passes it, nothing is left that can be paid and the
+// bar shows "￥" alone.
 TEST_F(HotelOrderDetail, SumsThatAreNoAmountShowAsMissingOnes) {
     struct Case {
         std::string total, coupon;
@@ -514,13 +577,34 @@ TEST_F(HotelOrderDetail, SumsThatAreNoAmountShowAsMissingOnes) {
         {R"("100")", R"("40.505")", "￥60", "￥100", "-￥40"},
         {R"("16777217")", R"("1")", "￥16777216", "￥16777217", "-￥1"},
         {R"("900")", R"("20.50")", "￥880", "￥900", "-￥20"},
-        {R"("900")", R"("-20")", "￥", "￥900", nullptr},
+        {R"("900")", R"("-20")", "￥900", "￥900", nullptr},
+        {R"("900")", R"(" 20")", "￥880", "￥900", "-￥20"},
+        {R"("900")", R"("20元")", "￥880", "￥900", "-￥20"},
+        {R"("900")", "-1e20", "￥900", "￥900", nullptr},
+        {R"("900")", "1e20", "￥900", "￥900", nullptr},
+        {R"(" 900")", R"("20")", "￥880", "￥900", "-￥20"},
+        {R"("9e2")", R"("20")", "￥880", "￥900", "-￥20"},
         {R"("900")", "null", "￥900", "￥900", nullptr},
         {R"("900")", R"("899")", "￥1", "￥900", "-￥899"},
         {R"("900")", R"("900")", "￥0", "￥900", "-￥900"},
         {R"("900")", R"("901")", "￥", "￥900", "-￥901"},
     };
-    for (const auto& hostile : harness::hostileAmounts()) cases.push_back({hostile, R"("20")", "￥", "￥0", "-￥20"});
+    // Every hostile total, with a coupon of 20: what is paid of it, or as written past the ceiling.
+    const std::map<std::string, std::pair<const char*, const char*>> hostile = {
+        {R"("9 36")", {"￥", "￥9"}},       {R"("936abc")", {"￥916", "￥936"}}, {R"("12 40")", {"￥", "￥12"}},
+        {R"("+12")", {"￥", "￥12"}},       {R"(" 12")", {"￥", "￥12"}},        {R"("0.001")", {"￥", "￥0"}},
+        {R"("-0")", {"￥", "￥0"}},         {R"("0")", {"￥", "￥0"}},           {"null", {"￥", "￥0"}},
+        {"true", {"￥", "￥0"}},            {"[936]", {"￥", "￥0"}},            {"{}", {"￥", "￥0"}},
+        {R"({"a":1})", {"￥", "￥0"}},      {R"("1e39")", {"￥", "￥1e39"}},
+        {"1e39", {"￥", "￥999999999999999939709166371603178586112"}},      {R"("1e309")", {"￥", "￥1e309"}},
+        {"9223372036854775808", {"￥", "￥9223372036854775808"}},          {R"("NaN")", {"￥", "￥0"}},
+        {R"("")", {"￥", "￥0"}},           {R"("-936")", {"￥", "￥0"}},        {R"("0.60")", {"￥", "￥0"}},
+        {R"("100000001")", {"￥", "￥100000001"}}};
+    for (const auto& amount : harness::hostileAmounts()) {
+        const auto row = hostile.find(amount);
+        ASSERT_NE(row, hostile.end()) << amount << " has no row";
+        cases.push_back({amount, R"("20")", row->second.first, row->second.second, "-￥20"});
+    }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.total + ", coupon " + c.coupon);
         service.reply(kSearch, stayReply("2026-02-10 14:00:00", "0", "Y",

@@ -291,9 +291,10 @@ TEST_F(HotelOrderList, AStayOfNoNightOrNoRoomIsPaidAsOne) {
     EXPECT_TRUE(d.sees("￥ 300 * 1间 *1晚")) << "the payment total is the order total";
 }
 
-// Hostile amounts: an order whose total, rooms or cuts are no amount in range (past the
-// ceiling, not finite, below zero) opens no payment: the payment's failure text, nothing posted.
-// Amounts in range, up to the ceiling, go to the payment screen as before.
+// Hostile amounts: an order whose total has no value in range (past the ceiling, not finite, below
+// zero) or whose rooms pass the ceiling opens no payment: the payment's failure text, nothing
+// posted. A cut below zero or past the ceiling cuts nothing, and the rooms count by their integer
+// value ("1e39" is 1). Amounts in range, up to the ceiling, go to the payment screen as before.
 TEST_F(HotelOrderList, AnOrderWithAnAmountOutOfRangeIsNotPaid) {
     const std::string ceiling = std::to_string(Amounts::kCeiling);
     const std::string past = std::to_string(Amounts::kCeiling + 1);
@@ -307,10 +308,14 @@ TEST_F(HotelOrderList, AnOrderWithAnAmountOutOfRangeIsNotPaid) {
                  {"totalAmount", "NaN", ""},
                  {"totalAmount", past, ""},
                  {"totalAmount", "6000", "应付总额: ￥5975"},
-                 {"couponAmount", "-1000000", ""},
-                 {"pointsDeduction", "-1", ""},
+                 {"totalAmount", ceiling, "应付总额: ￥99999975"},
+                 {"couponAmount", "-1000000", "应付总额: ￥995"},
+                 {"couponAmount", past, "应付总额: ￥995"},
+                 {"pointsDeduction", "-1", "应付总额: ￥980"},
                  {"pointsDeduction", "0", "应付总额: ￥980"},
-                 {"numofRooms", "1e39", ""},
+                 {"numofRooms", "1e39", "应付总额: ￥975"},
+                 {"numofRooms", ceiling, "应付总额: ￥975"},
+                 {"numofRooms", past, ""},
                  {"couponAmount", ceiling, "应付总额: ￥"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " " + c.value);
@@ -332,7 +337,8 @@ TEST_F(HotelOrderList, AnOrderWithAnAmountOutOfRangeIsNotPaid) {
         } else {
             ASSERT_TRUE(topAs<HotelNewPayViewController>());
             EXPECT_TRUE(d.sees(c.shownTotal)) << d.describe();
-            if (c.value == ceiling) {  // cuts above the total: shown as nothing to pay, and refused
+            // Cuts above the total: shown as nothing to pay, and refused.
+            if (std::string(c.field) == "couponAmount" && c.value == ceiling) {
                 ASSERT_TRUE(d.tap(HotelNewPayViewController::kPayTitle));
                 d.pump(1);
                 EXPECT_EQ(alertMessage(), HotelNewPayViewController::kPaymentProblem);
@@ -345,11 +351,11 @@ TEST_F(HotelOrderList, AnOrderWithAnAmountOutOfRangeIsNotPaid) {
     EXPECT_EQ(service.requestCount("/pay/alipay/gopay") + service.requestCount("wallet/addConsume"), 0u);
 }
 
-// Paid again, an order pays the integer value of its own total as the service gave it, whatever
-// its nights and rooms make of a room price, and its breakdown adds up to that; a total whose
-// integer value is not above 0, or that is no plain decimal, opens no payment and nothing is
-// debited. Its row shows the total as it is paid ("1800.99" as "￥ 1800"), a total that is no
-// plain decimal as a missing one.
+// Paid again, an order pays the whole yuan of its own total's float value as the service gave it
+// ("1800.99" and "1800元" pay 1800), whatever its nights and rooms make of a room price, and its
+// breakdown adds up to that; a total that is not above 0 (or is below zero, or past the ceiling)
+// opens no payment and nothing is debited. Its row shows the total as it is paid ("1800.99" as
+// "￥ 1800"); the row reads a total that is no plain decimal as a missing one.
 TEST_F(HotelOrderList, AnOrderPaidAgainPaysItsOwnTotalOrNothing) {
     walletPaysAtOnce();
     for (const auto& c : paidAgainCases()) {
@@ -366,7 +372,8 @@ TEST_F(HotelOrderList, AnOrderPaidAgainPaysItsOwnTotalOrNothing) {
         item.set("hotelbean", hotel);
         service.reply(kOrderList, page({item}));
         openList();
-        EXPECT_TRUE(d.within(rowAt(0, 0)).sees("￥ " + (c.paid.empty() ? std::string("0") : c.paid))) << d.describe();
+        const std::string row = c.paid.empty() || c.rowShowsZero ? std::string("0") : c.paid;
+        EXPECT_TRUE(d.within(rowAt(0, 0)).sees("￥ " + row)) << d.describe();
         ASSERT_NE(rowAt(0, 0), nullptr);
         ASSERT_NO_FATAL_FAILURE(payAgainByWallet([this] { return rowAt(0, 0) && d.tapView(rowAt(0, 0)->payBtn); }, c.paid, c.line));
     }
