@@ -235,13 +235,12 @@ void readAll(const pf::Value& value, size_t& budget) {
 }
 
 void payAgain(const pf::Value& dictionary) {
-    // A hotel order paid again pays the whole yuan of its own total's float value, read exactly as
-    // written, above 0, and shows no room price that makes more of it, nor rooms past the ceiling.
+    // A hotel order paid again pays the integer value of its own total, a plain decimal, whole yuan
+    // above 0, and shows no room price that makes more of it, nor rooms past the ceiling.
     if (auto item = PCMOrderListModel::fromDictionary(dictionary)) {
         if (auto pay = Routes::hotelPayOf(*item)) {
             const auto total = pay->total.value_or(-1);
-            const auto units = item->hotelbean ? Amounts::realUnits(item->hotelbean->totalAmount) : std::nullopt;
-            if (total < 1 || total > kCeiling || !units || *units / Amounts::kSentUnit != total) {
+            if (total < 1 || total > kCeiling || !item->hotelbean || Amounts::integerPart(item->hotelbean->totalAmount) != total) {
                 std::abort();
             }
             if (pay->nights < 1 || pay->roomNum < 1 || pay->roomNum > kCeiling || pay->roomPrice < 0 ||

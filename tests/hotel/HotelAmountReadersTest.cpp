@@ -9,8 +9,8 @@
 // A figure the service sends as a JSON number is read as the number it is: its plain decimal, every
 // integral digit and no exponent (1e20 is past the ceiling, 2e-7 is 0). A price past the ceiling
 // shows as its integer value, never as a small figure nor as the ceiling's own, and is never booked.
-// An order paid again reads its total as its float value (" 300", "300元" and "1e3" pay 300, 300 and
-// 1000), its cuts and its rooms by their integer value, on what it shows and on what it pays alike.
+// An order paid again pays its total as everything paid is read (" 300", "300元" and "1e3" pay
+// nothing), its cuts and its rooms by their integer value, on what it shows and on what it pays alike.
 #include <functional>
 #include <iterator>
 #include <map>
@@ -545,16 +545,16 @@ TEST_F(IntegerAmounts, HotelReaders) {
         {"surplusRooms: rooms allowed", "3.9", "￥600"},
         {"surplusRooms: rooms allowed", "0", "￥800"},
         {"surplusRooms: rooms allowed", "", "￥800"},
-        // The order's total by its float value, its fen dropped; the points (÷ 500) and the coupon
-        // by their integer value. A total below zero or past the ceiling, or cuts past it, leave
-        // nothing that can be paid: "￥" alone.
+        // The order's total as it is paid, the integer part of a plain decimal, its fen dropped;
+        // the points (÷ 500) and the coupon by their integer value. A total that is no plain
+        // decimal within the ceiling, or cuts past it, leave nothing that can be paid: "￥" alone.
         {"totalAmount: order bar", "10.555", "￥10"},
         {"totalAmount: order bar", "-10", "￥"},
-        {"totalAmount: order bar", "", "￥0"},
-        {"totalAmount: order bar", " 300", "￥300"},
-        {"totalAmount: order bar", "300元", "￥300"},
-        {"totalAmount: order bar", "1e3", "￥1000"},
-        {"totalAmount: order bar", "+10", "￥10"},
+        {"totalAmount: order bar", "", "￥"},
+        {"totalAmount: order bar", " 300", "￥"},
+        {"totalAmount: order bar", "300元", "￥"},
+        {"totalAmount: order bar", "1e3", "￥"},
+        {"totalAmount: order bar", "+10", "￥"},
         {"totalAmount: order bar", "100000000", "￥100000000"},
         {"totalAmount: order bar", "100000001", "￥"},
         {"points: order bar", "10.555", "￥1000"},  // 10 points are no yuan
@@ -582,10 +582,10 @@ TEST_F(IntegerAmounts, HotelReaders) {
         {"totalAmount: fee pop-up", "10.555", "￥10"},
         {"totalAmount: fee pop-up", "-10", "￥0"},
         {"totalAmount: fee pop-up", "", "￥0"},
-        {"totalAmount: fee pop-up", " 300", "￥300"},
-        {"totalAmount: fee pop-up", "300元", "￥300"},
-        {"totalAmount: fee pop-up", "1e3", "￥1000"},
-        {"totalAmount: fee pop-up", "+10", "￥10"},
+        {"totalAmount: fee pop-up", " 300", "￥0"},
+        {"totalAmount: fee pop-up", "300元", "￥0"},
+        {"totalAmount: fee pop-up", "1e3", "￥0"},
+        {"totalAmount: fee pop-up", "+10", "￥0"},
         {"totalAmount: fee pop-up", "100000001", "￥100000001"},
         {"totalAmount: fee pop-up", "99999999999999999999", "￥99999999999999999999"},
         {"points: fee pop-up", "10.555", "-￥0元"},
@@ -615,14 +615,14 @@ TEST_F(IntegerAmounts, HotelReaders) {
         {"couponAmount: breakdown", "1e3", "-￥1"},
         {"couponAmount: breakdown", "+10", "-￥10"},
         {"couponAmount: breakdown", "100000001", "(none)"},
-        // 去支付 pays what the detail shows: the total by its float value, the cuts and the rooms
-        // by their integer value. A total that is not above 0, below zero or past the ceiling, or
-        // rooms past the ceiling, open no payment.
+        // 去支付 pays what the detail shows: the total as it is paid (a plain decimal's integer
+        // part), the cuts and the rooms by their integer value. A total that is no plain decimal
+        // within the ceiling or not above 0, or rooms past the ceiling, open no payment.
         {"totalAmount: paid from the detail", "1000.50", "应付总额: ￥1000"},
-        {"totalAmount: paid from the detail", " 1000", "应付总额: ￥1000"},
-        {"totalAmount: paid from the detail", "1000元", "应付总额: ￥1000"},
-        {"totalAmount: paid from the detail", "1e3", "应付总额: ￥1000"},
-        {"totalAmount: paid from the detail", "+10", "应付总额: ￥10"},
+        {"totalAmount: paid from the detail", " 1000", refused},
+        {"totalAmount: paid from the detail", "1000元", refused},
+        {"totalAmount: paid from the detail", "1e3", refused},
+        {"totalAmount: paid from the detail", "+10", refused},
         {"totalAmount: paid from the detail", "1", "应付总额: ￥1"},
         {"totalAmount: paid from the detail", "0.60", refused},
         {"totalAmount: paid from the detail", "-10", refused},
@@ -656,10 +656,10 @@ TEST_F(IntegerAmounts, HotelReaders) {
         {"totalAmount: paid from the list", "10.555", "应付总额: ￥10"},
         {"totalAmount: paid from the list", "-10", refused},
         {"totalAmount: paid from the list", "", refused},
-        {"totalAmount: paid from the list", " 300", "应付总额: ￥300"},
-        {"totalAmount: paid from the list", "300元", "应付总额: ￥300"},
-        {"totalAmount: paid from the list", "1e3", "应付总额: ￥1000"},
-        {"totalAmount: paid from the list", "+10", "应付总额: ￥10"},
+        {"totalAmount: paid from the list", " 300", refused},
+        {"totalAmount: paid from the list", "300元", refused},
+        {"totalAmount: paid from the list", "1e3", refused},
+        {"totalAmount: paid from the list", "+10", refused},
         {"totalAmount: paid from the list", "100000000", "应付总额: ￥100000000"},
         {"totalAmount: paid from the list", "100000001", refused},
         {"pointsDeduction: paid from the list", "10.555", "应付总额: ￥990"},

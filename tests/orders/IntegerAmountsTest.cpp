@@ -588,16 +588,16 @@ TEST_F(IntegerAmounts, OrderReaders) {
         {"pay again from the detail: staff cut", number("1e39"), "0"},
         {"pay again from the detail: staff cut", number("2e-7"), "0"},
         {"pay again from the detail: staff cut", number("-1e20"), "0"},
-        // A hotel order paid again: its total by its float value, the whole yuan (none below zero,
-        // past the ceiling or not above 0); its cuts by their integer value (0 below zero and past
-        // the ceiling).
+        // A hotel order paid again: its total as everything paid is read, the integer part of a
+        // plain decimal above 0 within the ceiling; its cuts by their integer value (0 below zero
+        // and past the ceiling).
         {"pay again: hotel total", "10.555", "10"},
         {"pay again: hotel total", "-10", refused},
         {"pay again: hotel total", "", refused},
-        {"pay again: hotel total", " 300", "300"},
-        {"pay again: hotel total", "300元", "300"},
-        {"pay again: hotel total", "1e3", "1000"},
-        {"pay again: hotel total", "+10", "10"},
+        {"pay again: hotel total", " 300", refused},
+        {"pay again: hotel total", "300元", refused},
+        {"pay again: hotel total", "1e3", refused},
+        {"pay again: hotel total", "+10", refused},
         {"pay again: hotel total", "100000001", refused},
         {"pay again: hotel total", number("1e20"), refused},
         {"pay again: hotel total", number("2e15"), refused},
@@ -646,7 +646,8 @@ TEST_F(IntegerAmounts, OrderReaders) {
 // in single precision (a float value: "16777217" is 16777216), the refund amount detail's sums in
 // double precision ("1350.05" is 1350.0); leading blanks, a sign, a fraction and an exponent read,
 // whatever follows dropped, 0 without a digit. A fare past the ceiling shows what it is, never 0;
-// a coupon's share past the ceiling or below zero counts nothing.
+// a coupon's share past the ceiling or below zero counts nothing. A hotel order paid again hands
+// its payment a room price that is its total divided exactly, never one that makes more of it.
 TEST_F(IntegerAmounts, OrderFareReaders) {
     using Reader = std::function<std::string(IntegerAmounts&, const pf::Value&)>;
     auto refundDetail = [](const std::string& field, const std::string& title) -> Reader {
@@ -790,8 +791,8 @@ TEST_F(IntegerAmounts, OrderFareReaders) {
         {"refund detail: refund amount", number("-1e20"), "退款金额: ¥-100000000000000000000.0"},
         {"pay again: hotel room price", "599", "299"},
         {"pay again: hotel room price", "599.9", "299"},
-        {"pay again: hotel room price", "16777219", "8388610"},
-        {"pay again: hotel room price", "99999999", "50000000"},
+        {"pay again: hotel room price", "16777219", "8388609"},
+        {"pay again: hotel room price", "99999999", "49999999"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.reader) + " of " + row.value.toJson());

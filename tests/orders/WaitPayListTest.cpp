@@ -360,8 +360,8 @@ TEST_F(WaitPayList, PayingAHotelHandsOverTheStayWithoutARequest) {
         d.pump(0.5);
     }
 
-    // A total with no value in range, or rooms past the ceiling, is not paid: the payment's failure
-    // text instead. The rooms and the cuts count their integer value ("1e400" is 1).
+    // A total that is no plain decimal in range, or rooms past the ceiling, is not paid: the
+    // payment's failure text instead. The rooms and the cuts count their integer value ("1e400" is 1).
     struct Odd {
         const char* field;
         const char* value;

@@ -16,8 +16,9 @@ std::vector<unsigned char> jpegBomb(int width, int height);
 
 // Amounts a hostile service sends where a sum is due, as the JSON of each value (a text, a number,
 // or no amount at all): not one is a whole number of yuan or points above 0 within the ceiling,
-// nor a plain decimal whose integer value is one, so none is paid or spent on any road. "0.001"
-// and "0.60" are plain decimals of fen alone: a road that shows a sum as it is shows them.
+// nor a plain decimal whose integer value is one, so none is paid as a sum due on any road (a cost
+// or a cut read by its integer value counts its leading digits: "936abc" costs 936). "0.001" and
+// "0.60" are plain decimals of fen alone: a road that shows a sum as it is shows them.
 const std::vector<std::string>& hostileAmounts();
 
 }  // namespace harness

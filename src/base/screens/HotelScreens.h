@@ -101,15 +101,11 @@ struct HotelPay {
 QV_ROUTE_PARAMS(HotelPay, hotelName, hotelCode, orderNum, getScore, prodType, roomType, roomName, inDate, outDate,
                 nights, roomNum, roomPrice, travellCardPrice, redPacketPrice, total)
 inline constexpr ScreenRoute<HotelPay> kHotelPay{"hotel/pay"};
-// The whole yuan a hotel order's total (`totalAmount`) pays: its float value (leading blanks, a
-// sign, digits with a point, an exponent; whatever follows dropped: " 1000", "1000元" and "1e3" are
-// 1000), read exactly as written (Amounts::realUnits), its fen dropped ("1000.50" pays 1000).
-// Nothing below zero or past the ceiling: such a total is never paid as a smaller one.
-inline std::optional<long> hotelOrderTotal(const std::string& totalAmount) {
-    const auto units = Amounts::realUnits(totalAmount);
-    if (!units || *units < 0) return std::nullopt;
-    return *units / Amounts::kSentUnit;
-}
+// The whole yuan a hotel order's total (`totalAmount`) pays, read strictly as everything paid is:
+// the integer part of a plain decimal within the ceiling, its fen dropped and never rounded up
+// ("1000.50" pays 1000; Amounts::integerPart). Nothing for any other text (" 1000", "1000元",
+// "1e3", below zero, past the ceiling): such a total is never paid as another figure.
+inline std::optional<long> hotelOrderTotal(const std::string& totalAmount) { return Amounts::integerPart(totalAmount); }
 // The rooms of a hotel order paid again: the integer value of its count (" 2", "2间", "+2" are 2),
 // no room or fewer counted as one, so that nothing divides by zero.
 inline long hotelOrderRooms(const std::string& count) { return std::max(1L, Amounts::leadingInteger(count)); }

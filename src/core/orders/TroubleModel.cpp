@@ -12,14 +12,3 @@ long TroubleModel::payableNights() const {
     const long nights = in && out ? long(pf::Calendar::current().wholeDaysBetween(*in, *out)) : 0;
     return std::max(1L, nights);
 }
-
-long TroubleModel::payableRooms() const { return std::max(1L, Amounts::leadingInteger(numofRooms)); }
-
-long TroubleModel::payableRoomPrice() const {
-    // In single precision, as the float value is: divided by the nights, then by the rooms.
-    if (!Amounts::integerDebit(totalAmount)) return 0;
-    float price = Amounts::floatValue(totalAmount);
-    price /= float(payableNights());
-    price /= float(payableRooms());
-    return long(price);
-}

@@ -37,12 +37,7 @@ class TroubleModel : public ZqvBaseModel {
               (Text, roomType))
 public:
     // What a payment of the stay shows beside its total (`totalAmount`, paid by its integer
-    // value): the whole nights from `startDate` to `endDate` and the integer value of
-    // `numofRooms` ("2间" 2), each at least 1 (a stay of no night or no room is shown as one, so
-    // nothing divides by zero), and a room a night: the total's float value in single precision
-    // divided by the nights, then by the rooms, its fraction dropped ("599" over 2 nights 299,
-    // "99999999" 50000000); 0 when the total is no amount that is paid.
+    // value): the whole nights from `startDate` to `endDate`, at least 1 (a stay of no night is
+    // shown as one, so nothing divides by zero).
     long payableNights() const;
-    long payableRooms() const;
-    long payableRoomPrice() const;
 };

@@ -61,10 +61,10 @@ pf::Font detailFont(double size) { return pf::Font::system(size + DisplayHelpers
 
 double detailLineHeight(double size) { return pf::TextMetrics::current().measure("国", detailFont(size)).height; }
 
-// The order's total as it is paid (Routes::hotelOrderTotal: its float value, the fen dropped,
-// never rounded up: "1240.9" shows 1240), as the fee pop-up shows it; past the ceiling, where
-// nothing of it is paid, the total as the service wrote it (never a small figure); "0", as a
-// missing one shows, when it has no value that can be paid (below zero, none).
+// The order's total as it is paid (Routes::hotelOrderTotal: the integer part of a plain decimal,
+// the fen dropped, never rounded up: "1240.9" shows 1240), as the fee pop-up shows it; past the
+// ceiling, where nothing of it is paid, the total as the service wrote it (never a small figure);
+// "0", as a missing one shows, when it is no amount that can be paid (below zero, none).
 std::string shownTotal(const std::string& amount) {
     if (const auto total = Routes::hotelOrderTotal(amount)) return std::to_string(*total);
     return Amounts::realValue(amount) > double(Amounts::kCeiling) ? amount : "0";

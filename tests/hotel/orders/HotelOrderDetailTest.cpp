@@ -551,8 +551,9 @@ TEST_F(HotelOrderDetail, ThePriceLinesAddUpToWhatIsPaid) {
     }
 }
 
-// The fee pop-up's total is the whole yuan of its float value as it is paid: the fen dropped, never
-// rounded up ("1240.9" shows ￥1240, as it pays 1240; "936abc" 936); the coupon cuts and shows its
+// The fee pop-up's total is its integer value as it is paid: the fen of a plain decimal dropped,
+// never rounded up ("1240.9" shows ￥1240, as it pays 1240; "936abc" and " 900" pay nothing and show
+// as missing); the coupon cuts and shows its
 // integer value ("1240.999" cuts 1240, "-20" nothing); the bar shows what is left to pay of them,
 // whatever the order's `payAmount` says. A total with no value that can be paid shows as a missing
 // one, "￥0", and one past the ceiling as the service wrote it, never a small figure; when the total
@@ -582,8 +583,8 @@ TEST_F(HotelOrderDetail, SumsThatAreNoAmountShowAsMissingOnes) {
         {R"("900")", R"("20元")", "￥880", "￥900", "-￥20"},
         {R"("900")", "-1e20", "￥900", "￥900", nullptr},
         {R"("900")", "1e20", "￥900", "￥900", nullptr},
-        {R"(" 900")", R"("20")", "￥880", "￥900", "-￥20"},
-        {R"("9e2")", R"("20")", "￥880", "￥900", "-￥20"},
+        {R"(" 900")", R"("20")", "￥", "￥0", "-￥20"},
+        {R"("9e2")", R"("20")", "￥", "￥0", "-￥20"},
         {R"("900")", "null", "￥900", "￥900", nullptr},
         {R"("900")", R"("899")", "￥1", "￥900", "-￥899"},
         {R"("900")", R"("900")", "￥0", "￥900", "-￥900"},
@@ -591,8 +592,8 @@ TEST_F(HotelOrderDetail, SumsThatAreNoAmountShowAsMissingOnes) {
     };
     // Every hostile total, with a coupon of 20: what is paid of it, or as written past the ceiling.
     const std::map<std::string, std::pair<const char*, const char*>> hostile = {
-        {R"("9 36")", {"￥", "￥9"}},       {R"("936abc")", {"￥916", "￥936"}}, {R"("12 40")", {"￥", "￥12"}},
-        {R"("+12")", {"￥", "￥12"}},       {R"(" 12")", {"￥", "￥12"}},        {R"("0.001")", {"￥", "￥0"}},
+        {R"("9 36")", {"￥", "￥0"}},       {R"("936abc")", {"￥", "￥0"}},      {R"("12 40")", {"￥", "￥0"}},
+        {R"("+12")", {"￥", "￥0"}},        {R"(" 12")", {"￥", "￥0"}},        {R"("0.001")", {"￥", "￥0"}},
         {R"("-0")", {"￥", "￥0"}},         {R"("0")", {"￥", "￥0"}},           {"null", {"￥", "￥0"}},
         {"true", {"￥", "￥0"}},            {"[936]", {"￥", "￥0"}},            {"{}", {"￥", "￥0"}},
         {R"({"a":1})", {"￥", "￥0"}},      {R"("1e39")", {"￥", "￥1e39"}},

@@ -351,11 +351,11 @@ TEST_F(HotelOrderList, AnOrderWithAnAmountOutOfRangeIsNotPaid) {
     EXPECT_EQ(service.requestCount("/pay/alipay/gopay") + service.requestCount("wallet/addConsume"), 0u);
 }
 
-// Paid again, an order pays the whole yuan of its own total's float value as the service gave it
-// ("1800.99" and "1800元" pay 1800), whatever its nights and rooms make of a room price, and its
-// breakdown adds up to that; a total that is not above 0 (or is below zero, or past the ceiling)
-// opens no payment and nothing is debited. Its row shows the total as it is paid ("1800.99" as
-// "￥ 1800"); the row reads a total that is no plain decimal as a missing one.
+// Paid again, an order pays the integer value of its own total as the service gave it, whatever
+// its nights and rooms make of a room price, and its breakdown adds up to that; a total whose
+// integer value is not above 0, or that is no plain decimal within the ceiling ("1800元", " 1800",
+// the number 1e20), opens no payment and nothing is debited. Its row shows the total as it is paid
+// ("1800.99" as "￥ 1800"), a total that is no plain decimal as a missing one.
 TEST_F(HotelOrderList, AnOrderPaidAgainPaysItsOwnTotalOrNothing) {
     walletPaysAtOnce();
     for (const auto& c : paidAgainCases()) {
@@ -372,7 +372,7 @@ TEST_F(HotelOrderList, AnOrderPaidAgainPaysItsOwnTotalOrNothing) {
         item.set("hotelbean", hotel);
         service.reply(kOrderList, page({item}));
         openList();
-        const std::string row = c.paid.empty() || c.rowShowsZero ? std::string("0") : c.paid;
+        const std::string row = c.paid.empty() ? std::string("0") : c.paid;
         EXPECT_TRUE(d.within(rowAt(0, 0)).sees("￥ " + row)) << d.describe();
         ASSERT_NE(rowAt(0, 0), nullptr);
         ASSERT_NO_FATAL_FAILURE(payAgainByWallet([this] { return rowAt(0, 0) && d.tapView(rowAt(0, 0)->payBtn); }, c.paid, c.line));

@@ -3,7 +3,6 @@
 // payment-password screen, a stand-in for the payment-success page that notes what it was opened
 // with, the keypad typed on, and the payment screen opened by its route.
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,18 +101,17 @@ protected:
     }
 
     // The totals an order paid again is tried with (JSON), its rooms, what it pays ("" when
-    // refused: nothing above 0 within the ceiling), its nights, and its breakdown's room line when
-    // the case is about it: whole totals as they stand, totals with fen by their whole yuan, then
-    // every hostile amount, read by its float value ("936abc" pays 936, " 12" and "+12" pay 12,
-    // "1e39" is past the ceiling). With no cuts, the room line alone adds up to what is paid.
+    // refused: no integer value of a plain decimal above 0 within the ceiling), its nights, and its
+    // breakdown's room line when the case is about it: whole totals as they stand, totals with fen
+    // by their integer value, then every hostile amount, none of which is paid (" 12", "+12",
+    // "936abc", "1800元", 1e20 as a number). With no cuts, the room line alone adds up to what is
+    // paid.
     struct PaidAgain {
         std::string total;
         const char* rooms;
         std::string paid;
         long nights = 2;
         std::string line{};
-        // The list's row (the order centre's) shows a total that is no plain decimal as "0".
-        bool rowShowsZero = false;
     };
     static std::vector<PaidAgain> paidAgainCases() {
         std::vector<PaidAgain> cases = {
@@ -133,23 +131,15 @@ protected:
             {R"("1002")", "2", "1002", 3, "￥ 167 * 2间 *3晚"},
             {R"("1003")", "2", "1003", 3, "共￥ 1003 (2间 *3晚)"},
             {R"("1002")", "1", "1002", 3, "￥ 334 * 1间 *3晚"},
-            {R"("1800元")", "2", "1800", 3, "￥ 300 * 2间 *3晚", true},
-            {R"("1.8e3")", "2", "1800", 3, "￥ 300 * 2间 *3晚", true},
+            {R"("1800元")", "2", ""},
+            {R"("1.8e3")", "2", ""},
+            {R"(" 1800")", "2", ""},
             {"1e20", "1", ""},
+            {"2e15", "1", ""},
+            {"-1e20", "1", ""},
             {"2e-7", "1", ""},
         };
-        const std::map<std::string, std::string> hostile = {
-            {R"("9 36")", "9"},  {R"("936abc")", "936"}, {R"("12 40")", "12"}, {R"("+12")", "12"},
-            {R"(" 12")", "12"},  {R"("0.001")", ""},     {R"("-0")", ""},      {R"("0")", ""},
-            {"null", ""},        {"true", ""},           {"[936]", ""},        {"{}", ""},
-            {R"({"a":1})", ""},  {R"("1e39")", ""},      {"1e39", ""},         {R"("1e309")", ""},
-            {"9223372036854775808", ""}, {R"("NaN")", ""}, {R"("")", ""},      {R"("-936")", ""},
-            {R"("0.60")", ""},   {R"("100000001")", ""}};
-        for (const auto& amount : harness::hostileAmounts()) {
-            const auto row = hostile.find(amount);
-            EXPECT_NE(row, hostile.end()) << amount << " has no row";
-            if (row != hostile.end()) cases.push_back({amount, "1", row->second, 2, "", !row->second.empty()});
-        }
+        for (const auto& hostile : harness::hostileAmounts()) cases.push_back({hostile, "1", ""});
         return cases;
     }
     // An order paid again: `tapPay` taps its pay button. With `paid` empty, no payment screen
