@@ -16,31 +16,44 @@ const std::string kEmpty;
 const Value::Array kEmptyArray;
 const Value::Dict kEmptyDict;
 
+// A finite number's significant digits and decimal exponent, as scientific notation writes them:
+// the shortest digits that read back as it, or `precision` digits after the first.
+struct Scientific {
+    bool negative = false;
+    std::string digits;
+    int exponent = 0;
+};
+Scientific scientific(double d, int precision = -1) {
+    char buf[64];
+    const char* end = precision < 0 ? std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific).ptr
+                                    : std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific, precision).ptr;
+    Scientific s;
+    const char* at = buf;
+    if (*at == '-') {
+        s.negative = true;
+        ++at;
+    }
+    for (; *at != 'e'; ++at) {
+        if (*at != '.') s.digits += *at;
+    }
+    std::from_chars(at + 1 + (at[1] == '+'), end, s.exponent);
+    return s;
+}
+
 // A number as a plain decimal: every digit of its integral part and its fraction, never an
 // exponent, so that a reader of the text sees the value ("100000000000000000000" for 1e20,
 // "0.0000002" for 2e-7, "9223372036854775808" for 2^63). A fraction keeps fifteen significant
 // digits ("0.3" for 0.1 + 0.2), as far as that leaves any. No finite value: "inf", "-inf", "nan".
 std::string formatDouble(double d) {
     if (!std::isfinite(d)) return std::isnan(d) ? "nan" : d < 0 ? "-inf" : "inf";
-    char buf[512];
-    if (d == std::floor(d)) {
-        if (std::fabs(d) < 1e15) return std::to_string(int64_t(d));
-        return std::string(buf, std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed).ptr);
-    }
-    if (std::fabs(d) >= 1e15) {  // fewer than fifteen digits would leave out the fraction
+    if (d == std::floor(d) && std::fabs(d) < 1e15) return std::to_string(int64_t(d));
+    if (std::fabs(d) >= 1e15) {  // every integral digit, exactly; fifteen would leave some out
+        char buf[512];
         return std::string(buf, std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed).ptr);
     }
     // Fifteen significant digits, then laid out without the exponent.
-    const char* end = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific, 14).ptr;
-    const char* at = buf;
-    std::string out;
-    if (*at == '-') out += *at++;
-    std::string digits;
-    for (; *at != 'e'; ++at) {
-        if (*at != '.') digits += *at;
-    }
-    int exponent = 0;
-    std::from_chars(at + 1 + (at[1] == '+'), end, exponent);
+    auto [negative, digits, exponent] = scientific(d, 14);
+    std::string out = negative ? "-" : "";
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
     const int point = exponent + 1;  // where the decimal point falls in the digits
     if (point <= 0) {
@@ -117,16 +130,8 @@ private:
             out_ += "null";
             return;
         }
-        char buf[32];
-        const char* end = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific).ptr;
-        const char* at = buf;
-        if (*at == '-') out_ += *at++;
-        std::string digits;
-        for (; *at != 'e'; ++at) {
-            if (*at != '.') digits += *at;
-        }
-        int exponent = 0;
-        std::from_chars(at + 1 + (at[1] == '+'), end, exponent);
+        const auto [negative, digits, exponent] = scientific(d);
+        if (negative) out_ += '-';
         const int length = int(digits.size());
         const int point = exponent + 1;  // where the decimal point falls in the digits
         if (length <= point && point <= 15) {
