@@ -289,15 +289,17 @@ void PaymentFlow::debit(bool viaKeypad) {
             auto self = weak.lock();
             if (!self || !self->screen()) return;
             ProgressOverlayPCM::hideHUDPCM();
-            // Paid only when the service says so: a refusal or an emptied reply is not a payment,
-            // nor, where the screen reads `data` as well, a `data` other than 0. Where the screen
-            // reads the code by its value, a refusal whose code's integer value is 1000 is one.
+            // Paid only when the service says so: the integer value of the reply's code is 1000
+            // (Amounts::leadingInteger: " 1000", "01000", "1000.0", "+1000" as well as "1000"), and,
+            // where the screen reads `data` as well, `data` reads 0. Any other code, an emptied
+            // reply (the service client answered "8000", "9998" or "3005" itself: no code) or a
+            // failure is not a payment.
             const bool byData = viaKeypad ? self->config_.keypadDebitReadsData : self->config_.freeDebitReadsData;
             const pf::Value& data = reply.data;
             const long value = data.isString() ? Amounts::leadingInteger(data.asString()) : long(data.toInt());
-            const bool codeByValue = self->config_.debitCodeByValue && reply.kind == ServiceReply::Kind::Refused &&
-                                     Amounts::leadingInteger(reply.code) == 1000;
-            if ((reply.accepted() || codeByValue) && (!byData || value == 0)) {
+            const bool codeIs1000 = reply.accepted() || (reply.kind == ServiceReply::Kind::Refused &&
+                                                         Amounts::leadingInteger(reply.code) == 1000);
+            if (codeIs1000 && (!byData || value == 0)) {
                 self->showPaid({PCMNWE::payReplyTotalCount(reply), viaKeypad});
             } else if (!self->config_.problemText.empty()) {
                 self->showProblem();

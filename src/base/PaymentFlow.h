@@ -92,11 +92,6 @@ public:
         // a number as it is; absent reads 0, so does an object or a list.
         bool keypadDebitReadsData = false;
         bool freeDebitReadsData = false;
-        // The debit is paid when the integer value of its reply's code is 1000 (Amounts::
-        // leadingInteger: " 1000", "01000", "1000.0", "+1000"); otherwise only on the text "1000",
-        // as every other request. A reply the service client answered itself ("8000", "9998",
-        // "3005") carries no code and is never paid.
-        bool debitCodeByValue = false;
         // ---- How the screen answers ----
         // A busy overlay over the Alipay / WeChat Pay order request, reading `orderingText`.
         bool busyWhileOrdering = false;

@@ -1,7 +1,6 @@
 // The shared payment flow's wallet debit, on a plain screen whose "支付" pays by the wallet,
-// password-free: which codes of the debit's reply make the payment. A screen that reads the code
-// by its integer value (the flight payment page) takes " 1000" and the like; every other screen
-// (the hotel payment, the points top-up) takes the text "1000" alone.
+// password-free: which codes of the debit's reply make the payment. Every wallet debit reads the
+// code by its integer value: " 1000" and the like pay, "10000" and "1001" do not.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -22,7 +21,6 @@ namespace {
 
 class WalletScreen : public BaseViewController {
 public:
-    explicit WalletScreen(bool codeByValue) : codeByValue_(codeByValue) {}
     void viewDidLoad() override {
         BaseViewController::viewDidLoad();
         PaymentFlow::Config config;
@@ -31,7 +29,6 @@ public:
         config.totalMoney = "100";
         config.walletAmount = 100;
         config.waitsForBalance = true;
-        config.debitCodeByValue = codeByValue_;
         flow_ = std::make_shared<PaymentFlow>(*this, std::move(config));
         auto pay = pf::Button::create();
         pay->setFrame({20, 100, 200, 44});
@@ -43,7 +40,6 @@ public:
     void payTapped() { flow_->pay(PaymentFlow::Way::Wallet); }
 
 private:
-    bool codeByValue_;
     std::shared_ptr<PaymentFlow> flow_;
 };
 
@@ -56,11 +52,10 @@ protected:
         pf::UserDefaults::standard().setString("isOnoff", "1");  // password-free: the debit at once
         service.reply("wallet/getWalletMoney", harness::okReply(R"({"bamances":"5000"})"));
     }
-    // Whether the debit answered with `code` (JSON) pays, on a screen that reads it by value or
-    // as text.
-    bool pays(const std::string& code, bool byValue) {
+    // Whether the debit answered with `code` (JSON) pays.
+    bool pays(const std::string& code) {
         service.reply("wallet/addConsume", harness::json(R"({"result":{"code":)" + code + R"(,"msg":""},"data":{}})"));
-        push(std::make_shared<WalletScreen>(byValue));
+        push(std::make_shared<WalletScreen>());
         EXPECT_TRUE(d.tap("支付")) << d.lastError();
         d.pump(1);
         EXPECT_EQ(service.requestCount("wallet/addConsume"), 1u);
@@ -73,20 +68,19 @@ protected:
     }
 };
 
-TEST_F(PaymentFlowDebit, TheCodeIsTheTextOneThousandUnlessTheScreenReadsItsValue) {
+TEST_F(PaymentFlowDebit, TheDebitIsPaidByTheIntegerValueOfItsCode) {
     struct Case {
         const char* code;
-        bool byText, byValue;
+        bool paid;
     } cases[] = {
-        {R"("1000")", true, true},   {"1000", true, true},        {R"(" 1000")", false, true},
-        {R"("01000")", false, true}, {R"("1000.0")", false, true}, {R"("+1000")", false, true},
-        {R"("1001")", false, false}, {R"("10000")", false, false}, {R"("")", false, false},
-        {R"("abc")", false, false},  {R"(" 8000")", false, false}, {"null", false, false},
+        {R"("1000")", true},   {"1000", true},        {"1000.0", true},      {R"(" 1000")", true},
+        {R"("01000")", true},  {R"("1000.0")", true}, {R"("+1000")", true},  {R"("1000元")", true},
+        {R"("1001")", false},  {R"("999")", false},   {R"("10000")", false}, {R"("")", false},
+        {R"("abc")", false},   {R"(" 8000")", false}, {"null", false},       {R"("-1000")", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        EXPECT_EQ(pays(c.code, false), c.byText);
-        EXPECT_EQ(pays(c.code, true), c.byValue);
+        EXPECT_EQ(pays(c.code), c.paid);
     }
 }
 

@@ -352,6 +352,26 @@ TEST_F(TopUpWalletPay, PasswordFreePaysAtOnceAndACashOrderIsDebitedTheSameWay) {
     EXPECT_EQ(alertMessage(), "支付成功");
 }
 
+// The debit's code counts by its integer value, on both roads.
+TEST_F(TopUpWalletPay, TheDebitsCodeCountsByItsIntegerValue) {
+    for (const char* isOnoff : {"1", "0"}) {
+        for (const char* code : {" 1000", "01000", "1000.0", "+1000"}) {
+            SCOPED_TRACE(std::string(code) + (isOnoff[0] == '1' ? ", password-free" : ", after the keypad"));
+            nav->popToRootViewController(false);
+            logIn("M1");
+            setPassword("123456", isOnoff);
+            service.reply("wallet/addConsume", harness::merged(harness::reply(code), R"({"data":"0"})"));
+            ASSERT_NO_FATAL_FAILURE(payByWallet());
+            if (keypad().up()) {
+                ASSERT_TRUE(keypad().type("123456", 1));
+            }
+            d.pump(1);
+            EXPECT_EQ(alertMessage(), "支付成功");
+            ASSERT_NO_FATAL_FAILURE(press("确定", 1));
+        }
+    }
+}
+
 TEST_F(TopUpWalletPay, ARefusedOrEmptiedDebitIsNoPayment) {
     struct Case {
         const char* name;
@@ -364,6 +384,8 @@ TEST_F(TopUpWalletPay, ARefusedOrEmptiedDebitIsNoPayment) {
         {"refused with data 0", harness::merged(harness::refusedReply("余额不足"), R"({"data":0})"), "0"},
         {"login ended after the keypad", harness::reply("9998"), "0"},
         {"refused password-free", harness::refusedReply("余额不足"), "1"},
+        {"code 10000 password-free", harness::reply("10000"), "1"},
+        {"code 999 password-free", harness::reply("999"), "1"},
         {"failed", std::nullopt, "0"},
     };
     for (const auto& c : cases) {

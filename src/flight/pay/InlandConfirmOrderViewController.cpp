@@ -72,7 +72,6 @@ void InlandConfirmOrderViewController::viewDidLoad() {
     pay.busyWhileOrdering = true;
     pay.waitsForBalance = true;
     pay.negativeBalanceReadsSaved = true;
-    pay.debitCodeByValue = true;
     std::weak_ptr<InlandConfirmOrderViewController> weak = weakPage();
     pay.paid = [](const PaymentFlow::Paid&) { pf::Analytics::shared().event("flight_pay_success"); };
     pay.confirmed = [weak](const PaymentFlow::Paid& paid) {

@@ -326,7 +326,7 @@ TEST_F(HotelWalletPay, TheDebitAfterTheKeypadRefusedOrFailedIsAProblemToPayAgain
     }
 }
 
-TEST_F(HotelWalletPay, PasswordFreeDebitPaysOnlyOnAcceptance) {
+TEST_F(HotelWalletPay, PasswordFreeDebitPaysOnlyOnACodeOfOneThousand) {
     defaults().setString("isOnoff", "1");
     service.reply("member/detailsSecurity",
                   json(R"({"result":{"code":"1000","msg":""},"data":{"paymentCode":"e10adc3949ba59abbe56e057f20f883e","isOnoff":"1"}})"));
@@ -343,6 +343,11 @@ TEST_F(HotelWalletPay, PasswordFreeDebitPaysOnlyOnAcceptance) {
         {"refused without data", json(R"({"result":{"code":"2001","msg":"余额不足"}})"), "您的支付好像出现了问题，请重新支付"},
         {"refused, data 0", json(R"({"result":{"code":"2001","msg":"余额不足"},"data":0})"), "您的支付好像出现了问题，请重新支付"},
         {"login ended", json(R"({"result":{"code":"9998","msg":""}})"), "您的支付好像出现了问题，请重新支付"},
+        // The code by its integer value.
+        {"code \" 1000\"", json(R"({"result":{"code":" 1000","msg":""}})"), "支付成功"},
+        {"code 1000.0", json(R"({"result":{"code":1000.0,"msg":""}})"), "支付成功"},
+        {"code \"10000\"", json(R"({"result":{"code":"10000","msg":""}})"), "您的支付好像出现了问题，请重新支付"},
+        {"code \"999\"", json(R"({"result":{"code":"999","msg":""}})"), "您的支付好像出现了问题，请重新支付"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
