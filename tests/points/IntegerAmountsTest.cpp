@@ -6,6 +6,9 @@
 // screen shows is the integer value written out, never the ceiling's mark or a long's limit.
 #include "PointsFixture.h"
 
+#include <optional>
+#include <string>
+
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "points/CouponExchange.h"
@@ -64,6 +67,26 @@ protected:
         PointsTest::SetUp();
         setPassword("123456", "1");  // password-free: an exchange posts at once
         service.reply(kTicketPath, harness::replyWithData("1000", json(R"({"listCouponEn":[{"couponNo":"C2"}]})")));
+    }
+
+    // Opens the top-up for `money` yuan and pays it by the wallet: "debit <totalMoney>" once the
+    // debit is posted (its "支付成功" dismissed), the driver's error when a tap misses, and nothing
+    // when no debit is posted.
+    std::optional<std::string> payByWallet(const std::string& money) {
+        service.reply("wallet/addConsume", harness::okReply());
+        push(std::make_shared<ScoreRechargePayViewController>(
+            ScoreRechargePayViewController::Order{.orderNum = "N1", .prodType = "10", .money = money}));
+        d.pump(1);
+        if (!d.tap(ScoreRechargePayViewController::kWalletChoice) || !d.tap(ScoreRechargePayViewController::kPayTitle)) {
+            return d.lastError();
+        }
+        d.pump(1);
+        auto debit = service.lastRequest("wallet/addConsume");
+        if (!debit) return std::nullopt;
+        service.clearRequests();
+        d.pressAlertButton("确定");  // "支付成功"
+        d.pump(1);
+        return "debit " + harness::callerFields(*debit)["totalMoney"].toString();
     }
 
     void balance(const Value& points) {
@@ -133,20 +156,7 @@ protected:
             return shownBy(d.findContaining("价值"));
         case Reader::TopUpCost: {
             service.reply("wallet/getWalletMoney", harness::okReply(R"({"bamances":"100000000"})"));
-            service.reply("wallet/addConsume", harness::okReply());
-            push(std::make_shared<ScoreRechargePayViewController>(
-                ScoreRechargePayViewController::Order{.orderNum = "N1", .prodType = "10", .money = sent}));
-            d.pump(1);
-            if (!d.tap(ScoreRechargePayViewController::kWalletChoice) || !d.tap(ScoreRechargePayViewController::kPayTitle)) {
-                return d.lastError();
-            }
-            d.pump(1);
-            if (auto debit = service.lastRequest("wallet/addConsume")) {
-                service.clearRequests();
-                d.pressAlertButton("确定");  // "支付成功"
-                d.pump(1);
-                return "debit " + harness::callerFields(*debit)["totalMoney"].toString();
-            }
+            if (auto paid = payByWallet(sent)) return *paid;
             if (d.sees("钱包余额不足此次支付")) return "short";
             const std::string message = alertMessage();
             d.pressAlertButton("确定");
@@ -157,20 +167,7 @@ protected:
             Value data = Value::makeDict();
             data.set("bamances", value);
             service.reply("wallet/getWalletMoney", harness::replyWithData("1000", data));
-            service.reply("wallet/addConsume", harness::okReply());
-            push(std::make_shared<ScoreRechargePayViewController>(
-                ScoreRechargePayViewController::Order{.orderNum = "N1", .prodType = "10", .money = "10"}));
-            d.pump(1);
-            if (!d.tap(ScoreRechargePayViewController::kWalletChoice) || !d.tap(ScoreRechargePayViewController::kPayTitle)) {
-                return d.lastError();
-            }
-            d.pump(1);
-            if (auto debit = service.lastRequest("wallet/addConsume")) {
-                service.clearRequests();
-                d.pressAlertButton("确定");  // "支付成功"
-                d.pump(1);
-                return "debit " + harness::callerFields(*debit)["totalMoney"].toString();
-            }
+            if (auto paid = payByWallet("10")) return *paid;
             return d.sees("钱包余额不足此次支付") ? "short" : "(nothing)";
         }
         case Reader::RecordPoints: {
