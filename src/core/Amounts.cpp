@@ -203,6 +203,11 @@ std::string integerText(std::string_view text) {
     return (negative ? "-" : "") + std::string(text.substr(i, end - i));
 }
 
+std::string shownIntegerValue(std::string_view text) {
+    std::string value = integerText(text);
+    return value.front() == '-' ? std::string("0") : value;
+}
+
 long integerValue(const std::string& text) {
     const long value = leadingInteger(text);
     return value < 0 || value > kCeiling ? 0 : value;

@@ -95,6 +95,9 @@ std::optional<long> realUnits(std::string_view text);
 // "-10" "-10", "99999999999999999999" as it is, "" "0"). It never shows a figure the text did not
 // hold: neither the long's limit nor the ceiling's.
 std::string integerText(std::string_view text);
+// The same as a screen shows an amount: "0" below zero ("-10"), else integerText ("30000.555"
+// "30000", "99999999999999999999" as it is).
+std::string shownIntegerValue(std::string_view text);
 // An amount of yuan or points that makes a thing cheaper, counted by its integer value (a balance,
 // a deduction, a coupon's value): leadingInteger, 0 below zero ("-10") and 0 past kCeiling, so
 // that a balance or a cut past the ceiling counts nothing.

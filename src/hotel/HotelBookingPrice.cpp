@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/Amounts.h"
+#include "core/IntegerTexts.h"
 #include "core/booking/RedPacketOrderModel.h"
 #include "hotel/detail/RedPecketModel.h"
 #include "platform/foundation/Strings.h"
@@ -14,34 +15,6 @@ std::string moneyText(long yuan) {
     char text[64];
     std::snprintf(text, sizeof text, "可抵人民币%ld元", yuan);
     return text;
-}
-
-// digits × factor − less written out in decimal, for a rate past the ceiling that no long holds:
-// `digits` a whole number's decimal digits, factor and less from 0, less at most the product.
-std::string wholeYuanText(const std::string& digits, long factor, long less) {
-    std::string product;
-    unsigned long long carry = 0;
-    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
-        carry += static_cast<unsigned long long>(*digit - '0') * static_cast<unsigned long long>(factor);
-        product.push_back(char('0' + carry % 10));
-        carry /= 10;
-    }
-    for (; carry > 0; carry /= 10) product.push_back(char('0' + carry % 10));
-    // Less, digit by digit, from the lowest.
-    unsigned long long borrow = static_cast<unsigned long long>(less);
-    for (char& digit : product) {
-        if (borrow == 0) break;
-        const unsigned long long take = borrow % 10;
-        borrow /= 10;
-        if (static_cast<unsigned long long>(digit - '0') < take) {
-            digit = char(digit + 10 - take);
-            ++borrow;
-        } else {
-            digit = char(digit - take);
-        }
-    }
-    while (product.size() > 1 && product.back() == '0') product.pop_back();
-    return product.empty() ? "0" : std::string(product.rbegin(), product.rend());
 }
 
 }  // namespace
@@ -81,7 +54,9 @@ void HotelBookingPrice::computePayment() {
     // A rate past the ceiling is summed as one past it: the amount shows its own value, less what
     // was taken off.
     const bool pastCeiling = nightlyRate_ > Amounts::kCeiling;
-    priceString_ = "￥" + (pastCeiling ? wholeYuanText(shownRate_, nights_ * rooms_, totalPrice_ - std::max(0L, pay))
+    const auto stays = static_cast<unsigned long>(std::max(0L, nights_ * rooms_));
+    priceString_ = "￥" + (pastCeiling ? IntegerTexts::difference(IntegerTexts::product(shownRate_, stays),
+                                                                  std::to_string(totalPrice_ - std::max(0L, pay)))
                                       : std::to_string(pay));
 }
 

@@ -55,19 +55,10 @@ double pointsProgress(const std::string& gatherIntegral, const std::string& inte
     return progress(double(Amounts::requiredValue(gatherIntegral)), double(Amounts::integerValue(integral)));
 }
 
-namespace {
-
-// The integer value of a points figure as its digits, without leading zeros: "0" below zero.
-std::string pointsDigits(const std::string& text) {
-    return Amounts::leadingInteger(text) <= 0 ? "0" : Amounts::integerText(text);
-}
-
-}  // namespace
-
 std::string pointsStillToGather(const std::string& integral, const std::string& gatherIntegral) {
     if (integral.empty()) return "0";
     if (gatherIntegral.empty()) return integral;
-    return IntegerTexts::difference(pointsDigits(integral), pointsDigits(gatherIntegral));
+    return IntegerTexts::difference(Amounts::shownIntegerValue(integral), Amounts::shownIntegerValue(gatherIntegral));
 }
 
 std::string winnerLine(const std::string& name, const std::string& mobile) {

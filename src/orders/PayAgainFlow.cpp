@@ -31,13 +31,6 @@ struct PagePlan {
     std::string adultTax = "0", childTax = "0";  // integer values written out (IntegerTexts.h)
 };
 
-// A tax by its integer value, written out whole however long (never 0 past the ceiling), 0 below
-// zero.
-std::string taxOf(const std::string& text) {
-    const std::string value = Amounts::integerText(text);
-    return IntegerTexts::positive(value) ? value : "0";
-}
-
 void addLine(Routes::FlightOrderPay& p, const std::string& title, const std::string& content) {
     p.headTitleArray.push_back(title);
     p.headContentArray.push_back(content);
@@ -51,7 +44,7 @@ void takePassengers(PagePlan& plan, const PCMFlightOrderModel& order) {
         traveller->certType = passenger->certType;
         traveller->certNo = passenger->certNo;
         const auto& cabin = passenger->flightCabin;
-        const std::string tax = cabin ? IntegerTexts::sum(taxOf(cabin->fuelTax), taxOf(cabin->airportTax)) : "0";
+        const std::string tax = cabin ? IntegerTexts::sum(Amounts::shownIntegerValue(cabin->fuelTax), Amounts::shownIntegerValue(cabin->airportTax)) : "0";
         const std::string price = cabin ? cabin->tktPrice : std::string();
         if (passenger->isAdult()) {
             traveller->type = "1";

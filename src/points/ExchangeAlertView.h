@@ -5,7 +5,7 @@
 // ("1张" disabled without coupons, "2张" with fewer than two), the summary strip
 // ("国际机票单程兑换券呢" with "x1"/"x2", "积分" with the cost as a signed number, -perScore a
 // coupon, however many digits it has) and the buttons "立即兑换" and "取消兑换". "1张" is chosen at
-// first. `perScore` is the points one coupon costs written out (PointsFigures::shown); an empty
+// first. `perScore` is the points one coupon costs written out (Amounts::shownIntegerValue); an empty
 // one, a cost whose figure the opener does not have, shows no cost.
 //
 // The help button runs its block and leaves the sheet up; "立即兑换" runs the exchange block with

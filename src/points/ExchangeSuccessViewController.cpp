@@ -25,7 +25,7 @@ const pf::Color kBarRed = pf::Color::rgb255(240, 60, 70);
 // "-30000" for "30000": the points paid, as the member's balance moved, by their integer value
 // written out ("30000.555" and "30000元" paid 30000, "99999999999" as it is; points without a
 // leading number, or below zero, show "0").
-std::string paid(const std::string& score) { return PointsFigures::negated(PointsFigures::shown(score)); }
+std::string paid(const std::string& score) { return PointsFigures::negated(Amounts::shownIntegerValue(score)); }
 
 // One coupon's row: the caption, the number and the points.
 std::shared_ptr<pf::View> couponRow(double y, std::shared_ptr<pf::Label>& code, std::shared_ptr<pf::Label>& score) {
@@ -130,7 +130,7 @@ void ExchangeSuccessViewController::exchangeAgainAction() {
             if (auto s = weak.lock()) s->exchanged(result.couponNos);
         });
     };
-    ExchangeAlertView::create(1, PointsFigures::shown(coupons_.score_first), help, exchange)->showInView(view());
+    ExchangeAlertView::create(1, Amounts::shownIntegerValue(coupons_.score_first), help, exchange)->showInView(view());
 }
 
 void ExchangeSuccessViewController::exchanged(const std::vector<std::string>& couponNos) {

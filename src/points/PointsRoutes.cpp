@@ -12,7 +12,6 @@
 #include "points/PCMFreePSWViewController.h"
 #include "points/PCMFreeScoreViewController.h"
 #include "points/PCMSetScoreLockViewController.h"
-#include "points/PointsFigures.h"
 #include "points/ScoreRechargeViewController.h"
 #include "points/ScoreRecordlViewController.h"
 #include "points/ZQCoponViewController.h"
@@ -75,10 +74,10 @@ void registerRoutes() {
         if (!screen) return;
         // The cost shows as the asking screen's service wrote it; a number past the ceiling is only
         // a mark to compare with, and no figure to show.
-        const std::string shown = !params.perScoreText.empty() ? PointsFigures::shown(params.perScoreText)
+        const std::string shown = !params.perScoreText.empty() ? Amounts::shownIntegerValue(params.perScoreText)
                                   : params.perScore > Amounts::kCeiling
                                       ? std::string()
-                                      : PointsFigures::shown(std::to_string(params.perScore));
+                                      : Amounts::shownIntegerValue(std::to_string(params.perScore));
         CouponExchange::offer(*screen, params.couponCount, params.perScore, shown, params.balance, [done] {
             if (done) done({});
         });

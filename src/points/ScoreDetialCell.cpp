@@ -1,5 +1,6 @@
 #include "points/ScoreDetialCell.h"
 
+#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "platform/controllers/Screen.h"
 #include "platform/foundation/DateFormatter.h"
@@ -7,7 +8,6 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
-#include "points/PointsFigures.h"
 #include "points/ScoreRecordModel.h"
 
 namespace {
@@ -66,7 +66,7 @@ void ScoreDetialCell::setRecordModel(const std::shared_ptr<ScoreRecordModel>& re
     bookNumLabel_->setText(record->order_number);
     // The points moved by their integer value written out ("120.5" and "120分" show 120,
     // "99999999999" as it is; none or below zero 0).
-    const std::string score = std::string(signFor(record->use_type)) + PointsFigures::shown(record->score_amount);
+    const std::string score = std::string(signFor(record->use_type)) + Amounts::shownIntegerValue(record->score_amount);
     scoreLabel_->setFont(recordFont(14, true));
     scoreLabel_->setText(score);
     scoreWidth_ = pf::TextMetrics::current().measure(score, scoreLabel_->font(), 200).width + 10;

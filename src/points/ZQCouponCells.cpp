@@ -1,5 +1,6 @@
 #include "points/ZQCouponCells.h"
 
+#include "core/Amounts.h"
 #include "core/DisplayHelpers.h"
 #include "platform/controllers/Screen.h"
 #include "platform/foundation/Strings.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
-#include "points/PointsFigures.h"
 #include "points/ZQCouponModel.h"
 
 namespace {
@@ -115,7 +115,7 @@ void ZQCouponCell::setCouponModel(const std::shared_ptr<ZQCouponModel>& coupon) 
     const pf::Color tone = usable ? kCouponRed : kCouponGrey;
     // The face value and minimum show by their integer value written out ("50.5" and "50元" show
     // 50, "99999999999" as it is; none or below zero 0).
-    const std::string face = PointsFigures::shown(kind->discount);
+    const std::string face = Amounts::shownIntegerValue(kind->discount);
 
     pf::AttributedString price("￥" + face);
     price.addForegroundColor(tone, {0, price.length()});
@@ -124,7 +124,7 @@ void ZQCouponCell::setCouponModel(const std::shared_ptr<ZQCouponModel>& coupon) 
     couponPriceLabel_->setAttributedText(price);
 
     if (kind->useType == "1") {
-        couponDetailLabel_->setText("满" + PointsFigures::shown(kind->moneyHightline) + "减" + face);
+        couponDetailLabel_->setText("满" + Amounts::shownIntegerValue(kind->moneyHightline) + "减" + face);
     } else if (kind->useType == "2") {
         couponDetailLabel_->setText("付款时可用");
     } else {

@@ -242,14 +242,31 @@ TEST(Amounts, OnlyATextOrANumberTheServiceSentIsAnAmount) {
 }
 
 // An integer value shown is the digits the text holds, never a limit it was read up to.
+// As written, and as a screen shows an amount: below zero "0".
 TEST(Amounts, AnIntegerValueIsShownAsItsTextHoldsIt) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"0600", "600"},   {" 600元", "600"}, {"+10", "10"},        {"-10", "-10"},  {"-0", "0"},
-        {"", "0"},         {"abc", "0"},      {"000", "0"},         {"10.9", "10"},  {"1e3", "1"},
-        {"99999999999999999999", "99999999999999999999"},           {"-99999999999999999999元", "-99999999999999999999"},
-        {"9223372036854775808", "9223372036854775808"},             {"100000001", "100000001"},
+    const struct {
+        const char *text, *written, *amount;
+    } cases[] = {
+        {"0600", "600", "600"},
+        {" 600元", "600", "600"},
+        {"+10", "10", "10"},
+        {"-10", "-10", "0"},
+        {"-0", "0", "0"},
+        {"-0.5", "0", "0"},
+        {"", "0", "0"},
+        {"abc", "0", "0"},
+        {"000", "0", "0"},
+        {"10.9", "10", "10"},
+        {"1e3", "1", "1"},
+        {"99999999999999999999", "99999999999999999999", "99999999999999999999"},
+        {"-99999999999999999999元", "-99999999999999999999", "0"},
+        {"9223372036854775808", "9223372036854775808", "9223372036854775808"},
+        {"100000001", "100000001", "100000001"},
     };
-    for (const auto& [text, shown] : cases) EXPECT_EQ(Amounts::integerText(text), shown) << text;
+    for (const auto& c : cases) {
+        EXPECT_EQ(Amounts::integerText(c.text), c.written) << c.text;
+        EXPECT_EQ(Amounts::shownIntegerValue(c.text), c.amount) << c.text;
+    }
 }
 
 // A number in a reply is read by its value by each of the integer readers: huge ones are past the

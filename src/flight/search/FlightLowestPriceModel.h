@@ -16,7 +16,5 @@ public:
     long price() const { return Amounts::requiredValue(ticketPrice); }
     // The same as the calendar and the date strip show it: its integer value written out, however
     // long ("880", "100000000000000000000" of the number 1e20), "0" below zero or without digits.
-    std::string priceText() const {
-        return Amounts::leadingInteger(ticketPrice) < 0 ? std::string("0") : Amounts::integerText(ticketPrice);
-    }
+    std::string priceText() const { return Amounts::shownIntegerValue(ticketPrice); }
 };
