@@ -84,8 +84,8 @@ std::optional<long> integerDebit(const std::string& text) {
 }
 
 std::string shownAsPaid(const std::string& text, const std::string& otherwise) {
-    const auto amount = integerPart(text);
-    return amount ? std::to_string(*amount) : otherwise;
+    if (const auto amount = integerPart(text)) return std::to_string(*amount);
+    return realValue(text) > double(kCeiling) ? text : otherwise;
 }
 
 long leadingInteger(std::string_view text) {

@@ -67,8 +67,10 @@ std::optional<long> integerPart(const std::string& text);
 // debit).
 std::optional<long> integerDebit(const std::string& text);
 // Such an amount as a screen shows it, as it is paid: its integer value in digits ("1867.60" shows
-// 1867, "0.60" 0); `otherwise` when the text is no plain decimal within the ceiling, which nothing
-// pays (each screen says what it shows then).
+// 1867, "0.60" 0); past the ceiling, where nothing of it is paid, the text as it came (its float
+// value above kCeiling: "200000000", "100000000000000000000"), never a smaller figure; `otherwise`
+// for any other text that is no plain decimal within the ceiling, which nothing pays (each screen
+// says what it shows then).
 std::string shownAsPaid(const std::string& text, const std::string& otherwise);
 // The integer value of a text: after leading blanks (space, tab, line breaks), an optional "+" or
 // "-", the decimal digits that follow; whatever comes after them dropped ("10.555" 10, "300元"

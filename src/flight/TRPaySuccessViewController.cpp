@@ -38,10 +38,10 @@ namespace {
 // one without digits 0, as a missing one) written with no decimals, rounded ("%.0f").
 std::string wholeAmount(const std::string& text) { return pf::format("%.0f", Amounts::realValue(text)); }
 
-// The reward points: the payment's own, or the total when it gave none (or none that is a plain
-// decimal, which wholeAmount reads).
+// The reward points: the payment's own, or the total when it gave none (an empty text), as a number
+// (wholeAmount).
 std::string rewardOf(const std::string& cashback, const std::string& total) {
-    return wholeAmount(Amounts::integerPart(cashback) ? cashback : total);
+    return wholeAmount(cashback.empty() ? total : cashback);
 }
 
 pf::TextAttributes textAttributes(const pf::Font& font, const pf::Color& colour) {
@@ -98,11 +98,11 @@ std::string TRPaySuccessViewController::rewardLine() const {
     const std::string points = rewardOf(cashbackPoints_, totalPrice_);
     std::optional<double> date;
     if (orderSourceType_ == 1) {
-        if (Amounts::integerValue(points) == 0) return "";
+        if (Amounts::leadingInteger(points) <= 0) return "";
         if (auto departure = TRFlightSingleton::shareInstance()->departDate()) date = *departure + 86400;
     } else {
         if (orderSourceType_ == 2 && reserveType_ != 2) return "";
-        if (Amounts::integerValue(payAmount_) == 0) return "";
+        if (Amounts::leadingInteger(payAmount_) <= 0) return "";
         if (auto out = pf::DateFormatter::parse(outDate_, "yyyy-MM-dd")) date = pf::Calendar::current().addDays(*out, 2);
     }
     return "您的奖励积分" + points + "将于" + (date ? monthDayOf(*date) : std::string()) + "充值到你的账户";

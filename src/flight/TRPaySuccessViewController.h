@@ -12,8 +12,8 @@
 //     two lines when `orderNum` holds several numbers joined with ","), for a flight order and
 //     for a prepaid hotel order (reserveType 2) only;
 //   - the reward line "您的奖励积分%@将于%@充值到你的账户": the points are `cashbackPoints`, or
-//     `totalPrice` when that is empty or no plain decimal, as a number rounded (Amounts::realValue;
-//     one without digits reads 0); the date is two calendar days after `outDate`
+//     `totalPrice` when that is empty, as a number rounded (Amounts::realValue: " 300" and "300元"
+//     300, 1e9 1000000000; one without digits reads 0); the date is two calendar days after `outDate`
 //     for a hotel order ("%zd月%zd日"), the day after the flight search's departure for a flight
 //     order. A flight order whose points read as 0 has no reward line, and so has a prepaid
 //     hotel order whose paid amount is 0;

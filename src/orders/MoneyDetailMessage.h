@@ -15,7 +15,8 @@
 // their integer value as they are (Amounts::leadingInteger: " 2人" is 2, "-1" -1), the adults of the
 // fund shown whole however long they are. A voucher or points cut counts its integer value (Amounts::integerValue:
 // "20abc" a voucher shown as it came, "1e39" points of 1; below zero or past the ceiling none), and
-// an amount paid that is no plain decimal shows as a missing one.
+// an amount paid past the ceiling shows as the service wrote it, any other that is no plain decimal
+// as a missing one.
 //
 // Fares: without children the adult fare is the first fare; with children the adult fare is the
 // fare of the last adult passenger and the child fare that of the last passenger of another type.

@@ -79,9 +79,9 @@ void PCMFeedbackTableViewCell::settingData() {
     replyLabel_->setText(kReplyTitle);
     remarkLabel_->setText(item ? item->remark : std::string());
     const std::string reward = item ? item->scoreAmount : std::string();
-    // The reward shows as the service wrote it when its integer value is not 0; one without a
-    // leading number ("很多"), below zero ("-20") or past the ceiling, or none, reads as 0: no note.
-    scoreLabel_->hidden = Amounts::integerValue(reward) == 0;
+    // The reward shows as the service wrote it when its integer value is above 0, past the ceiling
+    // too ("100000001"); one without a leading number ("很多"), below zero ("-20") or none: no note.
+    scoreLabel_->hidden = Amounts::leadingInteger(reward) <= 0;
     if (!scoreLabel_->hidden) {
         pf::AttributedString note(kRewardPrefix + ("+" + reward));
         const size_t from = pf::utf16Length(kRewardPrefix);

@@ -185,7 +185,8 @@ void PCMOrderTableViewCell1::setDataMode(std::shared_ptr<PCMOrderListModel> item
     const std::string logo = stringWithLogo(hotel ? hotel->chainName : "");
     hotelLogoView->setImage(logo.empty() ? nullptr : pf::Image::named(logo));
     // The total as it is paid, by its integer value ("1800.99" shows 1800, never rounded up); one
-    // that is no plain decimal shows as a missing one, 0.
+    // past the ceiling as the service wrote it; any other that is no plain decimal shows as a
+    // missing one, 0.
     roomTypePriceLab->setText("￥ " + Amounts::shownAsPaid(dataMode_->totalAmount, "0"));
     roomTypeNameLab->setText(hotel ? hotel->roomName : "");
     checkInLab->setText(dayText(hotel ? hotel->startDate : ""));

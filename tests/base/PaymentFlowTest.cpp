@@ -60,7 +60,7 @@ protected:
         d.pump(1);
         EXPECT_EQ(service.requestCount("wallet/addConsume"), 1u);
         service.clearRequests();
-        const bool paid = harness::frontAlert().message == PaymentFlow::kPaid;
+        const bool paid = harness::frontAlert().message == "支付成功";
         if (harness::frontAlert().shown) press(harness::frontAlert().buttons.front());
         nav->popToRootViewController(false);
         d.pump(1);

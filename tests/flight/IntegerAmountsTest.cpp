@@ -200,7 +200,7 @@ protected:
             if (!d.tap(tap)) return d.lastError();
             d.pump(1);
         }
-        const std::string outcome = d.sees(InlandConfirmOrderViewController::kLowBalance) ? "too short"
+        const std::string outcome = d.sees("钱包余额不足此次支付") ? "too short"
                                     : d.sees("请输入钱包交易密码")                          ? "the keypad"
                                                                                           : "nothing";
         if (outcome == "the keypad") d.tapAt({10, 10});  // closes it
@@ -530,10 +530,11 @@ TEST_F(IntegerAmounts, FlightReaders) {
         {Reader::RewardPoints, "10.555", "您的奖励积分11将于2月1日充值到你的账户"},
         {Reader::RewardPoints, "-10", ""},
         {Reader::RewardPoints, "", ""},
-        {Reader::RewardPoints, " 300", ""},
-        {Reader::RewardPoints, "300元", ""},
-        {Reader::RewardPoints, "1e3", ""},
-        {Reader::RewardPoints, "+10", ""},
+        {Reader::RewardPoints, " 300", "您的奖励积分300将于2月1日充值到你的账户"},
+        {Reader::RewardPoints, "300元", "您的奖励积分300将于2月1日充值到你的账户"},
+        {Reader::RewardPoints, "1e3", "您的奖励积分1000将于2月1日充值到你的账户"},
+        {Reader::RewardPoints, "100000001", "您的奖励积分100000001将于2月1日充值到你的账户"},
+        {Reader::RewardPoints, "+10", "您的奖励积分10将于2月1日充值到你的账户"},
         {Reader::HotelPaidAmount, "10.555", "订单号:TH1    已付金额:11元 / 您的奖励积分100将于2月1日充值到你的账户"},
         {Reader::HotelPaidAmount, "-10", "订单号:TH1    已付金额:-10元 / "},
         {Reader::HotelPaidAmount, "", "订单号:TH1    已付金额:0元 / "},
@@ -541,6 +542,7 @@ TEST_F(IntegerAmounts, FlightReaders) {
         {Reader::HotelPaidAmount, "300元", "订单号:TH1    已付金额:300元 / 您的奖励积分100将于2月1日充值到你的账户"},
         {Reader::HotelPaidAmount, "1e3", "订单号:TH1    已付金额:1000元 / 您的奖励积分100将于2月1日充值到你的账户"},
         {Reader::HotelPaidAmount, "+10", "订单号:TH1    已付金额:10元 / 您的奖励积分100将于2月1日充值到你的账户"},
+        {Reader::HotelPaidAmount, "100000001", "订单号:TH1    已付金额:100000001元 / 您的奖励积分100将于2月1日充值到你的账户"},
     };
     for (const auto& row : rows) {
         static const char* const kNames[] = {"calendar price", "strip prices", "price sorts", "cheapest card",

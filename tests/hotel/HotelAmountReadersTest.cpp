@@ -325,7 +325,7 @@ Value replyNumber(const char* literal) { return json(literal); }
 
 TEST_F(IntegerAmounts, HotelReaders) {
     const std::string refused = HotelNewPayViewController::kPaymentProblem;
-    const std::string orderFailed = HotelDetailWriteViewController::kOrderFailed;
+    const std::string orderFailed = "很遗憾您的订单生成失败了，请您稍后再试";
     auto voucher = [](const Value& amount) {
         Value offered = coupon("C3", "3", "");
         offered.set("couponamount", amount);
@@ -490,7 +490,7 @@ TEST_F(IntegerAmounts, HotelReaders) {
         {"couponamount: voucher title", "300元", "代金券(抵300元)"},
         {"couponamount: voucher title", "1e3", "代金券(抵1元)"},
         {"couponamount: voucher title", "+10", "代金券(抵10元)"},
-        {"couponamount: voucher title", "100000001", "代金券(抵0元)"},
+        {"couponamount: voucher title", "100000001", "代金券(抵100000001元)"},
         {"couponamount: voucher taken", "10.555", "￥348"},
         {"couponamount: voucher taken", "-10", "￥358"},
         {"couponamount: voucher taken", "", "￥358"},
@@ -707,7 +707,8 @@ TEST_F(IntegerAmounts, HotelReaders) {
     asNumbers("usable_score: points offered",
               {"可用积分(0)", "可用积分(0)", "可用积分(0)", "可用积分(0)", "可用积分(0)", "可用积分(0)"});
     asNumbers("couponamount: voucher title",
-              {"代金券(抵0元)", "代金券(抵0元)", "代金券(抵0元)", "代金券(抵0元)", "代金券(抵0元)", "代金券(抵0元)"});
+              {"代金券(抵" + e20 + "元)", "代金券(抵" + e15 + "元)", "代金券(抵" + p63 + "元)", "代金券(抵" + e39 + "元)",
+               "代金券(抵0元)", "代金券(抵0元)"});
     asNumbers("couponamount: voucher taken", {"￥358", "￥358", "￥358", "￥358", "￥358", "￥358"});
     asNumbers("couponamount: 满减 title", {"满300减" + e20, "满300减" + e15, "满300减" + p63, "满300减" + e39,
                                          "满300减0.0000002", "满300减-" + e20});

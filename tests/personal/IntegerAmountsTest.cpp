@@ -139,7 +139,7 @@ protected:
             coupons(paid ? sent : Value("9"));
             askCoupons();
             if (!d.sees(ExchangeAlertView::kExchangeTitle)) {
-                return d.sees(PCMPersonnelViewController::kNotFoundText) ? PCMPersonnelViewController::kNotFoundText : "(nothing)";
+                return d.sees("未查询到信息") ? "未查询到信息" : "(nothing)";
             }
             const std::string cost = paid ? shownBy(d.find(ExchangeAlertView::kCostId)) + " " : std::string();
             return cost + exchangeOutcome();

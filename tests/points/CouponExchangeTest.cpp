@@ -248,7 +248,7 @@ TEST_F(CouponExchangeTest, ACostOfNoPointsExchangesNothingAndOnePastTheCeilingIs
         ASSERT_NO_FATAL_FAILURE(tapAndWait(ExchangeSuccessViewController::kAgainTitle));
         EXPECT_EQ(shownText(ExchangeAlertView::kCostId), shown) << "the sheet's cost";
         ASSERT_NO_FATAL_FAILURE(tapAndWait(ExchangeAlertView::kExchangeTitle));
-        EXPECT_EQ(d.sees(CouponExchange::kShortText), outcome == "short");
+        EXPECT_EQ(d.sees("您的账户积分不足"), outcome == "short");
         EXPECT_EQ(service.requestCount(kExchangePath), before + (outcome == "posted" ? 1 : 0));
         if (outcome == "short") {
             // A cost past the ceiling leaves a shortfall past it: the top-up is asked for all it holds.
@@ -268,7 +268,7 @@ TEST_F(CouponExchangeTest, ACostOfNoPointsExchangesNothingAndOnePastTheCeilingIs
         ASSERT_NO_FATAL_FAILURE(offer(1, perScore, "100000000"));
         EXPECT_EQ(shownText(ExchangeAlertView::kCostId), perScore > 0 ? "" : "0");
         ASSERT_NO_FATAL_FAILURE(tapAndWait(ExchangeAlertView::kExchangeTitle));
-        EXPECT_EQ(d.sees(CouponExchange::kShortText), perScore > 0);
+        EXPECT_EQ(d.sees("您的账户积分不足"), perScore > 0);
         EXPECT_EQ(service.requestCount(kExchangePath), 0u);
         EXPECT_EQ(welfareHeard, 0);
         if (perScore > 0) {
@@ -301,7 +301,7 @@ TEST_F(CouponExchangeTest, ACostOfNoPointsExchangesNothingAndOnePastTheCeilingIs
         ASSERT_NO_FATAL_FAILURE(tapAndWait(ExchangeAlertView::kExchangeTitle));
         const bool posted = std::string(t.outcome) == "posted";
         EXPECT_EQ(service.requestCount(kExchangePath), before + (posted ? 1 : 0));
-        EXPECT_EQ(d.sees(CouponExchange::kShortText), !posted);
+        EXPECT_EQ(d.sees("您的账户积分不足"), !posted);
         if (!posted) {
             ASSERT_NO_FATAL_FAILURE(tapAndWait("取消"));
         }

@@ -13,7 +13,7 @@ enum class Reader {
     Points,         // the points balance, as the summary row shows it
     PointsWorth,    // what the points are worth, counted by their integer value
     Cash,           // the cash balance, as the summary row shows it
-    FeedbackReward, // the points a feedback was rewarded with: shown when its integer value is not 0
+    FeedbackReward, // the points a feedback was rewarded with: shown when its integer value is above 0
 };
 
 const char* nameOf(Reader reader) {
@@ -109,7 +109,7 @@ TEST_F(IntegerAmounts, WalletReaders) {
         {Reader::FeedbackReward, "1e3", "已奖励积分 +1e3"},
         {Reader::FeedbackReward, "+10", "已奖励积分 ++10"},
         {Reader::FeedbackReward, "0.9", "(no note)"},
-        {Reader::FeedbackReward, "100000001", "(no note)"},
+        {Reader::FeedbackReward, "100000001", "已奖励积分 +100000001"},
         {Reader::Points, "1250", "1250积分", true},
         {Reader::Points, "1e20", "100000000000000000000积分", true},
         {Reader::Points, "2e15", "2000000000000000积分", true},
@@ -132,10 +132,10 @@ TEST_F(IntegerAmounts, WalletReaders) {
         {Reader::Cash, "2e-7", "0.0000002元", true},
         {Reader::Cash, "-1e20", "-100000000000000000000元", true},
         {Reader::FeedbackReward, "300", "已奖励积分 +300", true},
-        {Reader::FeedbackReward, "1e20", "(no note)", true},
-        {Reader::FeedbackReward, "2e15", "(no note)", true},
-        {Reader::FeedbackReward, "9223372036854775808", "(no note)", true},
-        {Reader::FeedbackReward, "1e39", "(no note)", true},
+        {Reader::FeedbackReward, "1e20", "已奖励积分 +100000000000000000000", true},
+        {Reader::FeedbackReward, "2e15", "已奖励积分 +2000000000000000", true},
+        {Reader::FeedbackReward, "9223372036854775808", "已奖励积分 +9223372036854775808", true},
+        {Reader::FeedbackReward, "1e39", "已奖励积分 +999999999999999939709166371603178586112", true},
         {Reader::FeedbackReward, "2e-7", "(no note)", true},
         {Reader::FeedbackReward, "-1e20", "(no note)", true},
     };

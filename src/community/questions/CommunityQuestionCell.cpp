@@ -60,7 +60,7 @@ void CommunityQuestionCell::setquestionStationShow(const std::string& state, con
 }
 
 void CommunityQuestionCell::setContentLabel(const std::string& title, int, const std::string& score) {
-    if (Amounts::integerValue(score) < 1) return setContentLabelWithImageAndContent(title);
+    if (Amounts::leadingInteger(score) < 1) return setContentLabelWithImageAndContent(title);
     ZQCountTextAttachment coin;
     coin.image = pf::Image::named(ZqvQuestionListModel::kRewardImage);
     const pf::Size size = coin.image ? coin.image->size() : pf::Size{};

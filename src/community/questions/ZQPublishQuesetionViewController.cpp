@@ -229,7 +229,7 @@ void ZQPublishQuesetionViewController::createRewardView() {
         return;
     }
     rewardSwitch_->hidden = true;
-    if (Amounts::integerValue(questionModel_->xsScoreText()) < 1) {
+    if (Amounts::leadingInteger(questionModel_->xsScoreText()) < 1) {
         rewardView_->hidden = true;
         return;
     }

@@ -23,8 +23,7 @@ std::string RedPecketModel::title() const {
     char text[96];
     switch (type) {
         case 3:
-            std::snprintf(text, sizeof text, "代金券(抵%ld元)", Amounts::integerValue(couponamount));
-            return text;
+            return "代金券(抵" + Amounts::shownIntegerValue(couponamount) + "元)";
         case 2: {
             const float tenths = float(share().value_or(0)) * 10.0f;
             std::snprintf(text, sizeof text, "打%.2f折", double(tenths));

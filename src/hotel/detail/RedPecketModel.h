@@ -46,7 +46,8 @@ public:
     void setEndtime(const std::string& value);
 
     // What the coupon row shows, by the integer value of `coupontype`: 3 "代金券(抵%li元)" (the
-    // integer value of the amount, Amounts::integerValue), 2 "打%.2f折" (the share × 10 in
+    // integer value of the amount written out, "0" below zero, past the ceiling every digit:
+    // Amounts::shownIntegerValue), 2 "打%.2f折" (the share × 10 in
     // single precision, 0 when it is no share), 1 "满%@减%@" (the two texts as they came); "" for
     // any other type.
     std::string title() const;

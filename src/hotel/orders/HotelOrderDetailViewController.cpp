@@ -61,14 +61,11 @@ pf::Font detailFont(double size) { return pf::Font::system(size + DisplayHelpers
 
 double detailLineHeight(double size) { return pf::TextMetrics::current().measure("国", detailFont(size)).height; }
 
-// The order's total as it is paid (Routes::hotelOrderTotal: the integer part of a plain decimal,
-// the fen dropped, never rounded up: "1240.9" shows 1240), as the fee pop-up shows it; past the
-// ceiling, where nothing of it is paid, the total as the service wrote it (never a small figure);
-// "0", as a missing one shows, when it is no amount that can be paid (below zero, none).
-std::string shownTotal(const std::string& amount) {
-    if (const auto total = Routes::hotelOrderTotal(amount)) return std::to_string(*total);
-    return Amounts::realValue(amount) > double(Amounts::kCeiling) ? amount : "0";
-}
+// The order's total as it is paid (the integer part of a plain decimal, the fen dropped, never
+// rounded up: "1240.9" shows 1240), as the order row and the fee pop-up show it; past the ceiling,
+// where nothing of it is paid, the total as the service wrote it (never a small figure); "0", as a
+// missing one shows, when it is no amount that can be paid (below zero, none).
+std::string shownTotal(const std::string& amount) { return Amounts::shownAsPaid(amount, "0"); }
 
 // The cuts of the order, points ÷ 500 and the coupon, each by its integer value (0 below zero and
 // past the ceiling: "1500分" cuts 3, " 50" and "50元" cut 50): what the lines show and what paying

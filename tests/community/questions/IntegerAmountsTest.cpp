@@ -94,7 +94,8 @@ TEST_F(IntegerAmounts, CommunityReaders) {
         Value sent() const { return number ? json(value) : Value(value); }
         std::string written() const { return sent().toString(); }
     } cases[] = {
-        // The reward of an own question (`xsScore`): below 1 the plain title, else "+<as written> ".
+        // The reward of an own question (`xsScore`): below 1 the plain title, else, past the ceiling
+        // too, "+<as written> ".
         {Reader::OwnQuestionRow, "10.555", 10},
         {Reader::OwnQuestionRow, "-10", 0},
         {Reader::OwnQuestionRow, "", 0},
@@ -104,12 +105,12 @@ TEST_F(IntegerAmounts, CommunityReaders) {
         {Reader::OwnQuestionRow, "+10", 10},
         {Reader::OwnQuestionRow, "1", 1},
         {Reader::OwnQuestionRow, "0.99", 0},
-        {Reader::OwnQuestionRow, "100000001", 0},
+        {Reader::OwnQuestionRow, "100000001", 100000001},
         {Reader::OwnQuestionRow, "300", 300, "", "", true},
-        {Reader::OwnQuestionRow, "1e20", 0, "", "", true},
-        {Reader::OwnQuestionRow, "2e15", 0, "", "", true},
-        {Reader::OwnQuestionRow, "9223372036854775808", 0, "", "", true},
-        {Reader::OwnQuestionRow, "1e39", 0, "", "", true},
+        {Reader::OwnQuestionRow, "1e20", 9223372036854775807, "", "", true},
+        {Reader::OwnQuestionRow, "2e15", 2000000000000000, "", "", true},
+        {Reader::OwnQuestionRow, "9223372036854775808", 9223372036854775807, "", "", true},
+        {Reader::OwnQuestionRow, "1e39", 9223372036854775807, "", "", true},
         {Reader::OwnQuestionRow, "2e-7", 0, "", "", true},
         {Reader::OwnQuestionRow, "-1e20", 0, "", "", true},
         // The reward of an edited question: below 1 no reward area, else " <as written>积分".
@@ -123,8 +124,8 @@ TEST_F(IntegerAmounts, CommunityReaders) {
         {Reader::EditedQuestion, "1", 1},
         {Reader::EditedQuestion, "0.99", 0},
         {Reader::EditedQuestion, "300", 300, "", "", true},
-        {Reader::EditedQuestion, "1e20", 0, "", "", true},
-        {Reader::EditedQuestion, "9223372036854775808", 0, "", "", true},
+        {Reader::EditedQuestion, "1e20", 9223372036854775807, "", "", true},
+        {Reader::EditedQuestion, "9223372036854775808", 9223372036854775807, "", "", true},
         {Reader::EditedQuestion, "2e-7", 0, "", "", true},
         {Reader::EditedQuestion, "-1e20", 0, "", "", true},
         // The usable points (`usable_score`) against a reward of 301: short by 301 less them.

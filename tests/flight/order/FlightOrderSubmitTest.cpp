@@ -296,14 +296,14 @@ TEST_F(FlightOrderSubmit, FaresThatAreNoFiniteNumberOrBelowZeroPostNoSuchAmount)
     struct Case {
         const char* price;
         const char* sent;  // the settlement price posted; nullptr: nothing is posted
-        const char* refusal = Form::kNegativePrice;
-    } cases[] = {{"NaN", ""},           {"1e400", nullptr, Form::kOrderFailed},  {"Infinity", ""},
-                 {"1e39", nullptr, Form::kOrderFailed},  {"12 40", ""},         {"936abc", ""},    {"-0", ""},
-                 {"100000001", nullptr, Form::kOrderFailed},
+        const char* refusal = "价格不能小于0";
+    } cases[] = {{"NaN", ""},           {"1e400", nullptr, "很遗憾您的订单生成失败了，请您稍后再试"},  {"Infinity", ""},
+                 {"1e39", nullptr, "很遗憾您的订单生成失败了，请您稍后再试"},  {"12 40", ""},         {"936abc", ""},    {"-0", ""},
+                 {"100000001", nullptr, "很遗憾您的订单生成失败了，请您稍后再试"},
                  {"-0.01", nullptr},    {"-1", nullptr},   {"-0.001", nullptr}, {"0", "0"},
                  {"0.01", "0.01"},      {"0.001", "0.001"}, {"1240.9", "1240.9"},
                  // Fare and tax at the ceiling: their total passes it.
-                 {"100000000", nullptr, Form::kOrderFailed}};
+                 {"100000000", nullptr, "很遗憾您的订单生成失败了，请您稍后再试"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.price);
         formOf({traveller("A", "1")}, nullptr, flight("", c.price, "640", c.price));
@@ -363,7 +363,7 @@ TEST_F(FlightOrderSubmit, FaresAndTaxesCountByTheirValueAndNoneOrNoTotalPastTheC
         EXPECT_EQ(total(), c.bar);
         service.clearRequests();
         submit(refusedReply());
-        EXPECT_EQ(frontAlert().message, Form::kOrderFailed);
+        EXPECT_EQ(frontAlert().message, "很遗憾您的订单生成失败了，请您稍后再试");
         press("确定");
         const auto order = sentOrder();
         EXPECT_EQ(order.has_value(), !c.posted.empty()) << "posted";
@@ -418,7 +418,7 @@ TEST_F(FlightOrderSubmit, AFarePastTheCeilingReachesNoThresholdAndNoMinimum) {
         d.pump(1);
         service.clearRequests();
         submit(refusedReply());
-        EXPECT_EQ(frontAlert().message, Form::kOrderFailed);
+        EXPECT_EQ(frontAlert().message, "很遗憾您的订单生成失败了，请您稍后再试");
         press("确定");
         EXPECT_FALSE(sentOrder()) << "nothing is posted";
         nav->popToViewController(list, false);

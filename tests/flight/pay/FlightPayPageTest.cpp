@@ -656,14 +656,19 @@ TEST_F(FlightWalletPay, PasswordThenDebitThenSuccess) {
     EXPECT_TRUE(d.seesContaining("您的奖励积分108将于"));
 }
 
-// Reward points of the payment's reply that are no amount read as missing ones: the page shows the
-// order's total in their place.
-TEST_F(FlightWalletPay, RewardPointsThatAreNoAmountReadAsNone) {
+// Reward points of the payment's reply are read as the number their text starts with, rounded,
+// whatever follows dropped; only none gives the order's total in their place, and points below
+// zero no reward line.
+TEST_F(FlightWalletPay, RewardPointsAreReadAsTheNumberTheyAre) {
     pf::UserDefaults::standard().setString("isOnoff", "1");  // password-free: the debit at once
-    for (const std::string points : {"108", "108.4", "1e39", "9 99", "-5", "108abc"}) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"108", "108"}, {"108.4", "108"}, {"108abc", "108"}, {" 108", "108"}, {"9 99", "9"},
+        {"1e3", "1000"}, {"100000001", "100000001"}, {"", "1080"}, {"-5", nullptr},
+    };
+    for (const auto& [points, shown] : cases) {
         SCOPED_TRACE(points);
         service.reply("wallet/addConsume",
-                      harness::merged(harness::reply("1000", "{}"), R"({"result":{"totalCount":")" + points + R"("}})"));
+                      harness::merged(harness::reply("1000", "{}"), R"({"result":{"totalCount":")" + std::string(points) + R"("}})"));
         show(make());
         chooseKind("钱包支付");
         pay();
@@ -671,8 +676,11 @@ TEST_F(FlightWalletPay, RewardPointsThatAreNoAmountReadAsNone) {
         press("确定");
         d.pump(1);
         ASSERT_TRUE(successPage());
-        const bool amount = points == "108" || points == "108.4";
-        EXPECT_TRUE(d.seesContaining(std::string("您的奖励积分") + (amount ? "108" : "1080") + "将于")) << d.describe();
+        if (shown) {
+            EXPECT_TRUE(d.seesContaining(std::string("您的奖励积分") + shown + "将于")) << d.describe();
+        } else {
+            EXPECT_FALSE(d.seesContaining("您的奖励积分")) << d.describe();
+        }
         nav->popToViewController(list, false);
         d.pump(1);
     }

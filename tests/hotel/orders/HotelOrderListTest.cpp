@@ -1,4 +1,6 @@
 // The member's hotel order list: paging, day sections, delete, cancel and pay from a row.
+#include <map>
+
 #include "../payment/HotelPayFixture.h"
 
 #include "core/Amounts.h"
@@ -355,9 +357,19 @@ TEST_F(HotelOrderList, AnOrderWithAnAmountOutOfRangeIsNotPaid) {
 // its nights and rooms make of a room price, and its breakdown adds up to that; a total whose
 // integer value is not above 0, or that is no plain decimal within the ceiling ("1800元", " 1800",
 // the number 1e20), opens no payment and nothing is debited. Its row shows the total as it is paid
-// ("1800.99" as "￥ 1800"), a total that is no plain decimal as a missing one.
+// ("1800.99" as "￥ 1800"), one past the ceiling as the service wrote it, any other that is no plain
+// decimal as a missing one.
 TEST_F(HotelOrderList, AnOrderPaidAgainPaysItsOwnTotalOrNothing) {
     walletPaysAtOnce();
+    const std::map<std::string, std::string> pastCeiling = {
+        {"1e20", "100000000000000000000"},
+        {"2e15", "2000000000000000"},
+        {"1e39", "999999999999999939709166371603178586112"},
+        {"9223372036854775808", "9223372036854775808"},
+        {R"("1e39")", "1e39"},
+        {R"("1e309")", "1e309"},
+        {R"("100000001")", "100000001"},
+    };
     for (const auto& c : paidAgainCases()) {
         SCOPED_TRACE(c.total + " for " + c.rooms + " rooms, " + std::to_string(c.nights) + " nights");
         Value item = hotelItem("TH7", "1", "2026-01-10");
@@ -372,7 +384,8 @@ TEST_F(HotelOrderList, AnOrderPaidAgainPaysItsOwnTotalOrNothing) {
         item.set("hotelbean", hotel);
         service.reply(kOrderList, page({item}));
         openList();
-        const std::string row = c.paid.empty() ? std::string("0") : c.paid;
+        const auto written = pastCeiling.find(c.total);
+        const std::string row = !c.paid.empty() ? c.paid : written != pastCeiling.end() ? written->second : "0";
         EXPECT_TRUE(d.within(rowAt(0, 0)).sees("￥ " + row)) << d.describe();
         ASSERT_NE(rowAt(0, 0), nullptr);
         ASSERT_NO_FATAL_FAILURE(payAgainByWallet([this] { return rowAt(0, 0) && d.tapView(rowAt(0, 0)->payBtn); }, c.paid, c.line));
