@@ -183,11 +183,14 @@ void readAmount(const std::string& text) {
     const auto integerDebit = Amounts::integerDebit(text);
     if (integerDebit.has_value() != (integer && *integer > 0) || (integerDebit && *integerDebit != *integer)) std::abort();
     // Such an amount shows as the number it pays, its integer part in digits without zeros before
-    // them, or as what the screen gives for one that is none.
+    // them; past the ceiling by its value, as it came; or as what the screen gives for one that is
+    // none.
     const auto paidUnits = plainDecimal(text) ? referenceAmount(text.substr(0, text.find('.')), 0) : std::nullopt;
     if (integer != paidUnits) std::abort();
+    const std::string real = referenceRealText(text);
+    const bool pastCeiling = !real.empty() && std::strtod(real.c_str(), nullptr) > double(kCeiling);
     const std::string asPaid = Amounts::shownAsPaid(text, "-");
-    if (asPaid != (paidUnits ? std::to_string(*paidUnits) : std::string("-"))) std::abort();
+    if (asPaid != (paidUnits ? std::to_string(*paidUnits) : pastCeiling ? text : std::string("-"))) std::abort();
     // The integer value: blanks, a sign and the leading digits read plainly, the rest dropped; as an
     // amount 0 below zero and past the ceiling, as a minimum or a cost never met past it, as a
     // wallet balance with its sign.
