@@ -400,6 +400,26 @@ TEST_F(WelfarePage, TheExchangeWeighsThePagesBalanceAgainstTheCost) {
     }
 }
 
+// Coupons already exchanged at a cost of no points ("0", the number 0.5): the success screen's
+// exchange again asks nothing and posts nothing, and says why for a second.
+TEST_F(WelfarePage, ExchangingAgainACouponOfNoPointsSaysWhyAndPostsNothing) {
+    setPassword("123456", "1");
+    for (const char* cost : {R"("0")", "0.5", "0"}) {
+        SCOPED_TRACE(cost);
+        service.reply(kCoupons, coupons("1", {"GJ1"}, cost));
+        open();
+        ASSERT_NO_FATAL_FAILURE(askCoupons());
+        d.pump(1);
+        ASSERT_NO_FATAL_FAILURE(tapAndWait("再次兑换"));
+        ASSERT_NO_FATAL_FAILURE(tapAndWait("立即兑换", 0.5));
+        EXPECT_TRUE(overlayShows("未查询到信息")) << d.describe();
+        EXPECT_FALSE(sheetUp());
+        EXPECT_EQ(service.requestCount(kExchange), 0u);
+        nav->popToRootViewController(false);
+        d.pump(2);
+    }
+}
+
 TEST_F(WelfarePage, AnExchangeShowsTheCouponsGivenAndWhetherOneIsLeft) {
     harness::standIn(Routes::kExchangeSuccess);
     setPassword("123456", "1");
