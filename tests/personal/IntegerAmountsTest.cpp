@@ -129,7 +129,7 @@ protected:
             coupons(sent);
             askCoupons();
             if (d.sees(ExchangeAlertView::kExchangeTitle)) return shownBy(d.find(ExchangeAlertView::kCostId));
-            return d.sees(PCMPersonnelViewController::kNotFoundText) ? PCMPersonnelViewController::kNotFoundText : "(nothing)";
+            return d.sees("未查询到信息") ? "未查询到信息" : "(nothing)";
         }
         case Reader::WelfareBalance:
         case Reader::WelfarePaid:

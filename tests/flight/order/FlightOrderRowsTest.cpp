@@ -102,7 +102,7 @@ TEST_F(FlightOrderRows, OutsideSuppliedLegsRefuseChildrenAndInsurance) {
     tapOnForm("选择乘机人", 1);
     EXPECT_TRUE(d.sees(TravellerViewController::kFlightTitle));
     ASSERT_TRUE(harness::pickTravellers(d, {"小明"}));
-    EXPECT_EQ(frontAlert().message, TravellerViewController::kNoChildTickets);
+    EXPECT_EQ(frontAlert().message, "您预订的航班暂不支持儿童票！");
 }
 
 TEST_F(FlightOrderRows, RoundTripWithOneOutsideLegKeepsInsuranceAndBothLinks) {
