@@ -175,7 +175,7 @@ TEST_F(TravellerPicker, HotelTicksStopAtTheRoomCountAndUntickingMakesRoom) {
     open(2, [](TPicker& p) { p.maxSelectedNum = 2; });
     EXPECT_TRUE(d.sees(TPicker::kHotelTitle));
     EXPECT_TRUE(d.sees(TPicker::kHotelNote));
-    EXPECT_EQ(done(), TPicker::kChooseGuest);
+    EXPECT_EQ(done(), "请选择入住人");
     tick("张一");
     tick("张三");
     tick("张五");

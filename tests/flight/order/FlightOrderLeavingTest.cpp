@@ -28,7 +28,7 @@ TEST_F(FlightOrderLeaving, BackAsksBeforeAnOrderAndLeavesAtOnceAfterOne) {
     d.pump(0);
     Front alert = frontAlert();
     EXPECT_EQ(alert.title, "");
-    EXPECT_EQ(alert.message, Form::kLeaveQuestion);
+    EXPECT_EQ(alert.message, "您的订单尚未完成,是否确定要离开当前页面");
     EXPECT_EQ(alert.buttons, (std::vector<std::string>{Form::kStay, Form::kLeave}));
     press(Form::kStay);
     EXPECT_EQ(nav->topViewController(), form);

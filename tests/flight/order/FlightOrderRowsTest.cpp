@@ -207,7 +207,7 @@ TEST_F(FlightOrderRows, PassengerRowsReportTheirZonesAndAReusedRowBecomesAContac
     ASSERT_TRUE(row);
     ASSERT_TRUE(d.tapView(row->leftZone())) << d.lastError();
     d.pump(0.5);
-    EXPECT_EQ(frontAlert().message, FlightPassengerRows::kRemoveQuestion);
+    EXPECT_EQ(frontAlert().message, "确认删除该乘机人吗?");
     EXPECT_EQ(frontAlert().buttons, (std::vector<std::string>{"取消", "确认"}));
     press("取消");
     EXPECT_TRUE(reveal("小华"));

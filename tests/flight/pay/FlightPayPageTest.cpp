@@ -409,7 +409,7 @@ TEST_F(FlightPayPage, ChoosingTheKindAndLeaving) {
 
     ASSERT_TRUE(d.tap("返回")) << d.lastError();
     d.pump(0.5);
-    EXPECT_EQ(frontAlert().message, PayPage::kBackQuestion);
+    EXPECT_EQ(frontAlert().message, "您的支付尚未完成,是否取消支付?");
     EXPECT_EQ(frontAlert().buttons, (std::vector<std::string>{"继续支付", "取消支付"}));
     press("继续支付");
     EXPECT_EQ(nav->topViewController(), page);
