@@ -388,10 +388,10 @@ TEST_F(WelfarePage, TheExchangeWeighsThePagesBalanceAgainstTheCost) {
             ASSERT_EQ(service.requestCount(kExchange), before + 1);
             EXPECT_EQ(callerFields(*service.lastRequest(kExchange)),
                       json(R"({"memberId":"M1","count":")" + std::to_string(c.count) + R"("})"));
-            EXPECT_FALSE(d.sees(CouponExchange::kShortText));
+            EXPECT_FALSE(d.sees("您的账户积分不足"));
         } else {
             EXPECT_EQ(service.requestCount(kExchange), before);
-            ASSERT_TRUE(d.sees(CouponExchange::kShortText)) << d.describe();
+            ASSERT_TRUE(d.sees("您的账户积分不足")) << d.describe();
             ASSERT_NO_FATAL_FAILURE(tapAndWait("立即充值"));
             EXPECT_EQ(topName(), R"(points/rechargeForShortfall {"isBack":false,"needScore":0,"rechargeType":0,"shortfall":)" + std::to_string(*c.topUp) + "}");
         }

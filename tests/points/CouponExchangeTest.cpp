@@ -140,12 +140,12 @@ TEST_F(CouponExchangeTest, TheBalanceMustPassTheCostElseTheTopUpForTheShortfall)
         ASSERT_NO_FATAL_FAILURE(exchangeAgain());
         if (!c.topUp) {
             EXPECT_EQ(service.requestCount(kExchangePath), before + 1);
-            EXPECT_FALSE(d.sees(CouponExchange::kShortText));
+            EXPECT_FALSE(d.sees("您的账户积分不足"));
             d.pump(1);
             continue;
         }
         EXPECT_EQ(service.requestCount(kExchangePath), before);
-        ASSERT_TRUE(d.sees(CouponExchange::kShortText));
+        ASSERT_TRUE(d.sees("您的账户积分不足"));
         EXPECT_TRUE(d.sees("取消"));
         ASSERT_NO_FATAL_FAILURE(tapAndWait("立即充值"));
         EXPECT_EQ(top()->typeName(), R"(points/rechargeForShortfall {"isBack":false,"needScore":0,"rechargeType":0,"shortfall":)" + std::to_string(*c.topUp) + "}");
@@ -182,11 +182,11 @@ TEST_F(CouponExchangeTest, TheSheetWeighsTheScreensBalanceAgainstTheCountsCost) 
         if (!c.shortfall) {
             ASSERT_EQ(service.requestCount(kExchangePath), before + 1);
             EXPECT_EQ(exchangeFields(), json(R"({"memberId":"M1","count":")" + std::to_string(c.count) + R"("})"));
-            EXPECT_FALSE(d.sees(CouponExchange::kShortText));
+            EXPECT_FALSE(d.sees("您的账户积分不足"));
             continue;
         }
         EXPECT_EQ(service.requestCount(kExchangePath), before);
-        ASSERT_TRUE(d.sees(CouponExchange::kShortText)) << d.describe();
+        ASSERT_TRUE(d.sees("您的账户积分不足")) << d.describe();
         ASSERT_NO_FATAL_FAILURE(tapAndWait("立即充值"));
         EXPECT_EQ(top()->typeName(), R"(points/rechargeForShortfall {"isBack":false,"needScore":0,"rechargeType":0,"shortfall":)" +
                                          std::to_string(*c.shortfall) + "}");
@@ -320,7 +320,7 @@ TEST_F(CouponExchangeTest, WithoutABalanceOfItsOwnTheKeptOneCounts) {
     defaults().setString("usertotalscore", "100");
     ASSERT_NO_FATAL_FAILURE(openSuccess());
     ASSERT_NO_FATAL_FAILURE(exchangeAgain());
-    EXPECT_TRUE(d.sees(CouponExchange::kShortText));
+    EXPECT_TRUE(d.sees("您的账户积分不足"));
     EXPECT_EQ(service.requestCount(kExchangePath), 0u);
 }
 
