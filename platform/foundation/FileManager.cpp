@@ -141,7 +141,7 @@ std::optional<std::string> FileManager::readOwnRegularFile(const std::string& pa
     if (fd < 0) {
         // Nothing read: whether anything stands at the name, and whose file it leads to.
         if (::lstat(path.c_str(), &st) != 0) {
-            if (errno == ENOENT || errno == ENOTDIR) found = Found::Absent;
+            found = Found::Absent;
         } else if (::stat(path.c_str(), &st) == 0 && st.st_uid != ::geteuid()) {
             found = Found::AnotherUsers;
         }

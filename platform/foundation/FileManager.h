@@ -35,7 +35,7 @@ public:
     // What readOwnRegularFile found at a name.
     enum class Found {
         Read,          // a regular file of this user's, read whole
-        Absent,        // nothing at the name (not even a link)
+        Absent,        // nothing at the name that can be seen (not even a link)
         AnotherUsers,  // the file the name leads to belongs to another user; nothing of it is read
         NotReadable,   // anything else: not a regular file, a link to nothing, unreadable, too long
     };
