@@ -49,6 +49,7 @@
 #include "app/FeatureHooks.h"
 #include "core/AppSettings.h"
 #include "core/BuildPaths.h"
+#include "core/QorvaneDatabase.h"
 #include "home/updateVersionView.h"
 #include "platform/automation/ScreenDriver.h"
 #include "platform/controllers/Application.h"
@@ -197,6 +198,8 @@ HomeFolders nameHomeFolders(const std::string& home) {
     folders.keychain = pf::Keychain::directory();
     folders.all = {home, folders.sandbox, folders.keychain};
     for (const std::string& folder : pf::Sandbox::folderPaths()) folders.all.push_back(folder);
+    // The folder that truly holds the database copy, when a link at its name leads out of Documents.
+    if (std::string folder = QorvaneDatabase::copyFolderOutsideDocuments(); !folder.empty()) folders.all.push_back(folder);
     return folders;
 }
 
@@ -417,6 +420,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     const HomeFolders folders = nameHomeFolders(options->home);
+    // A folder at the database copy's name or a companion's is never removed: the start stops on it.
+    if (std::string problem = QorvaneDatabase::startRefusal(); !problem.empty()) {
+        std::fprintf(stderr, "qorvane: %s\n", problem.c_str());
+        return 1;
+    }
     if (!homeFoldersUsable(folders, there)) return 1;
     if (!there && !holdHome(options->home, home)) return 1;
     if (!prepareHome(options->home, folders)) return 1;
