@@ -346,8 +346,9 @@ int64_t Value::toInt() const {
     case Type::Double: {
         double d = std::get<double>(v_);
         if (!std::isfinite(d)) return 0;
-        if (d >= 9.2e18) return INT64_MAX;
-        if (d <= -9.2e18) return INT64_MIN;
+        // Its integer part, truncated toward zero; past what the type holds, its largest (smallest).
+        if (d >= 0x1p63) return INT64_MAX;
+        if (d < -0x1p63) return INT64_MIN;
         return int64_t(d);
     }
     case Type::Bool: return std::get<bool>(v_) ? 1 : 0;

@@ -79,6 +79,11 @@ TEST(Value, LenientNumberAndBoolReading) {
         {Value("12abc"), 12, true}, {Value(""), 0, false}, {Value("0"), 0, false},
         {Value("YES"), 0, true},    {Value(2.9), 2, true}, {Value(), 0, false},
         {Value(nullptr), 0, false}, {Value(" -3"), -3, true},
+        // A number's integer part, truncated toward zero, every digit of it.
+        {Value(1866.9999999999998), 1866, true}, {Value(-1866.9999999999998), -1866, true},
+        {Value(-0.5), 0, true},                   {Value(123456789012345.6), 123456789012345, true},
+        {Value(9.21e18), 9210000000000000000, true}, {Value(-9.21e18), -9210000000000000000, true},
+        {Value(1e19), INT64_MAX, true},           {Value(-1e19), INT64_MIN, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.v.toInt(), c.i) << c.v.toJson();
