@@ -1,10 +1,13 @@
 // The amounts of a reply: every text and number of a reply body through the amount reader (as a
-// debit, a shown sum and a text sent on) and the float reader, and the order-list item, flight order and draw made of
+// debit, a shown sum and a text sent on) and the float reader, any finite number's integer value
+// against its own integer part, and the order-list item, flight order and draw made of
 // it through the roads that pay or spend them (a hotel order paid again, the amount a flight order
 // waits for, a draw's points and its cost of a count).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <charconv>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -162,6 +165,27 @@ void readReal(const std::string& text) {
     }
 }
 
+// Any finite number of a reply: the integer value read from its text is its own integer part,
+// truncated toward zero, every digit of it (however the fraction is written), and the number
+// written to JSON and read back is the same number.
+void readNumber(double number) {
+    if (!std::isfinite(number)) return;
+    const std::string text = Amounts::sentText(pf::Value(number));
+    const double integral = std::trunc(number);
+    char buf[512];
+    std::string digits(buf, std::to_chars(buf, buf + sizeof buf, integral, std::chars_format::fixed, 0).ptr);
+    if (digits == "-0") digits = "0";
+    if (Amounts::integerText(text) != digits) std::abort();
+    constexpr long kMost = std::numeric_limits<long>::max(), kLeast = std::numeric_limits<long>::min();
+    const long integer = integral >= 0x1p63 ? kMost : integral < -0x1p63 ? kLeast : long(integral);
+    if (Amounts::leadingInteger(text) != integer) std::abort();
+    if (pf::Value(number).toInt() != integer) std::abort();
+    const auto again = pf::Value::parseJson("[" + pf::Value(number).toJson() + "]");
+    if (!again || !(*again)[0].isNumber() || (*again)[0].toDouble() != number || Amounts::sentText((*again)[0]) != text) {
+        std::abort();
+    }
+}
+
 void readAmount(const std::string& text) {
     const auto whole = Amounts::read(text, 0), cents = Amounts::read(text, 2);
     // The reader takes what the plain reader takes, as the same amount, at each scale it is used at.
@@ -229,6 +253,7 @@ void readAll(const pf::Value& value, size_t& budget) {
             if (value.toDouble() == std::floor(value.toDouble())) std::abort();
         }
         readReal(text);
+        readNumber(value.toDouble());
     }
     if (value.isArray()) {
         for (size_t i = 0; i < value.size(); ++i) readAll(value[i], budget);
@@ -314,6 +339,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string body(reinterpret_cast<const char*>(data), size);
     readAmount(body);
     readReal(body);
+    // The first eight bytes as a double: every finite number, not only those a reply's text spells.
+    if (size >= sizeof(double)) {
+        double number = 0;
+        std::memcpy(&number, data, sizeof number);
+        readNumber(number);
+    }
     pf::HttpResponse response;
     response.status = 200;
     response.body = body;

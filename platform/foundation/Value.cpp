@@ -40,10 +40,34 @@ Scientific scientific(double d, int precision = -1) {
     return s;
 }
 
+// Digits and a decimal exponent laid out as a plain decimal: no exponent, zeros where the digits
+// stop short of the point.
+std::string plainDecimal(const Scientific& s) {
+    std::string out = s.negative ? "-" : "";
+    const int point = s.exponent + 1;  // where the decimal point falls in the digits
+    if (point <= 0) {
+        out += "0.";
+        out.append(size_t(-point), '0');
+        out += s.digits;
+    } else if (size_t(point) >= s.digits.size()) {
+        out += s.digits;
+        out.append(size_t(point) - s.digits.size(), '0');
+    } else {
+        out.append(s.digits, 0, size_t(point));
+        out += '.';
+        out.append(s.digits, size_t(point));
+    }
+    return out;
+}
+
 // A number as a plain decimal: every digit of its integral part and its fraction, never an
 // exponent, so that a reader of the text sees the value ("100000000000000000000" for 1e20,
-// "0.0000002" for 2e-7, "9223372036854775808" for 2^63). A fraction keeps fifteen significant
-// digits ("0.3" for 0.1 + 0.2), as far as that leaves any. No finite value: "inf", "-inf", "nan".
+// "0.0000002" for 2e-7, "9223372036854775808" for 2^63). The integral part is the number's own,
+// truncated toward zero, whatever its fraction: 19.999999999999996 is "19.999999999999996", never
+// "20". A fraction keeps fifteen significant digits ("0.3" for 0.1 + 0.2) as long as rounding to
+// them leaves the integral part as it is; where it would carry into it, the shortest digits that
+// read back as the number are kept, and their integral part is the number's own. No finite value:
+// "inf", "-inf", "nan".
 std::string formatDouble(double d) {
     if (!std::isfinite(d)) return std::isnan(d) ? "nan" : d < 0 ? "-inf" : "inf";
     if (d == std::floor(d) && std::fabs(d) < 1e15) return std::to_string(int64_t(d));
@@ -51,24 +75,12 @@ std::string formatDouble(double d) {
         char buf[512];
         return std::string(buf, std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed).ptr);
     }
-    // Fifteen significant digits, then laid out without the exponent.
-    auto [negative, digits, exponent] = scientific(d, 14);
-    std::string out = negative ? "-" : "";
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    const int point = exponent + 1;  // where the decimal point falls in the digits
-    if (point <= 0) {
-        out += "0.";
-        out.append(size_t(-point), '0');
-        out += digits;
-    } else if (size_t(point) >= digits.size()) {
-        out += digits;
-        out.append(size_t(point) - digits.size(), '0');
-    } else {
-        out.append(digits, 0, size_t(point));
-        out += '.';
-        out.append(digits, size_t(point));
-    }
-    return out;
+    Scientific fifteen = scientific(d, 14);
+    while (fifteen.digits.size() > 1 && fifteen.digits.back() == '0') fifteen.digits.pop_back();
+    std::string rounded = plainDecimal(fifteen);
+    std::string exact = plainDecimal(scientific(d));
+    const auto integral = [](const std::string& text) { return std::string_view(text).substr(0, text.find('.')); };
+    return integral(rounded) == integral(exact) ? rounded : exact;
 }
 
 // JSON text of values, appended to `out`.
@@ -334,8 +346,9 @@ int64_t Value::toInt() const {
     case Type::Double: {
         double d = std::get<double>(v_);
         if (!std::isfinite(d)) return 0;
-        if (d >= 9.2e18) return INT64_MAX;
-        if (d <= -9.2e18) return INT64_MIN;
+        // Its integer part, truncated toward zero; past what the type holds, its largest (smallest).
+        if (d >= 0x1p63) return INT64_MAX;
+        if (d < -0x1p63) return INT64_MIN;
         return int64_t(d);
     }
     case Type::Bool: return std::get<bool>(v_) ? 1 : 0;

@@ -105,13 +105,13 @@ public:
     // The stored string, or null for any other kind (inline: for loops over many values).
     const std::string* ifString() const { return std::get_if<std::string>(&v_); }
     // Text form: strings as they are, numbers as plain decimals with no exponent ("12", "3.5",
-    // "100000000000000000000" for 1e20, "0.0000002" for 2e-7), booleans "1"/"0", anything else
-    // empty. This is how a record takes a field that the service sends
-    // sometimes as a number and sometimes as text.
+    // "100000000000000000000" for 1e20, "0.0000002" for 2e-7), its integral digits the number's own
+    // ("19.999999999999996", never "20"), booleans "1"/"0", anything else empty. This is how a
+    // record takes a field that the service sends sometimes as a number and sometimes as text.
     std::string toString() const&;
     // The same, taking a stored string over (the value is left holding an empty one).
     std::string toString() &&;
-    // Numeric reading with the phone's lenient text rules ("12abc" → 12, "" → 0).
+    // Numeric reading with the phone's lenient text rules ("12abc" → 12, "" → 0; a number → its integer part).
     int64_t toInt() const;
     double toDouble() const;
     bool toBool() const;

@@ -16,9 +16,9 @@
 // integer part of a plain decimal, digits with at most one point and the digits after it, within
 // the ceiling, and nothing for any other text. An amount a screen shows as the service wrote it is
 // not read at all (`sentText`, an `AmountText` field). A number in a reply is read as the plain
-// decimal it is, never by an exponent's first digit. Where a figure is a float (a fare, a tax, a
-// price shown "%.0f", a share, a progress) it is read by the one float reader, `realValue` /
-// `floatValue` (`realUnits` to add such figures exactly). The strict readers (`read`, `whole`,
+// decimal it is, never by an exponent's first digit, its integer value its integer part toward 0.
+// A float figure (fare, tax, price "%.0f", share, progress) is read by `realValue` / `floatValue`
+// (`realUnits` adds them exactly). The strict readers (`read`, `whole`,
 // `debit`) take only what is whole in the units asked for: the line texts a breakdown is held to.
 #include <initializer_list>
 #include <optional>

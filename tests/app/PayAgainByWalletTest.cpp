@@ -68,26 +68,41 @@ protected:
     }
 };
 
+// An amount due with fen, as a text or as a reply's number just below a whole yuan (a service
+// reckoning in binary floating point sends 1866.9999999999998), pays its integer part.
 TEST_F(PayAgainByWallet, AFlightOrderOfYuanAndFenPaysItsWholeYuan) {
-    auto order = json(R"({"orderNum":"F1867","orderStatus":"1","orderTime":"2026-01-10 09:30:00",
-        "waitPayAmount":"1867.60","totalAmount":"1867.60","couponAmount":"0","points":"0",
-        "flightContact":{"mobilePhone":"13900001111"},
-        "flightSegments":[{"flightNo":"CA1501","disparture":"PEK","arrival":"SHA",
-          "departureDate":"2026-02-01 08:30:00","arrivalDate":"2026-02-01 10:45:00"}],
-        "flightPassengers":[{"passengerName":"张一","certType":"1","certNo":"110101199001011234",
-          "passagerType":"ADULT","isInsure":"0","flightCabin":{"tktPrice":"1817.60","fuelTax":"0","airportTax":"50"}}]})");
-    service.reply("flightEngine/queryOrderDetail", harness::replyWithData("1000", order));
-    auto item = pf::Value::makeDict({{"orderNum", "F1867"}, {"orderType", "1"}, {"orderStatus", "1"},
-                                     {"createDate", "2026-01-10 09:30:00"}, {"productName", "机票订单"}});
-    item.set("flightorder", order);
-    ASSERT_NO_FATAL_FAILURE(payFromMyOrders(item));
+    struct Case {
+        const char* amount;  // waitPayAmount and totalAmount, as the reply's JSON carries them
+        const char* paid;
+    } cases[] = {{R"("1867.60")", "1867"}, {"1866.9999999999998", "1866"}, {"1867", "1867"}};
+    service.notFound({"share/searchShareContent"});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.amount);
+        auto order = json(std::string(R"({"orderNum":"F1867","orderStatus":"1","orderTime":"2026-01-10 09:30:00",
+            "waitPayAmount":)") + c.amount + R"(,"totalAmount":)" + c.amount + R"(,"couponAmount":"0","points":"0",
+            "flightContact":{"mobilePhone":"13900001111"},
+            "flightSegments":[{"flightNo":"CA1501","disparture":"PEK","arrival":"SHA",
+              "departureDate":"2026-02-01 08:30:00","arrivalDate":"2026-02-01 10:45:00"}],
+            "flightPassengers":[{"passengerName":"张一","certType":"1","certNo":"110101199001011234",
+              "passagerType":"ADULT","isInsure":"0","flightCabin":{"tktPrice":"1817.60","fuelTax":"0","airportTax":"50"}}]})");
+        service.reply("flightEngine/queryOrderDetail", harness::replyWithData("1000", order));
+        auto item = pf::Value::makeDict({{"orderNum", "F1867"}, {"orderType", "1"}, {"orderStatus", "1"},
+                                         {"createDate", "2026-01-10 09:30:00"}, {"productName", "机票订单"}});
+        item.set("flightorder", order);
+        ASSERT_NO_FATAL_FAILURE(payFromMyOrders(item));
 
-    ASSERT_TRUE(d.sees("应付总额:  ￥1867")) << d.describe();
-    ASSERT_NO_FATAL_FAILURE(payByWallet("应付总额:  ￥1867"));
-    ASSERT_EQ(service.requestCount("wallet/addConsume"), 1u);
-    EXPECT_EQ(debited(), "1867");
-    EXPECT_EQ(service.lastRequest("wallet/addConsume")->fields["consumeOrder"].asString(), "F1867");
-    EXPECT_EQ(harness::frontAlert().message, "支付成功");
+        const std::string amountRow = std::string("应付总额:  ￥") + c.paid;
+        ASSERT_TRUE(d.sees(amountRow)) << d.describe();
+        const size_t debits = service.requestCount("wallet/addConsume");
+        ASSERT_NO_FATAL_FAILURE(payByWallet(amountRow));
+        ASSERT_EQ(service.requestCount("wallet/addConsume"), debits + 1);
+        EXPECT_EQ(debited(), c.paid);
+        EXPECT_EQ(service.lastRequest("wallet/addConsume")->fields["consumeOrder"].asString(), "F1867");
+        EXPECT_EQ(harness::frontAlert().message, "支付成功");
+        ASSERT_NO_FATAL_FAILURE(press("确定", 1));
+        nav->setViewControllers({opener}, false);
+        d.pump(1);
+    }
 }
 
 // The payment page's fee lines add up to what it pays. An order of 1890 (two adults at 680, a

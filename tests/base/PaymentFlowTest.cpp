@@ -77,6 +77,8 @@ TEST_F(PaymentFlowDebit, TheDebitIsPaidByTheIntegerValueOfItsCode) {
         {R"("01000")", true},  {R"("1000.0")", true}, {R"("+1000")", true},  {R"("1000元")", true},
         {R"("1001")", false},  {R"("999")", false},   {R"("10000")", false}, {R"("")", false},
         {R"("abc")", false},   {R"(" 8000")", false}, {"null", false},       {R"("-1000")", false},
+        // By its integer value, not its float value; a number by its own integer part.
+        {R"("1e3")", false},   {R"("1000.5")", true}, {"1000.9999999999999", true}, {"999.9999999999999", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);

@@ -1,8 +1,9 @@
 // Every amount of the flight road that is read by its integer value, shown as the service wrote
 // it, or read as a float, fed "10.555", "-10", "", " 300", "300元", "1e3" and "+10", and as the
-// reply's JSON numbers 1e20, 2e15, 9223372036854775808, 1e39, 2e-7 and -1e20 (rows marked
-// kNumber), through the screens: the calendar and the date strip of the lists, the list's price
-// sorts and cheapest cabin card, the order form's fares and taxes, coupons, staff rule and points
+// reply's JSON numbers 1e20, 2e15, 9223372036854775808, 1e39, 2e-7 and -1e20 and numbers just
+// below a whole one (19.999999999999996: its integer value is its own integer part, 19) (rows
+// marked kNumber), through the screens: the calendar and the date strip of the lists, the list's
+// price sorts and cheapest cabin card, the order form's fares and taxes, coupons, staff rule and points
 // balance, the order it creates, the payment page's wallet balance and the payment-success page.
 // An integer value is the decimal integer a text starts with after blanks and a sign, whatever
 // follows dropped ("10.555" 10, "300元" 300, "1e3" 1); a number is read as the plain decimal it is
@@ -50,6 +51,7 @@ enum class Reader {
     CouponValue,      // a coupon's title (as written), what it takes off and the coupon amount sent
     CouponMinimum,    // a coupon's minimum spend against a total of 9
     MinimumOn500,     // a coupon's minimum spend against a total of 500, and the coupon amount sent
+    MinimumOn114,     // a coupon's minimum spend against a total of 114, and the coupon amount sent
     StaffThreshold,   // the staff rule's threshold against a base of 1000, cut 15
     StaffCut,         // the staff rule's cut, threshold 100
     PointsBalance,    // the member's usable points on the points row
@@ -269,8 +271,10 @@ protected:
             const std::string warning = tickCoupon();
             return total() + " " + warning;
         }
-        case Reader::MinimumOn500: {
-            openForm("500", coupon(R"("discount":"20","useType":"1","moneyHightline":)" + literal));
+        case Reader::MinimumOn500:
+        case Reader::MinimumOn114: {
+            openForm(reader == Reader::MinimumOn500 ? "500" : "114",
+                     coupon(R"("discount":"20","useType":"1","moneyHightline":)" + literal));
             const std::string warning = tickCoupon();
             const std::string shown = total() + " " + warning;
             return shown + " / " + sentCouponAmount();
@@ -327,6 +331,9 @@ TEST_F(IntegerAmounts, FlightReaders) {
         {Reader::CalendarPrice, "1e39", "￥999999999999999939709166371603178586112", kNumber},
         {Reader::CalendarPrice, "2e-7", "￥0", kNumber},
         {Reader::CalendarPrice, "-1e20", "￥0", kNumber},
+        {Reader::CalendarPrice, "123456789012345.6", "￥123456789012345", kNumber},
+        {Reader::CalendarPrice, "999999999999999.9", "￥999999999999999", kNumber},
+        {Reader::CalendarPrice, "19.999999999999996", "￥19", kNumber},
         {Reader::StripPrices, "10.555", "￥10 | 01-31 周六 ￥10 | ￥10"},
         {Reader::StripPrices, "-10", "￥0 | 01-31 周六 | ￥0"},
         {Reader::StripPrices, "", "￥0 | 01-31 周六 | ￥0"},
@@ -423,6 +430,8 @@ TEST_F(IntegerAmounts, FlightReaders) {
         {Reader::CouponValue, "1e39", "立减券  (直减999999999999999939709166371603178586112元) ¥1000 / 0", kNumber},
         {Reader::CouponValue, "2e-7", "立减券  (直减0.0000002元) ¥1000 / 0", kNumber},
         {Reader::CouponValue, "-1e20", "立减券  (直减-100000000000000000000元) ¥1000 / 0", kNumber},
+        {Reader::CouponValue, "19.999999999999996", "立减券  (直减19.999999999999996元) ¥981 / 19", kNumber},
+        {Reader::CouponValue, "20", "立减券  (直减20元) ¥980 / 20", kNumber},
         {Reader::CouponMinimum, "10.555", "¥9 此优惠券必须消费满10元才能使用"},
         {Reader::CouponMinimum, "-10", "¥4 "},
         {Reader::CouponMinimum, "", "¥4 "},
@@ -448,6 +457,10 @@ TEST_F(IntegerAmounts, FlightReaders) {
         {Reader::MinimumOn500, "1e39", "¥500 此优惠券必须消费满999999999999999939709166371603178586112元才能使用 / 0", kNumber},
         {Reader::MinimumOn500, "2e-7", "¥480  / 20", kNumber},
         {Reader::MinimumOn500, "-1e20", "¥480  / 20", kNumber},
+        // A minimum is the number's own integer part: 114.99999999999999 (1.15 × 100) is 114.
+        {Reader::MinimumOn114, "113.99999999999999", "¥94  / 20", kNumber},
+        {Reader::MinimumOn114, "114.99999999999999", "¥94  / 20", kNumber},
+        {Reader::MinimumOn114, "115.99999999999999", "¥114 此优惠券必须消费满115元才能使用 / 0", kNumber},
         {Reader::StaffThreshold, "10.555", "员工特权:满 10.555 减 15 ¥985"},
         {Reader::StaffThreshold, "-10", "员工特权:满 -10 减 15 ¥1000"},
         {Reader::StaffThreshold, "", "员工特权:满  减 15 ¥1000"},
@@ -505,6 +518,7 @@ TEST_F(IntegerAmounts, FlightReaders) {
         {Reader::LeftToPay, "1e39", "应付总额:  ￥1000", kNumber},
         {Reader::LeftToPay, "2e-7", "应付总额:  ￥1000", kNumber},
         {Reader::LeftToPay, "-1e20", "应付总额:  ￥1000", kNumber},
+        {Reader::LeftToPay, "1866.9999999999998", "应付总额:  ￥1866", kNumber},
         {Reader::OrderTotal, "10.555", "a way back"},
         {Reader::OrderTotal, "-10", "no way back"},
         {Reader::OrderTotal, "", "no way back"},
@@ -547,7 +561,7 @@ TEST_F(IntegerAmounts, FlightReaders) {
     for (const auto& row : rows) {
         static const char* const kNames[] = {"calendar price", "strip prices", "price sorts", "cheapest card",
                                              "card of 500", "fare", "tax", "fuel", "coupon value", "coupon minimum",
-                                             "minimum on 500", "staff threshold", "staff cut", "points balance",
+                                             "minimum on 500", "minimum on 114", "staff threshold", "staff cut", "points balance",
                                              "left to pay", "order total", "wallet balance", "reward points",
                                              "hotel paid amount"};
         SCOPED_TRACE(std::string(kNames[int(row.reader)]) + " fed " + jsonOf(row.value, row.number));

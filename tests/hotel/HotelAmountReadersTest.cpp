@@ -365,6 +365,8 @@ TEST_F(IntegerAmounts, HotelReaders) {
         {"couponAmount: order bar", [&](const Value& v) { return orderBar("1000", "0", v); }},
         {"totalAmount: fee pop-up",
          [&](const Value& v) { return orderFees(v, "0", "0", [](auto& f) { return f.roomPriceLabel(); }); }},
+        {"totalAmount: fee pop-up stay line",
+         [&](const Value& v) { return orderFees(v, "0", "0", [](auto& f) { return f.totalPriceLabel(); }); }},
         {"points: fee pop-up",
          [&](const Value& v) { return orderFees("1000", v, "0", [](auto& f) { return f.costJiFenLabel(); }); }},
         {"couponAmount: fee pop-up",
@@ -588,6 +590,14 @@ TEST_F(IntegerAmounts, HotelReaders) {
         {"totalAmount: fee pop-up", "+10", "￥0"},
         {"totalAmount: fee pop-up", "100000001", "￥100000001"},
         {"totalAmount: fee pop-up", "99999999999999999999", "￥99999999999999999999"},
+        // Its stay line: the price a night where the total divides; past the ceiling the total as
+        // written, never a price of 0.
+        {"totalAmount: fee pop-up stay line", "1000", "￥1000x1间x1晚"},
+        {"totalAmount: fee pop-up stay line", "100000000", "￥100000000x1间x1晚"},
+        {"totalAmount: fee pop-up stay line", "100000001", "共￥ 100000001 (1间 *1晚)"},
+        {"totalAmount: fee pop-up stay line", "99999999999999999999", "共￥ 99999999999999999999 (1间 *1晚)"},
+        {"totalAmount: fee pop-up stay line", replyNumber("1e20"), "共￥ 100000000000000000000 (1间 *1晚)"},
+        {"totalAmount: fee pop-up stay line", replyNumber("1000.9999999999999"), "￥1000x1间x1晚"},
         {"points: fee pop-up", "10.555", "-￥0元"},
         {"points: fee pop-up", "-10", "-￥0元"},
         {"points: fee pop-up", "", "-￥0元"},

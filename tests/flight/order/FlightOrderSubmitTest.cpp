@@ -426,6 +426,57 @@ TEST_F(FlightOrderSubmit, AFarePastTheCeilingReachesNoThresholdAndNoMinimum) {
     }
 }
 
+// A base past the ceiling makes no order whatever is taken off it and whoever's fare passes it: a
+// fare of "100000001" less a coupon of 15 with no minimum, and a child's fare past it beside an
+// adult's of 680, are refused and post nothing. At the ceiling the order is posted.
+TEST_F(FlightOrderSubmit, ABasePastTheCeilingIsRefusedWhateverIsTakenOffAndWhoeverItIsFor) {
+    struct Case {
+        const char* adult;
+        const char* child;  // nullptr: no child on the order
+        bool coupon;        // a coupon of 15, no minimum, taken
+        const char* posted; // the totalAmount and couponAmount posted; nullptr: nothing is posted
+    } cases[] = {
+        {"100000001", nullptr, true, nullptr},
+        {"100000000", nullptr, true, "100000000 less 15"},
+        {"99999999", nullptr, true, "99999999 less 15"},
+        {"680", "100000001", false, nullptr},
+        {"680", "99999321", false, nullptr},
+        {"680", "99999320", false, "100000000 less 0"},
+        {"680", "99999319", false, "99999999 less 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.adult) + (c.child ? std::string(" + child ") + c.child : " less 15"));
+        quietStartup();
+        service.reply("coupon/couponlist.json",
+                      okReply(R"([{"cardId":"K1","ezyCouponRuleCanalEntity":{"ezyCoupon":{"ticketMainTitle":"立减券",)"
+                              R"("discount":"15"}}}])"));
+        open(flight("", c.adult, c.child ? c.child : "0", "0"));
+        insuranceOff();
+        std::vector<std::shared_ptr<TravellerModel>> people = {traveller("A", "1")};
+        if (c.child) people.push_back(traveller("C", "2"));
+        ASSERT_TRUE(choose(people));
+        if (c.coupon) {
+            unfoldOffers();
+            couponSwitch();
+            auto row = holderOf<FligtRedPacketCell>("立减券  (直减15元)");
+            ASSERT_TRUE(row);
+            ASSERT_TRUE(tapInRow(row->useBtn()));
+            EXPECT_FALSE(frontAlert().shown) << frontAlert().message;
+        }
+        service.clearRequests();
+        submit(refusedReply());
+        EXPECT_EQ(frontAlert().message, "很遗憾您的订单生成失败了，请您稍后再试");
+        press("确定");
+        const auto order = sentOrder();
+        EXPECT_EQ(order.has_value(), c.posted != nullptr) << "posted";
+        if (order && c.posted) {
+            EXPECT_EQ(order->fields["totalAmount"].toString() + " less " + order->fields["couponAmount"].toString(), c.posted);
+        }
+        nav->popToViewController(list, false);
+        d.pump(1);
+    }
+}
+
 TEST(FlightOrderRecords, CreatedOrderReadsItsAmountAndLists) {
     auto order = TROrderInforModel::fromDictionary(
         harness::json(R"({"orderNum":"F1","totalAmount":"0.5","flightPnrs":[{"pnr":"ABC123"}],)"

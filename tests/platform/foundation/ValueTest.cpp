@@ -44,11 +44,28 @@ TEST(Value, ANumbersTextIsAPlainDecimal) {
         {Value(0.1 + 0.2), "0.3"},
         {Value(1280.1), "1280.1"},
         {Value(1e15 + 0.5), "1000000000000000.5"},
+        // The integral part is the number's own, whatever its fraction: rounding never carries into it.
+        {Value(19.999999999999996), "19.999999999999996"},
+        {Value(1866.9999999999998), "1866.9999999999998"},
+        {Value(1.15 * 100), "114.99999999999999"},
+        {Value(0.9999999999999999), "0.9999999999999999"},
+        {Value(-0.5), "-0.5"},
+        {Value(-1866.9999999999998), "-1866.9999999999998"},
+        {Value(123456789012345.6), "123456789012345.6"},
+        {Value(999999999999999.9), "999999999999999.9"},
+        {Value(1866.25), "1866.25"},
         {Value(-0.0), "0"},
         {Value(int64_t(7)), "7"},
         {Value(std::numeric_limits<double>::infinity()), "inf"},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.v.toString(), c.text) << c.v.toJson();
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.v.toString(), c.text) << c.v.toJson();
+        // Written to JSON and read back, a finite number is the same number.
+        if (!std::isfinite(c.v.toDouble())) continue;
+        const auto again = Value::parseJson("[" + c.v.toJson() + "]");
+        ASSERT_TRUE(again) << c.v.toJson();
+        EXPECT_EQ((*again)[0].toString(), c.text) << c.v.toJson();
+    }
     EXPECT_EQ(Value(5e-324).toString(), "0." + std::string(323, '0') + "494065645841247");
 }
 
@@ -62,6 +79,11 @@ TEST(Value, LenientNumberAndBoolReading) {
         {Value("12abc"), 12, true}, {Value(""), 0, false}, {Value("0"), 0, false},
         {Value("YES"), 0, true},    {Value(2.9), 2, true}, {Value(), 0, false},
         {Value(nullptr), 0, false}, {Value(" -3"), -3, true},
+        // A number's integer part, truncated toward zero, every digit of it.
+        {Value(1866.9999999999998), 1866, true}, {Value(-1866.9999999999998), -1866, true},
+        {Value(-0.5), 0, true},                   {Value(123456789012345.6), 123456789012345, true},
+        {Value(9.21e18), 9210000000000000000, true}, {Value(-9.21e18), -9210000000000000000, true},
+        {Value(1e19), INT64_MAX, true},           {Value(-1e19), INT64_MIN, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.v.toInt(), c.i) << c.v.toJson();
