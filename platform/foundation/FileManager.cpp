@@ -287,11 +287,22 @@ PrivateFolders::~PrivateFolders() {
 }
 
 bool PrivateFolders::made(const std::string& path) const {
-    return std::find(made_.begin(), made_.end(), path) != made_.end();
+    return std::any_of(made_.begin(), made_.end(), [&](const Made& m) { return m.folder == path; });
 }
 
+namespace {
+
+// Removes the folder `made` when it is empty, and gives the folder that held it the times it had before.
+void unmake(const std::string& made, const struct timespec (&above)[2]) {
+    if (::rmdir(made.c_str()) != 0) return;
+    std::string holder = FileManager::deletingLastPathComponent(made);
+    ::utimensat(AT_FDCWD, holder.empty() ? "." : holder.c_str(), above, 0);
+}
+
+}  // namespace
+
 void PrivateFolders::undo() {
-    for (auto it = made_.rbegin(); it != made_.rend(); ++it) ::rmdir(it->c_str());
+    for (auto it = made_.rbegin(); it != made_.rend(); ++it) unmake(it->folder, it->above);
     for (auto it = narrowed_.rbegin(); it != narrowed_.rend(); ++it) {
         setFolderMode(it->folder, mode_t(it->mode));
         ::close(it->folder);
@@ -309,12 +320,17 @@ std::string PrivateFolders::make(const std::string& path) {
         for (const auto& part : fs::path(path)) {
             at = at.empty() ? part.string() : (fs::path(at) / part).string();
             if (part == "/" || part.empty()) continue;
+            Made made{at, {}};
+            const std::string holder = FileManager::deletingLastPathComponent(at);
+            struct stat held {};
+            if (::stat(holder.empty() ? "." : holder.c_str(), &held) == 0) made.above[0] = held.st_atim, made.above[1] = held.st_mtim;
+            else made.above[0].tv_nsec = made.above[1].tv_nsec = UTIME_OMIT;
             if (::mkdir(at.c_str(), 0700) == 0) {
-                made_.push_back(at);
+                made_.push_back(std::move(made));
             } else if (errno != EEXIST) {
                 const int error = errno;
                 while (made_.size() > before) {
-                    ::rmdir(made_.back().c_str());
+                    unmake(made_.back().folder, made_.back().above);
                     made_.pop_back();
                 }
                 return because(path + " cannot be made", error);

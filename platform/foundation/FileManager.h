@@ -3,6 +3,8 @@
 // by their result (never by an exception). Paths are UTF-8. What it creates is the member's
 // alone: folders with mode 0700, files with mode 0600 (unless a mode is given).
 #include <cstddef>
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -116,8 +118,9 @@ public:
     std::string make(const std::string& path);
     // Whether `path` (as named) is a folder made here.
     bool made(const std::string& path) const;
-    // Every folder made that is still empty removed, then every mode changed put back, the last
-    // first; then nothing is kept. A folder that holds anything (not made here) stays.
+    // Every folder made that is still empty removed (the folder that held it given back its times),
+    // then every mode changed put back, the last first; then nothing is kept. A folder that holds
+    // anything (not made here) stays.
     void undo();
 
 private:
@@ -125,7 +128,11 @@ private:
         int folder;  // a descriptor of the folder itself
         unsigned mode;
     };
-    std::vector<std::string> made_;
+    struct Made {
+        std::string folder;
+        struct timespec above[2];  // the times of the folder holding it, before it was made
+    };
+    std::vector<Made> made_;
     std::vector<Narrowed> narrowed_;
 };
 

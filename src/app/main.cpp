@@ -181,7 +181,7 @@ std::optional<Options> readOptions(int argc, char** argv, int& status) {
     }
     if (o.home.empty()) o.home = defaultHome();
     if (o.home.empty()) {
-        sayHomeNotHeld("no home folder is known: HOME is not set and the password database has no folder for this user",
+        sayHomeNotHeld("no home folder is known (HOME is not set, and the password database names no folder for this user)",
                        false);
         status = 1;
         return std::nullopt;
