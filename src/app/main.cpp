@@ -9,16 +9,22 @@
 // program holds its home folder for its life: a home it cannot hold (another program holds it, or
 // it cannot be opened or locked) stops it before it changes anything there, saying which. Once the
 // home is held every folder it keeps state in (the home, the keychain or $QV_KEYCHAIN's, the
-// sandbox and its five) is made 0700 when it is open to others, through a link too; when that
-// cannot be done (another user's, or the system refuses) the program stops and says why. A start
-// that is refused changes nothing in the home: what can stop the program (an empty --home, the
-// settings file, a descriptor limit too low for the demo service, a folder it keeps state in that
-// cannot be its user's, a keychain inside the sandbox) is checked before anything there is made,
-// narrowed or removed; a folder its user can reach only once the folder holding it is narrowed is
-// checked right after, and a refusal then puts the narrowed modes back. Each such folder is a
-// folder of the user's that the user can read, write and enter (one it narrows counts so), or
-// nothing at all, not even a link, where the user can make it; anything else is refused with the
-// system's reason.
+// sandbox and its five) is made 0700 when it is open to others, through a link too, each through
+// a descriptor of the folder it checked; when that cannot be done (another user's, or the system
+// refuses) the program stops and says why. Only what is the program's is narrowed: a home that
+// holds anything but the program's own state is used as it is where others can only read it (its
+// sandbox and keychain 0700 within it) and refused where others can write in it; a keychain folder
+// that holds anything but items is refused where others can reach it. A start that is refused
+// changes nothing: what can stop the program (an empty --home, the settings file, a descriptor
+// limit too low for the demo service, a folder it keeps state in that cannot be its user's, a
+// keychain in or holding a folder the application empties, judged where each truly lies) is
+// checked before anything is made, narrowed or removed; a folder its user can reach only once the
+// folder holding it is narrowed is checked right after; and whatever step refuses the start then
+// (a check, or the system not narrowing or making a folder, with the system's reason), every mode
+// changed is put back and every folder made is removed again. Each such folder is a folder of the
+// user's that the user can read, write and enter (one it narrows counts so), or nothing at all, not
+// even a link, where the user can make it; anything else is refused with the system's reason.
+// Without --home, $QV_HOME or $HOME, the user's folder is the one the password database gives.
 // Interactively the application runs on the real clock, also while the shell waits for a line;
 // a script runs on the application's own clock from now: its commands follow each other at once
 // and `wait` moves the clock by exactly what it says, replies still arriving from the network.
@@ -295,10 +301,12 @@ enum class Holding {
 };
 
 // Whether a name in the home is one the program keeps there (a temporary file of a write of its own
-// too): its sandbox, the keychain, the settings, the demo service's state, the lock file.
+// too): its sandbox, the keychain, the settings, the demo service's state and its channel (the
+// socket the program's requests take), the lock file.
 bool ownInHome(std::string_view name) {
     if (pf::FileManager::isTemporaryName(name)) name = name.substr(0, name.rfind(".tmp-"));
-    for (const char* own : {"sandbox", "keychain", "settings.json", kDemoStateFile, pf::FolderLock::kLockFileName}) {
+    for (const char* own : {"sandbox", "keychain", "settings.json", kDemoStateFile, "demo-service.sock",
+                            pf::FolderLock::kLockFileName}) {
         if (name == own) return true;
     }
     return false;

@@ -259,7 +259,9 @@ TEST_F(Program, ASecondProgramOnAHeldHomeStopsBeforeItChangesAnything) {
 // folder, the sandbox a file, where neither the sandbox nor the keychain is made first; a sandbox
 // its user cannot enter before it is narrowed, whose documents are a file; a $QV_KEYCHAIN folder
 // missing under a folder its user cannot write in; a $QV_KEYCHAIN folder inside the sandbox, by its
-// name or through a link; the documents on a read-only mount, where a mount namespace can be made).
+// name or through a link, also of a home not there; the keychain in or holding a folder the
+// application empties, through a link; the documents on a read-only mount, where a mount namespace
+// can be made).
 // Each folder
 // it keeps state in (the home, the keychain, a $QV_KEYCHAIN folder with the home missing, the sandbox
 // and its five folders) is refused, with the system's reason, as a link to nothing, a file, another
@@ -641,8 +643,8 @@ TEST_F(Program, AStartRefusedAtAnyStepPutsBackEveryChange) {
 // holds nothing but items, and is refused wherever others can reach it.
 TEST_F(Program, OnlyAFolderHoldingNothingButTheProgramsOwnIsNarrowed) {
     const fs::path script = writeScript(base / "quit.qvs", {"quit"});
-    const std::string ownHome[] = {"sandbox/", "keychain/", "settings.json", "demo-service.json", ".lock",
-                                   "settings.json.tmp-1-1"};
+    const std::string ownHome[] = {"sandbox/", "keychain/",          "settings.json",        "demo-service.json",
+                                   "demo-service.sock", ".lock", "settings.json.tmp-1-1"};
     const struct {
         const char* name;
         unsigned mode;
