@@ -648,33 +648,39 @@ TEST_F(Program, OnlyAFolderHoldingNothingButTheProgramsOwnIsNarrowed) {
     const struct {
         const char* name;
         unsigned mode;
-        std::vector<std::string> holds;  // a name ending in "/" a folder
-        bool keychain;                   // the folder named by QV_KEYCHAIN, not --home
+        std::vector<std::string> holds;  // a name ending in "/" a folder; "other.txt" another user's
+        const char* as;                  // "--home", "QV_KEYCHAIN", or "tmp": the sandbox's, a link to it
         std::string said;                // "" the start runs; "@" stands for the folder
         unsigned modeAfter;
     } cases[] = {
-        {"open to all, sticky", 01777, {"notes.txt"}, false,
+        {"open to all, sticky", 01777, {"notes.txt"}, "--home",
          "qorvane: @ holds what is not the program's and other users can write in it; start the program with --home naming "
          "a folder of your own\n",
          01777},
-        {"its group may write", 0775, {"public_html/"}, false,
+        {"its group may write", 0775, {"public_html/"}, "--home",
          "qorvane: @ holds what is not the program's and other users can write in it; start the program with --home naming "
          "a folder of your own\n",
          0775},
-        {"others may write", 0703, {"notes.txt"}, false,
+        {"others may write", 0703, {"notes.txt"}, "--home",
          "qorvane: @ holds what is not the program's and other users can write in it; start the program with --home naming "
          "a folder of your own\n",
          0703},
-        {"others may read", 0755, {"notes.txt", "public_html/", "sandbox/"}, false, "", 0755},
-        {"its group may read", 0750, {"notes.txt"}, false, "", 0750},
+        {"others may read", 0755, {"notes.txt", "public_html/", "sandbox/"}, "--home", "", 0755},
+        {"its group may read", 0750, {"notes.txt"}, "--home", "", 0750},
         {"the program's own state alone, open to all", 0777,
-         std::vector<std::string>(std::begin(ownHome), std::end(ownHome)), false, "", 0700},
-        {"a keychain others may read, holding a note", 0755, {"pwd.item", "notes.txt"}, true,
+         std::vector<std::string>(std::begin(ownHome), std::end(ownHome)), "--home", "", 0700},
+        {"a keychain others may read, holding a note", 0755, {"pwd.item", "notes.txt"}, "QV_KEYCHAIN",
          "qorvane: @ holds what is not the program's and other users can reach it; start the program with QV_KEYCHAIN "
          "naming a folder of your own\n",
          0755},
-        {"a keychain of items alone, open to all", 0777, {"pwd.item", "uuid.item.tmp-1-1"}, true, "", 0700},
+        {"a keychain of items alone, open to all", 0777, {"pwd.item", "uuid.item.tmp-1-1"}, "QV_KEYCHAIN", "", 0700},
+        {"the sandbox's temporary folder, open to all, holding another user's file", 01777, {"other.txt"}, "tmp",
+         "qorvane: @ holds what is not the program's and other users can write in it; start the program with --home naming "
+         "a folder of your own\n",
+         01777},
+        {"the sandbox's temporary folder, open to all, holding the member's file", 0777, {"notes.txt"}, "tmp", "", 0700},
     };
+    const bool root = ::geteuid() == 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path folder = base / program::caseName(c.name);
@@ -686,23 +692,33 @@ TEST_F(Program, OnlyAFolderHoldingNothingButTheProgramsOwnIsNarrowed) {
                 std::ofstream(folder / name) << "{}";
             }
         }
+        if (fs::exists(folder / "other.txt") && (!root || ::chown((folder / "other.txt").c_str(), 65534, 65534) != 0)) {
+            continue;  // only root gives a file away
+        }
         fs::permissions(folder, fs::perms(c.mode));
         const auto before = everythingIn(folder);
-        const fs::path home = c.keychain ? base / (std::string(program::caseName(c.name)) + "-home") : folder;
+        const std::string as = c.as;
+        const fs::path home = as == "--home" ? folder : base / (program::caseName(c.name) + "-home");
+        std::string named = folder.string();  // as the program names the folder
+        if (as == "tmp") {
+            fs::create_directories(home / "sandbox");
+            fs::create_directory_symlink(folder, home / "sandbox/tmp");
+            named = (home / "sandbox/tmp").string();
+        }
         program::Run run = program::run("--home '" + home.string() + "' --script '" + script.string() + "'", base.string(),
-                                        false, "", "", c.keychain ? "QV_KEYCHAIN='" + folder.string() + "'" : "");
+                                        false, "", "", as == "QV_KEYCHAIN" ? "QV_KEYCHAIN='" + folder.string() + "'" : "");
         struct stat st {};
         ASSERT_EQ(::stat(folder.c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, c.modeAfter);
         if (c.said.empty()) {
             EXPECT_EQ(run.status, 0) << run.output;
             for (const fs::path& own : {home / "sandbox", home / "keychain"}) {
-                if (c.keychain && own.filename() == "keychain") continue;
+                if (as == "QV_KEYCHAIN" && own.filename() == "keychain") continue;
                 EXPECT_EQ(fs::status(own).permissions() & fs::perms::all, fs::perms(0700)) << own;
             }
         } else {
             std::string said = c.said;
-            said.replace(said.find('@'), 1, folder.string());
+            said.replace(said.find('@'), 1, named);
             EXPECT_EQ(run.status, 1);
             EXPECT_EQ(run.output, said);
             EXPECT_EQ(everythingIn(folder), before);
