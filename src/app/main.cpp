@@ -312,10 +312,13 @@ bool ownInHome(std::string_view name) {
     return false;
 }
 
+// A folder of the sandbox is the application's own, whatever it holds, but one that others can
+// write in and that holds another user's (one a link leads to, as a shared temporary folder) is not.
 Holding holding(const std::string& folder, const HomeFolders& folders) {
     const bool home = folder == folders.home, keychain = folder == folders.keychain;
     struct stat st {};
-    if ((!home && !keychain) || ::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || (st.st_mode & 077) == 0) {
+    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || (st.st_mode & 077) == 0 ||
+        (!home && !keychain && (st.st_mode & 022) == 0)) {
         return Holding::Own;
     }
     bool othersThings = true;  // what cannot be listed is not known to be the program's
@@ -324,9 +327,17 @@ Holding holding(const std::string& folder, const HomeFolders& folders) {
         while (const dirent* entry = ::readdir(listed)) {
             const std::string_view name = entry->d_name;
             if (name == "." || name == "..") continue;
-            if (!(home ? ownInHome(name) : pf::Keychain::isOwnName(name))) othersThings = true;
+            struct stat held {};
+            if (!home && !keychain) {
+                othersThings = othersThings || (::fstatat(::dirfd(listed), entry->d_name, &held, AT_SYMLINK_NOFOLLOW) == 0 &&
+                                                held.st_uid != ::geteuid());
+            } else if (!(home ? ownInHome(name) : pf::Keychain::isOwnName(name))) {
+                othersThings = true;
+            }
         }
         ::closedir(listed);
+    } else if (!home && !keychain) {
+        othersThings = false;  // the application's own until it shows another user's
     }
     if (!othersThings) return Holding::Own;
     if (home && !keychain && (st.st_mode & 022) == 0) return Holding::AsIs;
