@@ -94,6 +94,23 @@ bool FileManager::removeFile(const std::string& path) {
 
 namespace {
 
+// The rest of the opened file `st` describes; nullopt when it cannot be read or holds more than
+// `maxBytes`. Its size is checked before reading, and again while reading: a file that grows
+// meanwhile is not read past.
+std::optional<std::string> readOpened(int fd, const struct stat& st, size_t maxBytes) {
+    if (uint64_t(st.st_size) > maxBytes) return std::nullopt;
+    std::string out;
+    out.reserve(size_t(st.st_size));
+    char buffer[1 << 16];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 || out.size() + size_t(n) > maxBytes) return std::nullopt;
+        if (n == 0) return out;
+        out.append(buffer, size_t(n));
+    }
+}
+
 // The whole regular file at `path`, of this user's alone when `ownOnly`; nullopt when it cannot be
 // read, is another user's (`ownOnly`) or holds more than `maxBytes`.
 std::optional<std::string> readWhole(const std::string& path, size_t maxBytes, bool ownOnly) {
@@ -103,22 +120,7 @@ std::optional<std::string> readWhole(const std::string& path, size_t maxBytes, b
     if (fd < 0) return std::nullopt;
     struct stat st {};
     std::optional<std::string> data;
-    // Checked before reading, and again while reading: a file that grows meanwhile is not read past.
-    if (::fstat(fd, &st) == 0 && (!ownOnly || st.st_uid == ::geteuid()) && uint64_t(st.st_size) <= maxBytes) {
-        std::string out;
-        out.reserve(size_t(st.st_size));
-        char buffer[1 << 16];
-        for (;;) {
-            ssize_t n = ::read(fd, buffer, sizeof buffer);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0 || out.size() + size_t(n) > maxBytes) break;
-            if (n == 0) {
-                data = std::move(out);
-                break;
-            }
-            out.append(buffer, size_t(n));
-        }
-    }
+    if (::fstat(fd, &st) == 0 && (!ownOnly || st.st_uid == ::geteuid())) data = readOpened(fd, st, maxBytes);
     ::close(fd);
     return data;
 }
@@ -131,6 +133,31 @@ std::optional<std::string> FileManager::readFile(const std::string& path, size_t
 
 std::optional<std::string> FileManager::readOwnFile(const std::string& path, size_t maxBytes) {
     return readWhole(path, maxBytes, true);
+}
+
+std::optional<std::string> FileManager::readOwnRegularFile(const std::string& path, size_t maxBytes, Found& found) {
+    found = Found::NotReadable;
+    struct stat st {};
+    const int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        // Nothing read: whether anything stands at the name, and whose file it leads to.
+        if (::lstat(path.c_str(), &st) != 0) {
+            found = Found::Absent;
+        } else if (::stat(path.c_str(), &st) == 0 && st.st_uid != ::geteuid()) {
+            found = Found::AnotherUsers;
+        }
+        return std::nullopt;
+    }
+    std::optional<std::string> data;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        if (st.st_uid != ::geteuid()) {
+            found = Found::AnotherUsers;
+        } else if ((data = readOpened(fd, st, maxBytes))) {
+            found = Found::Read;
+        }
+    }
+    ::close(fd);
+    return data;
 }
 
 FileManager::Written FileManager::write(const std::string& path, std::string_view data, unsigned mode) {

@@ -34,6 +34,17 @@ public:
     // leads to) belongs to another user. Nobody but this user writes in its folders, so another
     // user's file there was put by someone else, and reads as absent.
     static std::optional<std::string> readOwnFile(const std::string& path, size_t maxBytes = SIZE_MAX);
+    // What readOwnRegularFile found at a name.
+    enum class Found {
+        Read,          // a regular file of this user's, read whole
+        Absent,        // nothing at the name that can be seen (not even a link)
+        AnotherUsers,  // the file the name leads to belongs to another user; nothing of it is read
+        NotReadable,   // anything else: not a regular file, a link to nothing, unreadable, too long
+    };
+    // The whole regular file of this user's that `path` leads to (a link followed), judged and read
+    // through one descriptor: the file whose kind and owner are looked at is the file read. Opened
+    // without waiting (a FIFO there is not waited on, and not read). nullopt unless `found` is Read.
+    static std::optional<std::string> readOwnRegularFile(const std::string& path, size_t maxBytes, Found& found);
     // What an atomic write came to; errno says why when it is not Synced.
     enum class Written {
         Not,        // nothing changed under the name (the old content, if any, is still there)

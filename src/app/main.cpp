@@ -57,6 +57,7 @@
 #include "app/FeatureHooks.h"
 #include "core/AppSettings.h"
 #include "core/BuildPaths.h"
+#include "core/QorvaneDatabase.h"
 #include "home/updateVersionView.h"
 #include "platform/automation/ScreenDriver.h"
 #include "platform/controllers/Application.h"
@@ -242,6 +243,8 @@ HomeFolders nameHomeFolders(const std::string& home) {
         folders.emptied.push_back(folder);
     }
     folders.emptied.push_back(pf::FileManager::join(folders.sandbox, kPictureCacheFolder));
+    // The folder that truly holds the database copy, when a link at its name leads out of Documents.
+    if (std::string folder = QorvaneDatabase::copyFolderOutsideDocuments(); !folder.empty()) folders.all.push_back(folder);
     return folders;
 }
 
@@ -551,6 +554,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     const HomeFolders folders = nameHomeFolders(options->home);
+    // A folder at the database copy's name or a companion's is never removed: the start stops on it.
+    if (std::string problem = QorvaneDatabase::startRefusal(); !problem.empty()) {
+        std::fprintf(stderr, "qorvane: %s\n", problem.c_str());
+        return 1;
+    }
     if (!homeFoldersUsable(folders, there)) return 1;
     if (!there && !holdHome(options->home, home, changes)) return refuse();
     if (!prepareHome(folders, changes)) return refuse();

@@ -30,8 +30,15 @@ struct FileSettings {
 // The settings file of the home: absent (no settings), usable, or a problem.
 FileSettings readSettingsFile(const std::string& path) {
     FileSettings out;
-    if (!pf::FileManager::exists(path)) return out;
-    auto text = pf::FileManager::readFile(path, pf::InputLimits::current().homeFileBytes);
+    // It names the service that receives the member's password: a file of another user's (one a
+    // link at its name leads to too) is refused, never read.
+    pf::FileManager::Found found;
+    auto text = pf::FileManager::readOwnRegularFile(path, pf::InputLimits::current().homeFileBytes, found);
+    if (found == pf::FileManager::Found::Absent) return out;
+    if (found == pf::FileManager::Found::AnotherUsers) {
+        out.problem = path + " belongs to another user";
+        return out;
+    }
     if (!text) {
         out.problem = path + " cannot be read";
         return out;

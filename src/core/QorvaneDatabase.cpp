@@ -86,6 +86,27 @@ bool openable(const std::string& path) {
     return true;
 }
 
+// Documents/QorvaneGlobal.db of the current home, named without making anything.
+std::string namedCopyPath() {
+    return pf::FileManager::join(pf::FileManager::join(pf::Sandbox::homePath(), "Documents"), QorvaneDatabase::kFileName);
+}
+
+// The first of the copy's names that holds a folder ("" when none does): the copy's own, its
+// companions' beside it, and theirs beside the file a link at its name leads to. A folder may hold
+// anything, so it is never removed; while one stands there the copy is left as it is, unopened.
+std::string folderAtItsNames(const std::string& path) {
+    std::vector<std::string> names = {path};
+    for (const char* suffix : kCompanions) names.push_back(path + suffix);
+    if (const std::string file = ownDatabaseFile(path); !file.empty()) {
+        for (const char* suffix : kCompanions) names.push_back(file + suffix);
+    }
+    for (const std::string& name : names) {
+        struct stat st {};
+        if (::lstat(name.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return name;
+    }
+    return "";
+}
+
 enum class Health { Sound, Damaged, Unknown };
 
 // Whether SQLite reads the file as a sound database (Damaged: not a database, truncated, a page
@@ -139,19 +160,22 @@ bool installLocked(Shared& s) {
     std::string target = QorvaneDatabase::databasePath();
     s.installedGeneration = pf::Sandbox::generation();
     const std::string seed = seedPathLocked(s);
+    // A folder at one of its names is left whole, and so is everything else: the copy is not judged
+    // (a sound one would be taken for damaged) and stays unopened.
+    if (!folderAtItsNames(target).empty()) return false;
     // What stands at a companion's name beside the member's copy and is no companion (a FIFO, a
-    // folder, a link, another user's file) goes, and the copy is judged then.
+    // socket, a link, another user's file) goes, and the copy is judged then. Only the name goes
+    // (unlink): never a folder, never what a link leads to.
     if (const std::string file = ownDatabaseFile(target); !file.empty()) {
         for (const char* suffix : kCompanions) {
-            if (!soundCompanion(file + suffix)) pf::FileManager::removeItem(file + suffix);
+            if (!soundCompanion(file + suffix)) pf::FileManager::removeFile(file + suffix);
         }
     }
     if (pf::FileManager::exists(target) && isUsableCopy(target, seed)) return true;
-    // A damaged copy goes whole, whatever stands at its name or its companions' (a folder, a FIFO, a
-    // link: the link and not what it leads to); so do companions left without a copy, which are no
-    // new copy's.
-    pf::FileManager::removeItem(target);
-    for (const char* suffix : kCompanions) pf::FileManager::removeItem(target + suffix);
+    // A damaged copy goes, whatever stands at its name or its companions' (a FIFO, a link: the link
+    // and not what it leads to); so do companions left without a copy, which are no new copy's.
+    pf::FileManager::removeFile(target);
+    for (const char* suffix : kCompanions) pf::FileManager::removeFile(target + suffix);
     auto data = pf::FileManager::readFile(seed);
     if (!data) return false;
     // Written through a temporary file and a rename: never a half-copied database.
@@ -284,6 +308,24 @@ void QorvaneDatabase::setSeedPath(const std::string& path) {
     Shared& s = shared();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.seedOverride = path;
+}
+
+std::string QorvaneDatabase::copyFolderOutsideDocuments() {
+    const std::string path = namedCopyPath();
+    const std::string file = ownDatabaseFile(path);
+    if (file.empty()) return "";
+    const std::string folder = pf::FileManager::deletingLastPathComponent(file);
+    char* documents = ::realpath(pf::FileManager::deletingLastPathComponent(path).c_str(), nullptr);
+    const bool inDocuments = documents && folder == documents;
+    std::free(documents);
+    return inDocuments ? "" : folder;
+}
+
+std::string QorvaneDatabase::startRefusal() {
+    const std::string folder = folderAtItsNames(namedCopyPath());
+    if (folder.empty()) return "";
+    return folder + " is a folder, not the database's file; move it away or remove it, the program does not start "
+                    "while it is there";
 }
 
 bool QorvaneDatabase::installIfNeeded() {

@@ -5,11 +5,14 @@
 // built) and is copied to Documents on the first start; the copy is made once and never
 // overwritten, so what the member stored survives updates, unless it is damaged: a copy that
 // SQLite cannot read, or that lacks a table of the seed, or anything but a regular file of the
-// member's at its name (a FIFO, a folder, a link leading nowhere or to anything else), is replaced
-// by the seed at the first operation in the home (nothing of it is kept). SQLite follows a link at
+// member's at its name (a FIFO, a link leading nowhere or to anything else; not a folder, below), is
+// replaced by the seed at the first operation in the home (nothing of it is kept). SQLite follows a link at
 // the copy's name and opens the journal, log and log index ("-journal", "-wal", "-shm") beside the
 // file it leads to, never through a link: anything but a regular file of the member's at one of
-// those names (a FIFO, a folder, a link) is removed then, and the member's sound copy kept. What a
+// those names (a FIFO, a socket, a link, another user's file) is removed then (the name alone,
+// never what a link leads to), and the member's sound copy kept. A folder at the copy's name or a
+// companion's is never removed (it may hold anything): the program does not start while one is
+// there (startRefusal), and one that appears later leaves the copy as it is, unopened. What a
 // name holds is told without opening it, and nothing else is ever opened, so a FIFO there never
 // holds the start (nor an operation, should one appear later: it then fails until the next start,
 // which removes it). Each operation opens the copy,
@@ -61,8 +64,18 @@ public:
     // Copies the seed to Documents unless a usable database is there already (what stands at a
     // companion's name and is no companion goes first; a damaged copy is replaced, with its
     // companions; companions left without a database go too). True when Documents holds a
-    // database file afterwards.
+    // database file afterwards; false, and nothing changed, while a folder stands at the copy's
+    // name or a companion's.
     static bool installIfNeeded();
+    // Why the program cannot start on what stands at the copy's names, as one line ("" when it can):
+    // a folder at the copy's name, or at a companion's beside it or beside the file a link at the
+    // copy's name leads to. Told without changing or making anything.
+    static std::string startRefusal();
+    // The folder that truly holds the copy (the folder of the file its name leads to, every link
+    // followed) when that is not Documents, so that it is kept the member's alone like the home's
+    // folders; "" when the copy lies in Documents, or its name leads to no regular file of the
+    // member's (such a copy is replaced by one in Documents). Nothing is made.
+    static std::string copyFolderOutsideDocuments();
 
     QorvaneDatabase() = default;
 };

@@ -43,6 +43,15 @@ void askTopUp(BaseViewController& screen, long shortfall) {
     }
 }
 
+// The overlay of the screen's navigation view with `text` alone, gone after 1 s.
+void sayForASecond(BaseViewController& screen, const std::string& text) {
+    auto nav = screen.navigationController();
+    auto overlay = ProgressOverlayPCM::showMessage(text, nav ? nav->view() : screen.view());
+    if (!overlay) return;
+    overlay->setMode(ProgressOverlayMode::Text);
+    overlay->hide(true, 1);
+}
+
 void post(BaseViewController& screen, long count, std::function<void(const Exchanged&)> exchanged) {
     auto nav = screen.navigationController();
     auto overlay = ProgressOverlayPCM::showMessage("正在加载...", nav ? nav->view() : screen.view());
@@ -87,9 +96,9 @@ long balanceValue(const std::string& text) { return Amounts::integerValue(text);
 
 void run(BaseViewController& screen, long count, long cost, const std::optional<std::string>& balance,
          std::function<void(const Exchanged&)> exchanged) {
-    // A cost of no points exchanges nothing. One past the ceiling is short whatever the balance:
-    // no balance counts past the ceiling.
-    if (cost <= 0) return;
+    // A cost of no points exchanges nothing, and says why. One past the ceiling is short whatever
+    // the balance: no balance counts past the ceiling.
+    if (cost <= 0) return sayForASecond(screen, kNoCostText);
     pf::Analytics::shared().event("submit_flight_international_coupons");
     const long points = balanceValue(balance ? *balance : GlobalUtils::getTotalScore());
     // Only a balance above the cost exchanges: one equal to it is short. A cost past the ceiling

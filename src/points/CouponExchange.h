@@ -4,7 +4,9 @@
 //
 // run(): a cost the service gave counts its integer value as a cost (Amounts::requiredValue:
 // "30000元" 30000; past the ceiling Amounts::kPastCeiling). A cost that is not above 0 is refused:
-// nothing is asked or posted. Otherwise it reports "submit_flight_international_coupons", then
+// nothing is asked or posted, and the overlay says "未查询到信息" for 1 s on the screen's
+// navigation view, as the welfare page says of such a cost. Otherwise it reports
+// "submit_flight_international_coupons", then
 //   1. a balance (the screen's, else the kept `usertotalscore`, by its integer value) not above
 //      the cost asks "您的账户积分不足" with "取消" and "立即充值", which opens the top-up for the
 //      shortfall (rounded up to a multiple of 500, at least 500): a balance equal to the cost is
@@ -32,6 +34,7 @@ namespace CouponExchange {
 
 inline constexpr const char* kShortText = "您的账户积分不足";
 inline constexpr const char* kFailureText = "加载失败，请检查网络";
+inline constexpr const char* kNoCostText = "未查询到信息";
 
 struct Exchanged {
     std::vector<std::string> couponNos;  // the coupons the service gave, in its order

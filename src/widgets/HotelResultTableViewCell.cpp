@@ -70,8 +70,12 @@ void HotelResultTableViewCell::layoutSubviews() {
     iocnImage_->setFrame(pf::Rect(10, 10, 90, 90));
     hoteiTypeImage_->setFrame(pf::Rect(10, 10, 32, 16));
     title_->setFrame(pf::Rect(110, 10, w - 120, 22));
-    starLevel_->setFrame(pf::Rect(110, 36, w - 220, 18));
-    price_->setFrame(pf::Rect(w - 110, 34, 100, 24));
+    // The price is as wide as its line (100 points at least, and no further left than the texts
+    // beside the photo), 10 points in from the right side, so that every figure up to the ceiling
+    // reads whole; the star class keeps clear of it.
+    const double priceWidth = std::clamp(price_->sizeThatFits(pf::Size()).width, 100.0, std::max(100.0, w - 120));
+    price_->setFrame(pf::Rect(w - 10 - priceWidth, 34, priceWidth, 24));
+    starLevel_->setFrame(pf::Rect(110, 36, std::max(0.0, std::min(w - 220, w - priceWidth - 125)), 18));
     address_->setFrame(pf::Rect(110, 58, w - 120, 18));
     for (size_t i = 0; i < equmentsImage_.size(); ++i) {
         equmentsImage_[i]->setFrame(pf::Rect(110 + 24 * double(i), 82, 18, 18));

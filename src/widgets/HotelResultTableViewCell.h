@@ -6,7 +6,9 @@
 //
 //   price      "¥ %0.f 起" of the float value of `lowestPrice` (Amounts::realValue: " 268" and
 //              "268元" 268, "0x10" 0), or "¥ %@ 起" of the text as written when that value is past
-//              the ceiling; the figure and its two spaces in bold 18 + k, red (255,55,96)
+//              the ceiling; the figure and its two spaces in bold 18 + k, red (255,55,96); the
+//              label takes the width of its line (100 points at least), so a figure within the
+//              ceiling reads whole on every screen, and the star text ends 5 points short of it
 //   star text  "" for a `starCode` under two characters, "三星级酒店" / "四星级酒店" /
 //              "五星级酒店" for one holding "三星" / "四星" / "五星", else "经济型酒店"
 //   type icon  "lanfan_hotel" with a `hotelCode`, "partner_hotel" without

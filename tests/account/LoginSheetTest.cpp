@@ -225,8 +225,8 @@ TEST_F(LoginSheet, TransportFailureShowsTheConnectionError) {
     typeCredentials("13800138000", "abc123");
     ASSERT_TRUE(d.tap("登录"));
     d.pump(0.5);
-    EXPECT_TRUE(d.sees(LoginRecord::kConnectionError)) << d.describe();
-    EXPECT_EQ(noticeIcon(LoginRecord::kConnectionError), ProgressOverlayPCM::kErrorIcon);
+    EXPECT_TRUE(d.sees("连接异常，请检查您的网络或稍后再试")) << d.describe();
+    EXPECT_EQ(noticeIcon("连接异常，请检查您的网络或稍后再试"), ProgressOverlayPCM::kErrorIcon);
     EXPECT_FALSE(ProgressOverlayPCM::currentOverlay());
     EXPECT_TRUE(d.sees("13800138000"));
 }

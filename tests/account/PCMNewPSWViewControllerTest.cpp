@@ -131,7 +131,7 @@ TEST_F(SetLoginPassword, SmsRoadSetsThePasswordOfTheLoggedInMember) {
 TEST_F(SetLoginPassword, AnyValidNumberMaySetThePassword) {
     ASSERT_TRUE(d.typeInto(Screen::kMobilePlaceholder, "11111111111"));
     next();
-    EXPECT_EQ(alertMessage(), Screen::kInvalidMobile);
+    EXPECT_EQ(alertMessage(), "请输入正确的手机号");
     press("确认", 1);
     EXPECT_EQ(step(), 1);
     EXPECT_EQ(requestCount("member/sendValidaMsg"), 0u);
@@ -279,7 +279,7 @@ TEST_F(SetLoginPassword, NextButtonFollowsTheFieldLengths) {
     ASSERT_TRUE(d.typeInto(Screen::kPasswordPlaceholder, std::string(20, 'x')));
     EXPECT_EQ(fieldText(Screen::kPasswordPlaceholder), "abcdef" + std::string(14, 'x')) << "at most 20 characters";
     next();
-    EXPECT_EQ(alertMessage(), Screen::kPasswordsDiffer);
+    EXPECT_EQ(alertMessage(), "两次密码输入的不一样，请重新输入");
     EXPECT_EQ(requestCount("member/member_password_update"), 0u);
     EXPECT_EQ(step(), 3);
 }

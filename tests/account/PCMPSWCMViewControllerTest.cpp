@@ -50,10 +50,10 @@ TEST_F(ChangeLoginPassword, ChecksRunInOrderAndTheFirstFailureIsShownWithoutAReq
         {"oldpwd1", "12345", "", PCMPSWCMViewController::kNewTooShort},
         {"oldpwd1", "newpwd1", "12345", PCMPSWCMViewController::kConfirmTooShort},
         // the current password is tested before the two new ones are compared
-        {"wrongpw", "newpwd1", "newpwd2", PCMPSWCMViewController::kCurrentWrong},
-        {"OLDPWD1", "newpwd1", "newpwd1", PCMPSWCMViewController::kCurrentWrong},
+        {"wrongpw", "newpwd1", "newpwd2", "当前密码与原密码不符，请重新输入"},
+        {"OLDPWD1", "newpwd1", "newpwd1", "当前密码与原密码不符，请重新输入"},
         {"oldpwd1", "newpwd1", "newpwd2", PCMPSWCMViewController::kNewDiffer},
-        {"oldpwd1", "oldpwd1", "oldpwd1", PCMPSWCMViewController::kSameAsOld},
+        {"oldpwd1", "oldpwd1", "oldpwd1", "新旧密码相同，请重新输入"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -80,7 +80,7 @@ TEST_F(ChangeLoginPassword, WithoutASavedDigestTheCurrentPasswordNeverMatches) {
     GlobalUtils::removeSecret(GlobalUtils::kLoginPwdKey);
     fill("oldpwd1", "newpwd1", "newpwd1");
     submit();
-    EXPECT_EQ(alertMessage(), PCMPSWCMViewController::kCurrentWrong);
+    EXPECT_EQ(alertMessage(), "当前密码与原密码不符，请重新输入");
     EXPECT_EQ(requestCount("member/member_password_update"), 0u);
 }
 
@@ -108,11 +108,11 @@ TEST_F(ChangeLoginPassword, AcceptedChangeReplacesTheSavedDigestAndReturnsToTheR
     push(screen);
     fill("oldpwd1", "another1", "another1");
     submit();
-    EXPECT_EQ(alertMessage(), PCMPSWCMViewController::kCurrentWrong);
+    EXPECT_EQ(alertMessage(), "当前密码与原密码不符，请重新输入");
     press("确认", 1);
     fill("newpwd1", "newpwd1", "newpwd1");
     submit();
-    EXPECT_EQ(alertMessage(), PCMPSWCMViewController::kSameAsOld);
+    EXPECT_EQ(alertMessage(), "新旧密码相同，请重新输入");
     press("确认", 1);
     EXPECT_EQ(requestCount("member/member_password_update"), 1u);
     service.reply("member/member_password_update", harness::reply("2001", "null", "稍后再试"));

@@ -248,10 +248,10 @@ TEST_F(RegisterSheet, WrongCodeIsClearedAndTransportFailuresShowTheConnectionErr
     service.drop("member/validMsgCode");
     ASSERT_TRUE(d.typeInto(CSRegisterView::kCodePlaceholder, "222222"));
     d.pump(0.5);
-    EXPECT_TRUE(d.sees(LoginRecord::kConnectionError));
+    EXPECT_TRUE(d.sees("连接异常，请检查您的网络或稍后再试"));
     EXPECT_EQ(page(), 1);
     d.pump(3);
-    ASSERT_FALSE(d.sees(LoginRecord::kConnectionError)) << "the notice has gone, so the next one is the step's own";
+    ASSERT_FALSE(d.sees("连接异常，请检查您的网络或稍后再试")) << "the notice has gone, so the next one is the step's own";
 
     // Another sheet, once the countdown of this one has ended and it is closed.
     d.pump(60);
@@ -263,7 +263,7 @@ TEST_F(RegisterSheet, WrongCodeIsClearedAndTransportFailuresShowTheConnectionErr
     d.pump(0.5);
     EXPECT_EQ(service.requestCount("member/sendMobile"), 1u);
     EXPECT_FALSE(ProgressOverlayPCM::currentOverlay());
-    EXPECT_EQ(noticeIcon(LoginRecord::kConnectionError), ProgressOverlayPCM::kErrorIcon);
+    EXPECT_EQ(noticeIcon("连接异常，请检查您的网络或稍后再试"), ProgressOverlayPCM::kErrorIcon);
 }
 
 TEST_F(RegisterSheet, NumberChecksStopStepOne) {

@@ -686,7 +686,7 @@ TEST_F(OpenURLTest, ForgedPaymentReturnsWhileAPaymentWaitsShowNoSuccess) {
     auto expectConfirmingOnly = [&](size_t times) {
         d.pump(1);
         EXPECT_EQ(service.requestCount("hotelOfHte/searchOrder"), asked + times);
-        EXPECT_TRUE(d.sees(PaymentFlow::kConfirming)) << d.describe();
+        EXPECT_TRUE(d.sees("支付结果确认中，请稍后在订单中查看")) << d.describe();
         EXPECT_FALSE(d.sees("支付成功"));
         EXPECT_FALSE(d.sees("订单成功"));
         EXPECT_EQ(rootNav(*app)->topViewController(), screen);

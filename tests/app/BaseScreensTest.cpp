@@ -46,7 +46,7 @@ TEST_F(PanesTest, NoNetworkAlertOnlyOnceTheStackHoldsMoreThanTheMenu) {
     d.pump(1);
     // The menu's own alert; the panes load outside the stack and stay quiet.
     ASSERT_EQ(alerts().size(), 1u);
-    EXPECT_EQ(alerts()[0]->message(), BaseViewController::kNoNetworkMessage);
+    EXPECT_EQ(alerts()[0]->message(), "网络连接链接异常，请检查网络设置");
     EXPECT_EQ(alerts()[0]->buttonTitles(), std::vector<std::string>{"确定"});
     ASSERT_TRUE(d.pressAlertButton("确定"));
     d.pump(1);

@@ -264,10 +264,10 @@ TEST_F(DemoWorld, APaidOrderIsNotPaidAgain) {
         const char* text;
     };
     const Attempt attempts[] = {
-        {"the wallet again", debit(waiting, "438"), DemoService::kPaidText},
-        {"Alipay after the wallet", answer("pay/alipay/gopay", {{"orderNum", "TH" + waiting}}), DemoService::kPaidText},
-        {"WeChat Pay after the wallet", answer("pay/tenpay/gopay", {{"orderNum", "TH" + waiting}}), DemoService::kPaidText},
-        {"a booking paid at the hotel", debit(booked, "458"), DemoService::kNotPayableText},
+        {"the wallet again", debit(waiting, "438"), "该订单已支付"},
+        {"Alipay after the wallet", answer("pay/alipay/gopay", {{"orderNum", "TH" + waiting}}), "该订单已支付"},
+        {"WeChat Pay after the wallet", answer("pay/tenpay/gopay", {{"orderNum", "TH" + waiting}}), "该订单已支付"},
+        {"a booking paid at the hotel", debit(booked, "458"), "该订单当前不能支付"},
     };
     for (const auto& a : attempts) {
         SCOPED_TRACE(a.what);
@@ -469,7 +469,7 @@ TEST_F(DemoWorld, AWalletDebitTakesWhatIsDueAndRefusesLessChangingNothing) {
         harness::beginDemoSession(again);
         EXPECT_EQ(answerOf(again, DemoService::kWalletPath, {})["data"]["bamances"].asString(), c.left);
         const Value second = answerOf(again, "wallet/addConsume", {{"consumeOrder", number}, {"totalMoney", "999999999.99"}});
-        EXPECT_EQ(second["result"]["msg"].asString() == DemoService::kPaidText, std::string(c.code) == "1000");
+        EXPECT_EQ(second["result"]["msg"].asString() == "该订单已支付", std::string(c.code) == "1000");
     }
 }
 
@@ -711,7 +711,7 @@ TEST_F(DemoWorld, AnOrderUnpaidInItsThirtyMinutesIsCancelledAndGivesItsPointsBac
         pf::Clock::advanceTo(moment + c.made + 30 * 60);
         EXPECT_EQ(item(c.number)["orderStatus"].asString(), "8");
         const Value paid = answer("wallet/addConsume", {{"consumeOrder", c.number}, {"totalMoney", c.money}});
-        EXPECT_EQ(paid["result"]["msg"].asString(), DemoService::kNotPayableText);
+        EXPECT_EQ(paid["result"]["msg"].asString(), "该订单当前不能支付");
         points += c.pointsBack;
         EXPECT_EQ(service.points(), points);
         if (c.pointsBack == 0) continue;

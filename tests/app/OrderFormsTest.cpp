@@ -366,7 +366,7 @@ TEST_F(OrderForms, EveryDeductionFollowsWhatTheMemberHoldsAndWhatItsFieldHolds) 
             EXPECT_EQ(field(), c.shown);
         } else {
             typePoints("200000");  // above the 150000 usable points
-            EXPECT_EQ(harness::frontAlert().message, HotelDetailWriteViewController::kPointsTooMany);
+            EXPECT_EQ(harness::frontAlert().message, "你输入的积分超过了可用积分,请重新输入");
             press("确定");
             EXPECT_EQ(field(), "");
             EXPECT_TRUE(d.sees(c.shown)) << d.describe();

@@ -196,7 +196,7 @@ TEST_F(AddressBook, RefusedAccessShowsItsAlertOverAnEmptyListAndTheBackButtonAns
         EXPECT_EQ(alert.shown, c.alerts);
         if (c.alerts) {
             EXPECT_EQ(alert.title, "提示");
-            EXPECT_EQ(alert.message, Book::kNoAccess);
+            EXPECT_EQ(alert.message, "通讯录访问权限不足");
             EXPECT_EQ(alert.buttons, std::vector<std::string>{"关闭"});
             press("关闭");
         }

@@ -289,7 +289,7 @@ TEST_F(Addresses, TheDetailAsksBeforeItDeletes) {
     tapAndWait(Detail::kDeleteTitle, 0.5);
     Front ask = frontAlert();
     EXPECT_EQ(ask.title, "提示");
-    EXPECT_EQ(ask.message, Detail::kDeleteQuestion);
+    EXPECT_EQ(ask.message, "是否删除该收货地址");
     EXPECT_EQ(ask.buttons, (std::vector<std::string>{"确认", "取消"}));
     press("取消");
     EXPECT_EQ(service.requestCount(), 0u);

@@ -86,7 +86,7 @@ TEST_F(Contacts, WithoutAContactDoneAsksForOneAndATapMovesTheTick) {
     tapAndWait(CPicker::kDoneTitle, 0.5);
     Front alert = frontAlert();
     EXPECT_EQ(alert.title, "提示");
-    EXPECT_EQ(alert.message, CPicker::kChooseContact);
+    EXPECT_EQ(alert.message, "请选择联系人");
     EXPECT_EQ(alert.buttons, std::vector<std::string>{"确定"});
     press("确定");
     tapAndWait("王芳", 0.1);
@@ -246,7 +246,7 @@ TEST_F(Contacts, EditingSendsTheKeptEmailAndDeletingTellsTheBookingAndReloadsThe
     service.replySequence("commonContact/delete", {merged(refusedReply("失败"), R"({"message":"联系人不存在"})"), okReply()});
     tapAndWait(CForm::kDeleteTitle, 0.5);
     Front ask = frontAlert();
-    EXPECT_EQ(ask.message, CForm::kDeleteQuestion);
+    EXPECT_EQ(ask.message, "您确定要删除该联系人信息吗？");
     EXPECT_EQ(ask.buttons, (std::vector<std::string>{"确定", "取消"}));
     press("取消");
     EXPECT_EQ(service.requestCount("commonContact/delete"), 0u);

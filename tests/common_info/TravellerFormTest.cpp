@@ -350,7 +350,7 @@ TEST_F(TravellerForm, DeletingAsksFirstAndShowsOnlyATopLevelMessageOfARefusal) {
                            okReply()});
     tapAndWait(TForm::kDeleteTitle, 0.5);
     Front ask = frontAlert();
-    EXPECT_EQ(ask.message, TForm::kDeleteQuestion);
+    EXPECT_EQ(ask.message, "您确定要删除该旅客信息吗？");
     EXPECT_EQ(ask.buttons, (std::vector<std::string>{"确定", "取消"}));
     press("取消");
     EXPECT_EQ(service.requestCount(), 0u);

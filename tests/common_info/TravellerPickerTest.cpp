@@ -86,7 +86,7 @@ TEST_F(TravellerPicker, ListsTheMembersTravellersOnEveryAppearanceAndTicksTheBoo
     EXPECT_TRUE(d.sees(" S1000004"));  // a type outside 1 to 7 has no name
     EXPECT_TRUE(d.sees("台胞证 M1000005"));
     // Only the record the service found incomplete carries the note; its circle takes no touch.
-    EXPECT_EQ(d.findAll(TravellerTableViewCell::kErrorText).size(), 1u);
+    EXPECT_EQ(d.findAll("信息有误，请查证。").size(), 1u);
 
     auto form = std::make_shared<BaseViewController>();
     push(form);
@@ -159,7 +159,7 @@ TEST_F(TravellerPicker, AnIncompleteTravellersCircleTakesNoTouchButItsRowStillTi
     open(1);
     auto cell = rowCell(3);
     ASSERT_TRUE(cell);
-    EXPECT_TRUE(d.within(std::shared_ptr<pf::View>(cell)).sees(TravellerTableViewCell::kErrorText));
+    EXPECT_TRUE(d.within(std::shared_ptr<pf::View>(cell)).sees("信息有误，请查证。"));
     auto circle = d.within(std::shared_ptr<pf::View>(cell)).find(TravellerTableViewCell::kUntickedImage);
     ASSERT_TRUE(circle);
     auto button = std::dynamic_pointer_cast<pf::Button>(circle);
@@ -175,7 +175,7 @@ TEST_F(TravellerPicker, HotelTicksStopAtTheRoomCountAndUntickingMakesRoom) {
     open(2, [](TPicker& p) { p.maxSelectedNum = 2; });
     EXPECT_TRUE(d.sees(TPicker::kHotelTitle));
     EXPECT_TRUE(d.sees(TPicker::kHotelNote));
-    EXPECT_EQ(done(), TPicker::kChooseGuest);
+    EXPECT_EQ(done(), "请选择入住人");
     tick("张一");
     tick("张三");
     tick("张五");

@@ -296,3 +296,50 @@ TEST_F(QorvaneDatabaseTest, AFifoAtTheJournalAfterTheStartFailsEachOperationAtOn
         EXPECT_FALSE(pf::FileManager::exists(journal));
     }
 }
+
+// A folder that appears at the copy's name or a companion's after the start (beside the copy, or
+// beside the file a link at the copy's name leads to) may hold anything: it is left whole, at the
+// next start too, and the copy is left as it is, unopened (operations give nothing). Once the folder
+// is gone, the member's copy is there as it was.
+TEST_F(QorvaneDatabaseTest, AFolderAtOneOfTheCopysNamesIsLeftWholeAndTheCopyUnopened) {
+    const struct {
+        const char* what;
+        bool linked;         // the copy's name a link to a file beside it
+        const char* suffix;  // the name the folder stands at, after the file's
+        const char* after;   // the chosen background once the folder is gone
+    } cases[] = {
+        {"the log", false, "-wal", "mine"},
+        {"the journal beside the file a link leads to", true, "-journal", "mine"},
+        {"the copy's own name", false, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pf::resetAll();
+        pf::Sandbox::useTemporaryHome();
+        auto db = QorvaneDatabase::sharedInstance();
+        ASSERT_TRUE(db->addAlbums({album("mine", "1")}));
+        const std::string name = QorvaneDatabase::databasePath();
+        std::string file = name;
+        if (c.linked) {
+            file = pf::Sandbox::documentsPath() + "/elsewhere.db";
+            ASSERT_EQ(::rename(name.c_str(), file.c_str()), 0);
+            ASSERT_EQ(::symlink(file.c_str(), name.c_str()), 0);
+        }
+        if (!*c.suffix) ASSERT_EQ(::rename(file.c_str(), (file + ".away").c_str()), 0);
+        const std::string folder = file + c.suffix;
+        ASSERT_TRUE(pf::FileManager::writeFile(folder + "/inner/kept", "kept"));
+
+        EXPECT_EQ(db->getPicNameWithAlbumBg(), "");
+        pf::Sandbox::setHome(pf::Sandbox::home());  // the next start in the same home
+        EXPECT_FALSE(QorvaneDatabase::installIfNeeded());
+        EXPECT_EQ(db->getPicNameWithAlbumBg(), "");
+        EXPECT_TRUE(db->getAllCountryPhoneNum().empty());
+        EXPECT_EQ(pf::FileManager::readFile(folder + "/inner/kept"), "kept");
+        EXPECT_EQ(pf::FileManager::isFile(file), bool(*c.suffix));
+
+        ASSERT_TRUE(pf::FileManager::removeItem(folder));
+        pf::Sandbox::setHome(pf::Sandbox::home());
+        EXPECT_EQ(db->getPicNameWithAlbumBg(), c.after);
+        EXPECT_GE(db->getAllCountryPhoneNum().size(), 60u);
+    }
+}

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "ClientFixture.h"
@@ -503,6 +506,78 @@ TEST_F(ClientTest, ASettingsFileThatCannotBeUsedGivesNoSettingsAndSaysWhy) {
     settings.load();
     EXPECT_EQ(settings.problem(), "");  // no file is no problem
     EXPECT_FALSE(AppSettings::isPermittedAddress("http://pics.example.com/a.png"));
+}
+
+// The settings file names the service that receives the member's login and password: one that
+// belongs to another user (planted while the home was open to all) is never read, whether it stands
+// at the name or a link there leads to it. The owner that counts is that of the file read. A FIFO
+// there is not waited on.
+namespace {
+
+struct SettingsFileCase {
+    const char* what;
+    bool linked;      // settings.json a link to another name
+    bool fileTheirs;  // the file read belongs to another user
+    bool linkTheirs;  // the link does, when linked
+    bool fifo;
+    unsigned mode;
+    const char* problem;  // after the path; "" when the file is read
+};
+
+void checkSettingsFiles(const std::vector<SettingsFileCase>& cases) {
+    const std::string home = pf::Sandbox::home();
+    const std::string path = pf::FileManager::join(home, "settings.json");
+    const std::string elsewhere = pf::FileManager::join(home, "elsewhere.json");
+    const uid_t other = 65534;
+    auto& settings = AppSettings::shared();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ::unlink(path.c_str());
+        ::unlink(elsewhere.c_str());
+        const std::string file = c.linked ? elsewhere : path;
+        if (c.fifo) {
+            ASSERT_EQ(::mkfifo(file.c_str(), c.mode), 0);
+        } else {
+            ASSERT_TRUE(pf::FileManager::writeFile(file, R"({"serviceBase":"https://theirs.example.com/rest/"})", c.mode));
+        }
+        if (c.fileTheirs) {
+            ASSERT_EQ(::chown(file.c_str(), other, other), 0);
+        }
+        if (c.linked) {
+            ASSERT_EQ(::symlink(elsewhere.c_str(), path.c_str()), 0);
+            if (c.linkTheirs) {
+                ASSERT_EQ(::lchown(path.c_str(), other, other), 0);
+            }
+        }
+        settings.load();
+        if (*c.problem) {
+            EXPECT_EQ(settings.problem(), path + c.problem);
+            EXPECT_EQ(settings.mainBase(), "");
+        } else {
+            EXPECT_EQ(settings.problem(), "");
+            EXPECT_EQ(settings.mainBase(), "https://theirs.example.com/rest/");
+        }
+    }
+}
+
+}  // namespace
+
+TEST_F(ClientTest, ASettingsFileIsReadOnlyWhenItIsARegularFileOfTheUsers) {
+    checkSettingsFiles({
+        {"the user's own file", false, false, false, false, 0600, ""},
+        {"a link to the user's own file", true, false, false, false, 0600, ""},
+        {"a FIFO", false, false, false, true, 0600, " cannot be read"},
+    });
+}
+
+TEST_F(ClientTest, ASettingsFileOfAnotherUsersIsNeverRead) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root gives a file away";
+    checkSettingsFiles({
+        {"another user's file", false, true, false, false, 0644, " belongs to another user"},
+        {"another user's file no one else may read", false, true, false, false, 0600, " belongs to another user"},
+        {"a link to another user's file", true, true, false, false, 0644, " belongs to another user"},
+        {"another user's link to the user's file", true, false, true, false, 0600, ""},
+    });
 }
 
 // A deployment may name bases that are reached over plain http; only addresses under those

@@ -2,12 +2,15 @@
 // opens beside the file that name leads to, is opened only when it is a regular file of the member's.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -93,10 +96,29 @@ TEST(DatabaseCopy, AnythingButTheMembersRegularFilesAtItsNamesIsRemovedAndHoldsN
         {"a FIFO at the log's index", fifoAt("-shm"), "mine", false},
         {"the journal a link to a file",
          [](const fs::path& copy, const fs::path& home) {
-             std::ofstream(home / "a file") << "";
+             std::ofstream(home / "a file") << "kept";
              fs::create_symlink(home / "a file", copy.string() + "-journal");
          },
          "mine", false, "/a file"},
+        {"a socket at the log's index",
+         [](const fs::path& copy, const fs::path&) {
+             const int at = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address {};
+             address.sun_family = AF_UNIX;
+             const std::string name = copy.string() + "-shm";
+             ASSERT_LT(name.size(), sizeof address.sun_path);
+             name.copy(address.sun_path, name.size());
+             ASSERT_EQ(::bind(at, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+             ::close(at);
+         },
+         "mine", false},
+        {"the log beside the member's copy a link leads to a link to a file",
+         [&](const fs::path& copy, const fs::path& home) {
+             linkedCopy(copy, home);
+             std::ofstream(home / "a file") << "kept";
+             fs::create_symlink(home / "a file", home / "mine.db-wal");
+         },
+         "mine", true, "/a file"},
         {"the journal a link to nothing",
          [](const fs::path& copy, const fs::path& home) {
              fs::create_symlink(home / "nothing", copy.string() + "-journal");
@@ -149,7 +171,13 @@ TEST(DatabaseCopy, AnythingButTheMembersRegularFilesAtItsNamesIsRemovedAndHoldsN
         std::vector<std::string> left;
         for (const auto& entry : fs::recursive_directory_iterator(homes[i])) {
             const std::string name = entry.path().string().substr(homes[i].string().size());
-            if (name == cases[i].left) left.push_back(name);
+            if (name == cases[i].left) {
+                left.push_back(name);
+                if (name == "/a file") {
+                    std::ifstream in(entry.path());
+                    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept") << "what a link led to";
+                }
+            }
             if (name.find("QorvaneGlobal.db-") == std::string::npos && name.find("mine.db-") == std::string::npos) continue;
             left.push_back(name);
             sound = false;
@@ -163,6 +191,26 @@ TEST(DatabaseCopy, AnythingButTheMembersRegularFilesAtItsNamesIsRemovedAndHoldsN
         EXPECT_EQ(firstText(copy, "SELECT pic_name FROM album_background WHERE choosed = '1'"), cases[i].background);
     }
     if (!root) GTEST_SKIP() << "only root gives a file away: another user's copy and journal not tried";
+}
+
+// The folder that truly holds the copy, where a link at its name leads out of the home, is the
+// member's alone like the home's own: open to all, it is narrowed to 0700, and the copy is used
+// there.
+TEST(DatabaseCopy, TheFolderALinkAtItsNameLeadsIntoIsMadePrivate) {
+    const pf::ScreenDriver driver;
+    const fs::path base = pf::Sandbox::home();
+    const fs::path script = program::writeScript(base / "quit.qvs", {"quit"});
+    const fs::path home = base / "home", shared = base / "shared";
+    memberCopyAt(shared / "QorvaneGlobal.db");
+    fs::create_directories(home / "sandbox/Documents");
+    fs::create_symlink(shared / "QorvaneGlobal.db", home / "sandbox/Documents/QorvaneGlobal.db");
+    fs::permissions(shared, fs::perms::all);
+    std::vector<program::Running> runs = {program::start({"--home", home.string(), "--script", script.string()})};
+    EXPECT_TRUE(program::readToEnd(runs, 60));
+    EXPECT_EQ(runs[0].end(), 0) << runs[0].printed;
+    EXPECT_EQ(fs::status(shared).permissions(), fs::perms::owner_all);
+    EXPECT_TRUE(fs::is_symlink(home / "sandbox/Documents/QorvaneGlobal.db"));
+    EXPECT_EQ(firstText(shared / "QorvaneGlobal.db", "SELECT pic_name FROM album_background WHERE choosed = '1'"), "mine");
 }
 
 }  // namespace

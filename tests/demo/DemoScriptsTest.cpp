@@ -124,7 +124,7 @@ void expectTheFlightPaidInTheBook(const fs::path& home) {
     EXPECT_EQ(book["data"][0]["orderNum"].asString(), "DEMO0001");
     const std::string paid = book["data"][0]["payAmount"].asString();
     pf::Value refused = answer("wallet/addConsume", {{"consumeOrder", "DEMO0001"}, {"totalMoney", paid}});
-    EXPECT_EQ(refused["result"]["msg"].asString(), DemoService::kPaidText);
+    EXPECT_EQ(refused["result"]["msg"].asString(), "该订单已支付");
     EXPECT_NE(answer(DemoService::kWalletPath, {})["data"]["bamances"].asString(), "5000.00");
 }
 

@@ -318,6 +318,30 @@ TEST_F(Program, ARefusedStartSaysWhyAndLeavesTheHomeAsItWas) {
     const std::string keychainInSandbox =
         "; the keychain outlives a wipe of the sandbox, so the program keeps it only outside the sandbox\n";
     const std::string badSettings = "; correct or remove it, the program does not start without it\n";
+    const std::string folderAtTheDatabase =
+        " is a folder, not the database's file; move it away or remove it, the program does not start while it is there\n";
+    // A used home with the database copy ("x": it is not opened) in its documents, or a link there to
+    // the copy in the folder `elsewhere` (after the home's path), and a folder holding a file at
+    // `folder` (after the copy's path) when given.
+    const auto homeWithCopy = [&](const char* elsewhere, const char* folder) {
+        return [&usedHome, elsewhere, folder](const fs::path& home) {
+            usedHome(nullptr)(home);
+            const fs::path name = home / "sandbox/Documents/QorvaneGlobal.db";
+            fs::create_directories(name.parent_path());
+            fs::path copy = name;
+            if (*elsewhere) {
+                copy = home.string() + elsewhere + "/QorvaneGlobal.db";
+                fs::create_directories(copy.parent_path());
+                fs::create_symlink(copy, name);
+            }
+            std::ofstream(copy) << "x";
+            if (*folder) {
+                fs::create_directories(copy.string() + folder);
+                std::ofstream(copy.string() + folder + "/kept") << "kept";
+            }
+            return home;
+        };
+    };
     const std::string lowLimitSaid =
         "qorvane: the descriptor limit (ulimit -n) is 32, too low for the demo service and the program's requests "
         "together; it needs 64 at least\n";
@@ -356,6 +380,39 @@ TEST_F(Program, ARefusedStartSaysWhyAndLeavesTheHomeAsItWas) {
              return usedHome(nullptr)(home);
          },
          "qorvane: @/settings.json cannot be read" + badSettings},
+        // The settings name the service that receives the member's password: another user's are
+        // never read, at the name or where a link there leads.
+        {"settings of another user", usedHome(R"({"serviceBase": "https://theirs.example.com/rest/"})"),
+         "qorvane: @/settings.json belongs to another user" + badSettings, "", false, "home/settings.json"},
+        {"settings a link to a file of another user",
+         [&](const fs::path& home) {
+             usedHome(nullptr)(home);
+             std::ofstream(home.parent_path() / "theirs.json") << R"({"serviceBase": "https://theirs.example.com/rest/"})";
+             fs::create_symlink(home.parent_path() / "theirs.json", home / "settings.json");
+             return home;
+         },
+         "qorvane: @/settings.json belongs to another user" + badSettings, "", false, "theirs.json"},
+        // The folder that truly holds the database copy is kept like the home's own.
+        {"the database copy a link into a folder of another user open to all",
+         [&](const fs::path& home) {
+             homeWithCopy("-shared", "")(home);
+             fs::permissions(home.string() + "-shared", fs::perms::all);
+             return home;
+         },
+         "qorvane: @-shared belongs to another user (Operation not permitted)" + notPrivate, "", false, "home-shared"},
+        // A folder at the copy's name or a companion's may hold anything: it is never removed.
+        {"a folder at the name of the database copy",
+         [&](const fs::path& home) {
+             usedHome(nullptr)(home);
+             fs::create_directories(home / "sandbox/Documents/QorvaneGlobal.db");
+             std::ofstream(home / "sandbox/Documents/QorvaneGlobal.db/kept") << "kept";
+             return home;
+         },
+         "qorvane: @/sandbox/Documents/QorvaneGlobal.db" + folderAtTheDatabase},
+        {"a folder with a file at the database log", homeWithCopy("", "-wal"),
+         "qorvane: @/sandbox/Documents/QorvaneGlobal.db-wal" + folderAtTheDatabase},
+        {"a folder with a file at the journal beside the file a link at the copy leads to", homeWithCopy("-elsewhere", "-journal"),
+         "qorvane: @-elsewhere/QorvaneGlobal.db-journal" + folderAtTheDatabase},
         {"a low limit on a used home", usedHome(nullptr), lowLimitSaid, lowLimit},
         {"a low limit where no home is", [](const fs::path& home) { return home; }, lowLimitSaid, lowLimit},
         {"the sandbox a file",

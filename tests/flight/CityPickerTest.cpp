@@ -254,20 +254,20 @@ TEST_F(CityPicker, AReplyReplacesTheCachedListAndAFailureShowsTheFailedPage) {
     service.reply(PCMNWE::kAirportsPath, refusedReply());
     open();
     EXPECT_EQ(letters().size(), 5u);
-    EXPECT_FALSE(d.sees(EaseBlankPageView::kErrorText));
+    EXPECT_FALSE(d.sees("网络连接异常,请检查网络设置"));
 
     // An empty list or a failure: the failed page over the cached lists; its button asks again.
     for (bool empty : {true, false}) {
         if (empty) service.reply(PCMNWE::kAirportsPath, okReply("[]"));
         else service.drop(PCMNWE::kAirportsPath);
         open();
-        EXPECT_TRUE(d.sees(EaseBlankPageView::kErrorText)) << empty;
+        EXPECT_TRUE(d.sees("网络连接异常,请检查网络设置")) << empty;
         const size_t asked = service.requestCount(PCMNWE::kAirportsPath);
         service.reply(PCMNWE::kAirportsPath, okReply(kAirports));
         ASSERT_TRUE(d.tap(EaseBlankPageView::kReloadTitle)) << d.lastError();
         d.pump(1);
         EXPECT_EQ(service.requestCount(PCMNWE::kAirportsPath), asked + 1);
-        EXPECT_FALSE(d.sees(EaseBlankPageView::kErrorText));
+        EXPECT_FALSE(d.sees("网络连接异常,请检查网络设置"));
         EXPECT_EQ(CityListTableViewController::keyedUnarchiverWithString(Picker::kAirportArchive), json(kAirports));
     }
 }
@@ -326,7 +326,7 @@ TEST_F(CityPicker, HotelModeAsksOnceMoreAfterAnEmptyList) {
     // A failure changes nothing and shows nothing.
     service.drop(HotelCityModel::kProvinceInfoPath);
     openHotel();
-    EXPECT_FALSE(d.sees(EaseBlankPageView::kErrorText));
+    EXPECT_FALSE(d.sees("网络连接异常,请检查网络设置"));
     EXPECT_TRUE(letters().empty());
 }
 

@@ -325,7 +325,7 @@ TEST_F(BackgroundPickerTest, DeletingTheDownloadedPictureInUseGoesBackToIndexOne
         d.pump(0.5);
         const auto alert = harness::frontAlert();
         EXPECT_EQ(alert.title, "提示");
-        EXPECT_EQ(alert.message, AlbumContentViewCon::kDeleteQuestion);
+        EXPECT_EQ(alert.message, "确认删除此背景吗？");
         EXPECT_EQ(alert.buttons, (std::vector<std::string>{"取消", "确定"}));
         ASSERT_TRUE(d.pressAlertButton("确定"));
         d.pump(1);

@@ -292,7 +292,7 @@ TEST_F(CompanyGridTest, DiallingNeedsAPhoneAndTheSpacedNumberIsAlsoOpenedWithout
     d.pump(0.5);
     const auto alert = harness::frontAlert();
     EXPECT_EQ(alert.title, "");
-    EXPECT_EQ(alert.message, CompanyView::kNoPhoneMessage);
+    EXPECT_EQ(alert.message, "当前设备不支持电话功能！");
     EXPECT_EQ(alert.buttons, std::vector<std::string>{"确定"});
     EXPECT_EQ(pf::Application::shared().openedURLs().size(), 1u);
 }

@@ -479,7 +479,7 @@ TEST_F(DiscoverTest, ThePageRoutesItsBannersItselfWithoutALogin) {
         EXPECT_FALSE(d.sees(LoginView::kPhonePlaceholder));
         EXPECT_EQ(service.requestCount("stob/searchGameDetail"), 0u);
         if (c.opens == "alert") {
-            EXPECT_EQ(harness::frontAlert().message, FindCompanyViewController::kNotYetMessage);
+            EXPECT_EQ(harness::frontAlert().message, "程序猿不停开发中，让我们共同期待吧！");
             d.pressAlertButton("确定");
             d.pump(1);
         }

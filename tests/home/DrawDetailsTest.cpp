@@ -80,7 +80,7 @@ TEST_P(DrawDetailsTest, AFailedRequestShowsTheNetworkAlertAndTheNextTapAsksAgain
     d.pump(1);
     const auto alert = harness::frontAlert();
     EXPECT_EQ(alert.title, "");
-    EXPECT_EQ(alert.message, ChannelViewController::kNetworkErrorMessage);
+    EXPECT_EQ(alert.message, "网络连接异常，请检查网络设置");
     EXPECT_EQ(alert.buttons, std::vector<std::string>{"确定"});
     ASSERT_TRUE(d.pressAlertButton("确定"));
     d.pump(1);

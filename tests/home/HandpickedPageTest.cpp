@@ -396,7 +396,7 @@ TEST_F(HandpickedTest, TilesLeadWhereTheirIndexSays) {
         if (c.opens == "alert") {
             const auto alert = harness::frontAlert();
             EXPECT_EQ(alert.title, "提示");
-            EXPECT_EQ(alert.message, SelectionViewController::kBrandAlertMessage);
+            EXPECT_EQ(alert.message, "程序猿不停开发中，让我们共同期待吧！");
             EXPECT_EQ(alert.buttons, std::vector<std::string>{"确定"});
             d.pressAlertButton("确定");
             d.pump(1);

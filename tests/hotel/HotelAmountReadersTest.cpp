@@ -324,7 +324,7 @@ protected:
 Value replyNumber(const char* literal) { return json(literal); }
 
 TEST_F(IntegerAmounts, HotelReaders) {
-    const std::string refused = HotelNewPayViewController::kPaymentProblem;
+    const std::string refused = "您的支付好像出现了问题，请重新支付";
     const std::string orderFailed = "很遗憾您的订单生成失败了，请您稍后再试";
     auto voucher = [](const Value& amount) {
         Value offered = coupon("C3", "3", "");

@@ -90,6 +90,7 @@ public:
 
 class HotelTest : public harness::ScreenTest {
 protected:
+    using harness::ScreenTest::ScreenTest;
     void SetUp() override {
         ScreenTest::SetUp();
         // The payment screen and the success page after it ask for these on their own; a test that

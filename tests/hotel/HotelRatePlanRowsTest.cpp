@@ -258,7 +258,7 @@ TEST_F(RatePlanRowsTest, RowRefusesAUsedUpWelfareAllowance) {
         ASSERT_TRUE(d.tapView(shownIn<pf::Button>(d, row, "预订"))) << d.lastError();
         d.pump(0);
         EXPECT_EQ(listenerRow->booked.size(), c.booked ? 1u : 0u);
-        EXPECT_EQ(d.sees(HotelRoomTypeCell::kUsedUp), !c.booked);
+        EXPECT_EQ(d.sees("本年度您可预订的员工福利房数量已用完，无法再次预订"), !c.booked);
         if (!c.booked) {
             ASSERT_TRUE(d.pressAlertButton("确定"));
         }

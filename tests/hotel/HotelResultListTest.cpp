@@ -12,6 +12,7 @@
 #include "platform/controllers/NavigationController.h"
 #include "platform/lists/TableView.h"
 #include "platform/ui/TextField.h"
+#include "support/TextFit.h"
 #include "support/ViewTree.h"
 #include "widgets/PagedList.h"
 #include "widgets/QRVRefresh.h"
@@ -423,3 +424,56 @@ TEST_F(HotelResultListTest, BackGoesToTheSearchHomeWithThePickerChoice) {
     EXPECT_EQ(top(), opener);
     EXPECT_EQ(handed.size(), 2u);
 }
+
+namespace {
+
+class HotelListOnScreen : public HotelTest, public ::testing::WithParamInterface<pf::DeviceProfile> {
+protected:
+    static pf::ScreenDriver::Options onScreen(pf::DeviceProfile device) {
+        pf::ScreenDriver::Options options;
+        options.device = device;
+        return options;
+    }
+    HotelListOnScreen() : HotelTest(onScreen(GetParam())) {}
+};
+
+std::string screenName(const ::testing::TestParamInfo<pf::DeviceProfile>& info) {
+    static const char* const kNames[] = {"320x480", "320x568", "375x667", "414x736"};
+    return kNames[int(info.param)];
+}
+
+}  // namespace
+
+// A price up to the ceiling reads whole on every screen, nine digits too, beside the star class.
+TEST_P(HotelListOnScreen, APriceWithinTheCeilingReadsWholeBesideTheStars) {
+    service.reply("hotelOfHte/getHotelName", harness::reply("1000", "[]", "m"));
+    std::vector<Value> rows;
+    for (const char* price : {"268", "128888", "99999999", "100000000"}) {
+        Value row = hotel(std::string("酒店") + price, price, std::string("C") + price);
+        row.set("starCode", "五星级");
+        rows.push_back(row);
+    }
+    service.reply(kList, listReply(rows, 4));
+    auto list = std::make_shared<HotelResultViewController>();
+    list->setQueryModel(HotelQueryModel::create());
+    d.showScreen(list);
+    d.pump(1);
+    for (const char* price : {"¥ 268 起", "¥ 128888 起", "¥ 99999999 起", "¥ 100000000 起"}) {
+        SCOPED_TRACE(price);
+        auto label = d.find(price);
+        ASSERT_TRUE(label) << d.describe();
+        EXPECT_TRUE(harness::showsWhole(label)) << d.describe();
+        auto row = label->superview();
+        ASSERT_TRUE(row);
+        auto stars = std::find_if(row->subviews().begin(), row->subviews().end(),
+                                  [](const auto& v) { return v->displayText() == "五星级酒店"; });
+        ASSERT_NE(stars, row->subviews().end());
+        EXPECT_TRUE(harness::showsWhole(*stars));
+        EXPECT_TRUE(harness::apart(label, *stars));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HotelListOnScreen,
+                         ::testing::Values(pf::DeviceProfile::Screen320x480, pf::DeviceProfile::Screen320x568,
+                                           pf::DeviceProfile::Screen375x667, pf::DeviceProfile::Screen414x736),
+                         screenName);

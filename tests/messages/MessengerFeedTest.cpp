@@ -135,7 +135,7 @@ TEST_F(MessengerFeed, RefusalsFailuresAndAnEmptyList) {
     service.drop(kListPath);
     nav->popViewController(false);
     openFeed();
-    ASSERT_TRUE(d.sees(EaseBlankPageView::kErrorText)) << d.describe();
+    ASSERT_TRUE(d.sees("网络连接异常,请检查网络设置")) << d.describe();
     service.reply(kListPath, listReply({}));
     tapAndWait(EaseBlankPageView::kReloadTitle);
     EXPECT_EQ(service.requestCount(kListPath), 2u);

@@ -51,7 +51,7 @@ TEST_F(MessengerWizardTest, TheNicknameCardChecksItsTextThenSavesAndReloadsTheFe
         tapAndWait("确认", 0.5);
         auto alert = frontAlert();
         EXPECT_EQ(alert.title, "提示");
-        EXPECT_EQ(alert.message, r.alert ? r.alert : MessengerWizard::kPermittedCharacters);
+        EXPECT_EQ(alert.message, r.alert ? r.alert : "可输入中文、字母、数字、\"-\"、\"_\"、\".\"");
         EXPECT_EQ(alert.buttons, std::vector<std::string>{"确认"});
         EXPECT_FALSE(ProgressOverlayPCM::currentOverlay());
         press("确认");

@@ -358,7 +358,7 @@ TEST_F(PrivateChat, APictureThatCannotBeBroughtUnderTheLimitOrReadIsNotSent) {
         ASSERT_TRUE(d.tap(pf::ImagePickerController::kShutterTitle)) << d.describe();
         d.pump(0.2);
         EXPECT_EQ(service.requestCount(kImagePath), 0u);
-        EXPECT_EQ(d.sees(EaseBlankPageView::kErrorText), shot == 0) << d.describe();
+        EXPECT_EQ(d.sees("网络连接异常,请检查网络设置"), shot == 0) << d.describe();
         d.pump(3);
     }
 }

@@ -485,7 +485,7 @@ TEST_F(PayAgain, AnAmountDuePaysItsIntegerValueAboveZeroOrOpensNoPage) {
                 EXPECT_EQ(topParams()["totalPrices"], pf::Value(due));
             } else {
                 EXPECT_NE(topRoute(), Routes::kFlightOrderPay.name);
-                EXPECT_EQ(alert() ? alert()->alertMessage() : "(no alert)", Routes::kPayProblem);
+                EXPECT_EQ(alert() ? alert()->alertMessage() : "(no alert)", "您的支付好像出现了问题，请重新支付");
             }
             if (alert()) press(alert()->buttonTitles().front());
             nav->popToRootViewController(false);

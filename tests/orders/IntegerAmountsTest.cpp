@@ -351,7 +351,7 @@ TEST_F(IntegerAmounts, OrderReaders) {
         {"pay again: hotel coupon cut",
          [](IntegerAmounts& t, const pf::Value& v) { return t.hotelPayment("couponAmount", v, "redPacketPrice"); }},
     };
-    const std::string refused = Routes::kPayProblem;
+    const std::string refused = "您的支付好像出现了问题，请重新支付";
     struct Row {
         const char* reader;
         pf::Value value;  // a text, or a JSON number (number("1e20"))

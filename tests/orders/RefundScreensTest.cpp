@@ -529,13 +529,13 @@ TEST_F(RefundProgress, ErrorPageReloadsAndAnEmptiedReplyChangesNothing) {
     auto unreached = std::make_shared<FlightReturnTicketFirstDetailCon>();
     unreached->setOrderNum("F9");
     push(unreached, 1);
-    EXPECT_TRUE(d.sees(EaseBlankPageView::kErrorText)) << d.describe();
+    EXPECT_TRUE(d.sees("网络连接异常,请检查网络设置")) << d.describe();
     service.reply(kOrderPath, harness::okReply(kRefundingOrder));
     ASSERT_TRUE(d.tap(EaseBlankPageView::kReloadTitle)) << d.lastError();
     d.pump(1.5);
     press(FlightReturnTicketFirstDetailCon::kNoticeButton);
     EXPECT_TRUE(d.sees("乘机人2"));
-    EXPECT_FALSE(d.sees(EaseBlankPageView::kErrorText));
+    EXPECT_FALSE(d.sees("网络连接异常,请检查网络设置"));
 }
 
 }  // namespace

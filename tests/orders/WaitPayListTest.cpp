@@ -383,7 +383,7 @@ TEST_F(WaitPayList, PayingAHotelHandsOverTheStayWithoutARequest) {
             EXPECT_EQ(topParams()[c.param], pf::Value(c.handed));
         } else {
             ASSERT_TRUE(alert());
-            EXPECT_EQ(alert()->alertMessage(), Routes::kPayProblem);
+            EXPECT_EQ(alert()->alertMessage(), "您的支付好像出现了问题，请重新支付");
             press("确认");
             EXPECT_EQ(topRoute(), "");
         }

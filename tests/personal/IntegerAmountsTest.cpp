@@ -99,7 +99,7 @@ protected:
         if (!d.tap(ExchangeAlertView::kExchangeTitle)) return d.lastError();
         d.pump(1);
         if (service.requestCount(kCouponTicket) > before) return "posted";
-        if (!d.sees(CouponExchange::kShortText)) return "nothing";
+        if (!d.sees("您的账户积分不足")) return "nothing";
         d.tap("取消");
         d.pump(1);
         return "short";
@@ -129,7 +129,7 @@ protected:
             coupons(sent);
             askCoupons();
             if (d.sees(ExchangeAlertView::kExchangeTitle)) return shownBy(d.find(ExchangeAlertView::kCostId));
-            return d.sees(PCMPersonnelViewController::kNotFoundText) ? PCMPersonnelViewController::kNotFoundText : "(nothing)";
+            return d.sees("未查询到信息") ? "未查询到信息" : "(nothing)";
         }
         case Reader::WelfareBalance:
         case Reader::WelfarePaid:

@@ -215,7 +215,7 @@ TEST_F(AvatarUpload, NoCameraNoPicker) {
     open();
     tapAndWait("头像", 0.5);
     press("现在就拍一张", 1);
-    EXPECT_EQ(harness::frontAlert().message, PCMInfoViewController::kNoCamera);
+    EXPECT_EQ(harness::frontAlert().message, "模拟器中无法打开照相机,请在真机中使用");
     EXPECT_EQ(harness::frontAlert().buttons, std::vector<std::string>{"确认"});
     EXPECT_EQ(service.requestCount(kUpload), 0u);
 }

@@ -206,7 +206,7 @@ TEST_F(WelfarePage, YearsOfServiceGiveTheFlightBenefitAndGateTheInternationalCou
             EXPECT_EQ(service.requestCount(kCoupons), before) << "nothing is asked for under a year";
             const auto front = harness::frontAlert();
             EXPECT_EQ(front.title, "提示");
-            EXPECT_EQ(front.message, PCMPersonnelViewController::kUnderAYearText);
+            EXPECT_EQ(front.message, "很抱歉，由于您的入职时间小于1年，暂时无法兑换国际机票兑换券");
             EXPECT_EQ(front.buttons, std::vector<std::string>{"确定"});
             ASSERT_NO_FATAL_FAILURE(press("确定"));
         }
@@ -273,12 +273,12 @@ TEST_F(WelfarePage, TheCouponQueryOpensTheExchangedCouponsOrSaysWhyNot) {
          R"(points/exchangeSuccess {"exchangeCode_first":"GJ1","exchangeCode_second":"GJ3","hasNoExchangedCoupon":false,)"
          R"("score_first":"3000","score_second":"3000"})",
          nullptr},
-        {"none left", coupons("0"), "", PCMPersonnelViewController::kNoCouponText},
+        {"none left", coupons("0"), "", "你没有国际机票兑换券"},
         {"a null count and list", harness::okReply(R"({"count":null,"airticketamount":3000,"listCouponEn":null})"), "",
-         PCMPersonnelViewController::kNoCouponText},
-        {"a null data", harness::okReply("null"), "", PCMPersonnelViewController::kNoCouponText},
-        {"refused", harness::refusedReply("查询失败"), "", PCMPersonnelViewController::kNotFoundText},
-        {"failed", std::nullopt, "", PCMPersonnelViewController::kFailureText},
+         "你没有国际机票兑换券"},
+        {"a null data", harness::okReply("null"), "", "你没有国际机票兑换券"},
+        {"refused", harness::refusedReply("查询失败"), "", "未查询到信息"},
+        {"failed", std::nullopt, "", "加载失败，请检查网络"},
         {"one point a coupon", harness::okReply(R"({"count":1,"airticketamount":"1","listCouponEn":[]})"), "sheet",
          nullptr, "-1"},
         // A cost counts its whole points, whatever follows the point.
@@ -310,7 +310,7 @@ TEST_F(WelfarePage, TheCouponQueryOpensTheExchangedCouponsOrSaysWhyNot) {
         if (offered.count(hostile)) {
             cases.push_back({"costing " + hostile, reply, "sheet", nullptr, offered.at(hostile)});
         } else {
-            cases.push_back({"costing " + hostile, reply, "", PCMPersonnelViewController::kNotFoundText});
+            cases.push_back({"costing " + hostile, reply, "", "未查询到信息"});
         }
     }
     for (const auto& c : cases) {
@@ -388,13 +388,33 @@ TEST_F(WelfarePage, TheExchangeWeighsThePagesBalanceAgainstTheCost) {
             ASSERT_EQ(service.requestCount(kExchange), before + 1);
             EXPECT_EQ(callerFields(*service.lastRequest(kExchange)),
                       json(R"({"memberId":"M1","count":")" + std::to_string(c.count) + R"("})"));
-            EXPECT_FALSE(d.sees(CouponExchange::kShortText));
+            EXPECT_FALSE(d.sees("您的账户积分不足"));
         } else {
             EXPECT_EQ(service.requestCount(kExchange), before);
-            ASSERT_TRUE(d.sees(CouponExchange::kShortText)) << d.describe();
+            ASSERT_TRUE(d.sees("您的账户积分不足")) << d.describe();
             ASSERT_NO_FATAL_FAILURE(tapAndWait("立即充值"));
             EXPECT_EQ(topName(), R"(points/rechargeForShortfall {"isBack":false,"needScore":0,"rechargeType":0,"shortfall":)" + std::to_string(*c.topUp) + "}");
         }
+        nav->popToRootViewController(false);
+        d.pump(2);
+    }
+}
+
+// Coupons already exchanged at a cost of no points ("0", the number 0.5): the success screen's
+// exchange again asks nothing and posts nothing, and says why for a second.
+TEST_F(WelfarePage, ExchangingAgainACouponOfNoPointsSaysWhyAndPostsNothing) {
+    setPassword("123456", "1");
+    for (const char* cost : {R"("0")", "0.5", "0"}) {
+        SCOPED_TRACE(cost);
+        service.reply(kCoupons, coupons("1", {"GJ1"}, cost));
+        open();
+        ASSERT_NO_FATAL_FAILURE(askCoupons());
+        d.pump(1);
+        ASSERT_NO_FATAL_FAILURE(tapAndWait("再次兑换"));
+        ASSERT_NO_FATAL_FAILURE(tapAndWait("立即兑换", 0.5));
+        EXPECT_TRUE(overlayShows("未查询到信息")) << d.describe();
+        EXPECT_FALSE(sheetUp());
+        EXPECT_EQ(service.requestCount(kExchange), 0u);
         nav->popToRootViewController(false);
         d.pump(2);
     }

@@ -140,12 +140,12 @@ TEST_F(CouponExchangeTest, TheBalanceMustPassTheCostElseTheTopUpForTheShortfall)
         ASSERT_NO_FATAL_FAILURE(exchangeAgain());
         if (!c.topUp) {
             EXPECT_EQ(service.requestCount(kExchangePath), before + 1);
-            EXPECT_FALSE(d.sees(CouponExchange::kShortText));
+            EXPECT_FALSE(d.sees("您的账户积分不足"));
             d.pump(1);
             continue;
         }
         EXPECT_EQ(service.requestCount(kExchangePath), before);
-        ASSERT_TRUE(d.sees(CouponExchange::kShortText));
+        ASSERT_TRUE(d.sees("您的账户积分不足"));
         EXPECT_TRUE(d.sees("取消"));
         ASSERT_NO_FATAL_FAILURE(tapAndWait("立即充值"));
         EXPECT_EQ(top()->typeName(), R"(points/rechargeForShortfall {"isBack":false,"needScore":0,"rechargeType":0,"shortfall":)" + std::to_string(*c.topUp) + "}");
@@ -182,11 +182,11 @@ TEST_F(CouponExchangeTest, TheSheetWeighsTheScreensBalanceAgainstTheCountsCost) 
         if (!c.shortfall) {
             ASSERT_EQ(service.requestCount(kExchangePath), before + 1);
             EXPECT_EQ(exchangeFields(), json(R"({"memberId":"M1","count":")" + std::to_string(c.count) + R"("})"));
-            EXPECT_FALSE(d.sees(CouponExchange::kShortText));
+            EXPECT_FALSE(d.sees("您的账户积分不足"));
             continue;
         }
         EXPECT_EQ(service.requestCount(kExchangePath), before);
-        ASSERT_TRUE(d.sees(CouponExchange::kShortText)) << d.describe();
+        ASSERT_TRUE(d.sees("您的账户积分不足")) << d.describe();
         ASSERT_NO_FATAL_FAILURE(tapAndWait("立即充值"));
         EXPECT_EQ(top()->typeName(), R"(points/rechargeForShortfall {"isBack":false,"needScore":0,"rechargeType":0,"shortfall":)" +
                                          std::to_string(*c.shortfall) + "}");
@@ -213,7 +213,8 @@ TEST_F(CouponExchangeTest, APaidTopUpReturnsToTheExchange) {
 
 // A cost is the integer value of the points (the leading decimal integer: "9 36" 9, "+12" 12),
 // shown negated, written out however long it is. One of 0 (no number, or one below zero) shows "0"
-// and exchanges nothing: no prompt, no keypad, nothing posted. One past the ceiling is never paid:
+// and exchanges nothing: no prompt, no keypad, nothing posted; the overlay says "未查询到信息" for a
+// second, as the welfare page says of such a cost. One past the ceiling is never paid:
 // every balance is short of it and the top-up is offered.
 TEST_F(CouponExchangeTest, ACostOfNoPointsExchangesNothingAndOnePastTheCeilingIsNeverPaid) {
     harness::standIn(Routes::kScoreRechargeForShortfall);
@@ -247,7 +248,11 @@ TEST_F(CouponExchangeTest, ACostOfNoPointsExchangesNothingAndOnePastTheCeilingIs
         const size_t before = service.requestCount(kExchangePath);
         ASSERT_NO_FATAL_FAILURE(tapAndWait(ExchangeSuccessViewController::kAgainTitle));
         EXPECT_EQ(shownText(ExchangeAlertView::kCostId), shown) << "the sheet's cost";
-        ASSERT_NO_FATAL_FAILURE(tapAndWait(ExchangeAlertView::kExchangeTitle));
+        ASSERT_NO_FATAL_FAILURE(tapAndWait(ExchangeAlertView::kExchangeTitle, 0.5));
+        EXPECT_EQ(overlayShows("未查询到信息"), outcome == "nothing") << "a cost of no points says why";
+        d.pump(1);
+        EXPECT_FALSE(overlayShows("未查询到信息")) << "for a second";
+        EXPECT_FALSE(sheetUp());
         EXPECT_EQ(d.sees("您的账户积分不足"), outcome == "short");
         EXPECT_EQ(service.requestCount(kExchangePath), before + (outcome == "posted" ? 1 : 0));
         if (outcome == "short") {
@@ -267,7 +272,9 @@ TEST_F(CouponExchangeTest, ACostOfNoPointsExchangesNothingAndOnePastTheCeilingIs
         service.clearRequests();
         ASSERT_NO_FATAL_FAILURE(offer(1, perScore, "100000000"));
         EXPECT_EQ(shownText(ExchangeAlertView::kCostId), perScore > 0 ? "" : "0");
-        ASSERT_NO_FATAL_FAILURE(tapAndWait(ExchangeAlertView::kExchangeTitle));
+        ASSERT_NO_FATAL_FAILURE(tapAndWait(ExchangeAlertView::kExchangeTitle, 0.5));
+        EXPECT_EQ(overlayShows("未查询到信息"), perScore <= 0);
+        d.pump(1);
         EXPECT_EQ(d.sees("您的账户积分不足"), perScore > 0);
         EXPECT_EQ(service.requestCount(kExchangePath), 0u);
         EXPECT_EQ(welfareHeard, 0);
@@ -313,7 +320,7 @@ TEST_F(CouponExchangeTest, WithoutABalanceOfItsOwnTheKeptOneCounts) {
     defaults().setString("usertotalscore", "100");
     ASSERT_NO_FATAL_FAILURE(openSuccess());
     ASSERT_NO_FATAL_FAILURE(exchangeAgain());
-    EXPECT_TRUE(d.sees(CouponExchange::kShortText));
+    EXPECT_TRUE(d.sees("您的账户积分不足"));
     EXPECT_EQ(service.requestCount(kExchangePath), 0u);
 }
 

@@ -108,7 +108,7 @@ protected:
         if (!d.tap(ExchangeAlertView::kExchangeTitle)) return d.lastError();
         d.pump(1);
         if (service.requestCount(kTicketPath) > before) return "posted";
-        if (!d.sees(CouponExchange::kShortText)) return "nothing";
+        if (!d.sees("您的账户积分不足")) return "nothing";
         d.tap("取消");
         d.pump(1);
         return "short";

@@ -31,7 +31,7 @@ protected:
     static std::string digest() { return GlobalUtils::secretForKey(GlobalUtils::kZhiFuPwdKey).value_or(""); }
     // Types into the switch-off prompt's field and presses a button.
     void answerPrompt(const std::string& typed, const std::string& button) {
-        ASSERT_EQ(alertMessage(), PCMSetScoreLockViewController::kOffPrompt);
+        ASSERT_EQ(alertMessage(), "关闭开关需先输入支付密码");
         auto field = std::static_pointer_cast<pf::AlertView>(alert())->textFieldAtIndex(0);
         ASSERT_TRUE(field);
         ASSERT_TRUE(d.tapView(field));

@@ -95,7 +95,7 @@ TEST_F(FeedbackCentreTest, ContactUsDialsOnAPhoneOnly) {
             EXPECT_TRUE(pf::Dialler::shared().numbers().empty());
             const auto alert = harness::frontAlert();
             EXPECT_EQ(alert.title, "");
-            EXPECT_EQ(alert.message, PCMFeedbackListViewController::kNoPhoneText);
+            EXPECT_EQ(alert.message, "当前设备不支持电话功能！");
             EXPECT_EQ(alert.buttons, std::vector<std::string>{"确定"});
             press("确定");
         }

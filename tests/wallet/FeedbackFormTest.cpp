@@ -58,7 +58,7 @@ TEST_F(FeedbackFormTest, AFormThatFailsAChecksSaysWhyAndSendsNothing) {
         const char* email;
         const char* said;
     } cases[] = {
-        {"", "", "", Page::kEmptyText},
+        {"", "", "", "请输入您的意见或建议!"},
         {"五个字而已", "", "", Page::kShortText},
         {"这是六个字的", "12345", "", Page::kBadMobileText},
         {"这是六个字的", "12345", "a@b", Page::kBadMobileText},
@@ -172,7 +172,7 @@ TEST_F(FeedbackFormTest, ASubmitWhileTheKeyboardIsReportedUpChecksHalfASecondLat
     d.pump(0.4);
     EXPECT_FALSE(harness::frontAlert().shown);
     d.pump(0.2);
-    EXPECT_EQ(harness::frontAlert().message, Page::kEmptyText);
+    EXPECT_EQ(harness::frontAlert().message, "请输入您的意见或建议!");
 }
 
 // The centre's place on the screen and whether its navigation bar shows, while the suggestion or

@@ -185,11 +185,11 @@ TEST_F(MyFeedbackTest, EmptyFailedAndFurtherPages) {
     service.clearRequests();
     openCentre();
     tapAndWait("我的反馈");
-    EXPECT_TRUE(d.sees(EaseBlankPageView::kErrorText));
+    EXPECT_TRUE(d.sees("网络连接异常,请检查网络设置"));
     service.reply(kSearch, feedbackPage(repliedItems(10)));
     tapAndWait(EaseBlankPageView::kReloadTitle);
     EXPECT_EQ(listRequests("1"), (std::vector<pf::Value>{pageRequest("1", 0), pageRequest("1", 0)}));
-    EXPECT_FALSE(d.sees(EaseBlankPageView::kErrorText));
+    EXPECT_FALSE(d.sees("网络连接异常,请检查网络设置"));
     EXPECT_TRUE(d.sees("问题1"));
 
     // A failed next page is asked for again by the next drag; an empty one ends the list.

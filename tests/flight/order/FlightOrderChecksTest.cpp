@@ -59,9 +59,9 @@ TEST_F(FlightOrderChecks, FirstFailingCheckAlertsAndNothingIsSubmitted) {
         {"only children, no contact", {traveller("C", "2")}, "[]", Form::kChildAlone, "确认"},
         {"a child of no type alone", {traveller("C", "")}, wang, Form::kChildAlone, "确认"},
         {"nobody", {}, wang, Form::kNoPassenger, "确认"},
-        {"no contact", {traveller("A", "1")}, "[]", Form::kNoContact, "确认"},
+        {"no contact", {traveller("A", "1")}, "[]", "联系人为空", "确认"},
         {"a contact without a mobile", {traveller("A", "1")}, R"([{"id":"C1","msurname":"王五","mmobile":""}])",
-         Form::kNoContact, "确认"},
+         "联系人为空", "确认"},
         {"same id twice", {traveller("A", "1", "T1"), traveller("B", "1", "T1")}, wang, Form::kDuplicate, "确认"},
         {"same id with another between", {traveller("A", "1", "T1"), traveller("B", "1", "T2"), traveller("E", "1", "T1")},
          wang, Form::kDuplicate, "确认"},
@@ -155,7 +155,7 @@ TEST_F(FlightOrderChecks, ACouponAboveTheFareMakesTheTotalNegativeAndIsRefused) 
     ASSERT_TRUE(tapInRow(coupon->useBtn()));
     EXPECT_EQ(total(), "¥-3640");
     order();
-    EXPECT_EQ(frontAlert().message, Form::kNegativePrice);
+    EXPECT_EQ(frontAlert().message, "价格不能小于0");
     EXPECT_EQ(frontAlert().buttons, std::vector<std::string>{"确定"});
     EXPECT_EQ(submissions(), 0u);
 }

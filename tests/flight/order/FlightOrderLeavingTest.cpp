@@ -28,7 +28,7 @@ TEST_F(FlightOrderLeaving, BackAsksBeforeAnOrderAndLeavesAtOnceAfterOne) {
     d.pump(0);
     Front alert = frontAlert();
     EXPECT_EQ(alert.title, "");
-    EXPECT_EQ(alert.message, Form::kLeaveQuestion);
+    EXPECT_EQ(alert.message, "您的订单尚未完成,是否确定要离开当前页面");
     EXPECT_EQ(alert.buttons, (std::vector<std::string>{Form::kStay, Form::kLeave}));
     press(Form::kStay);
     EXPECT_EQ(nav->topViewController(), form);
@@ -63,7 +63,7 @@ TEST_F(FlightOrderLeaving, IdleFormReturnsToTheFlightListBelowIt) {
         d.pump(3);
         const Front alert = frontAlert();
         EXPECT_EQ(alert.title, Form::kIdleTitle);
-        EXPECT_EQ(alert.message, Form::kIdleMessage);
+        EXPECT_EQ(alert.message, "由于长时间未操作，航班可能发生变动，请重新查询");
         EXPECT_EQ(alert.buttons, std::vector<std::string>{"确定"});
         d.pump(Form::kIdleSeconds + 1);  // the timer stopped: no second alert under the first
         press("确定");
@@ -134,7 +134,7 @@ TEST_F(FlightOrderLeaving, APickerOpenedAndClosedRestartsTheIdleTime) {
     d.pump(590);
     EXPECT_FALSE(frontAlert().shown) << "600 s from the return, not from the opening";
     d.pump(15);
-    EXPECT_EQ(frontAlert().message, Form::kIdleMessage);
+    EXPECT_EQ(frontAlert().message, "由于长时间未操作，航班可能发生变动，请重新查询");
 }
 
 TEST_F(FlightOrderLeaving, DeletedContactEmptiesTheContactRowOnlyWhenItIsTheFormsOwn) {
@@ -155,7 +155,7 @@ TEST_F(FlightOrderLeaving, DeletedContactEmptiesTheContactRowOnlyWhenItIsTheForm
     EXPECT_EQ(row->nameLabel()->text(), "");
     ASSERT_TRUE(choose({traveller("A", "1")}));
     order();
-    EXPECT_EQ(frontAlert().message, Form::kNoContact);
+    EXPECT_EQ(frontAlert().message, "联系人为空");
 }
 
 TEST_F(FlightOrderLeaving, RefundRulesPostTheLegAndShowNothingOnAFailure) {

@@ -39,6 +39,7 @@ TEST_F(FlightOrderPrice, TotalsOfTheBottomBar) {
         // 1280.1 + 49.9 is 1330 exactly, though their single-precision values add up to 1329.99997.
         {"fen that add up to yuan", "1280.1", "640", "49.9", false, {"1"}, "", "", "¥1330", ""},
         {"fen that add up to yuan, twice", "1280.1", "640", "49.9", false, {"1", "1"}, "", "", "¥2660", ""},
+        {"fen that add up to yuan, 680.3 and 49.7", "680.3", "0", "49.7", false, {"1"}, "", "", "¥730", ""},
         {"adult and child, insurance", "1000", "500", "50", true, {"1", "2"}, "", "", "¥1610", ""},
         {"staff at the threshold", "950", "0", "50", false, {"1"}, "1000", "15", "¥985", "-￥15"},
         {"staff below the threshold", "949", "0", "50", false, {"1"}, "1000", "15", "¥999", "-￥0"},

@@ -83,6 +83,8 @@ TEST(FlightOrderPricing, TotalsOfTheBottomBar) {
     const std::vector<Case> cases = {
         {"one adult, truncated", "1280.5", "640", "50", false, {}, 1, 0, false, "", "", 1330, 0},
         {"two adults, truncated once", "1280.5", "640", "50", false, {}, 2, 0, false, "", "", 2661, 0},
+        // Added exactly: their single-precision values come to 729.99998.
+        {"fen that add up to yuan", "680.3", "0", "49.7", false, {}, 1, 0, false, "", "", 730, 0},
         {"adult and child, insured", "1000", "500", "50", false, {}, 1, 1, true, "", "", 1610, 0},
         {"insurance needs a passenger", "1000", "500", "50", false, {}, 0, 0, true, "", "", 0, 0},
         {"one-way outside leg: no insurance", "1000", "500", "50", true, std::nullopt, 1, 0, true, "", "", 1050, 0},

@@ -102,7 +102,7 @@ TEST_F(FlightOrderRows, OutsideSuppliedLegsRefuseChildrenAndInsurance) {
     tapOnForm("选择乘机人", 1);
     EXPECT_TRUE(d.sees(TravellerViewController::kFlightTitle));
     ASSERT_TRUE(harness::pickTravellers(d, {"小明"}));
-    EXPECT_EQ(frontAlert().message, TravellerViewController::kNoChildTickets);
+    EXPECT_EQ(frontAlert().message, "您预订的航班暂不支持儿童票！");
 }
 
 TEST_F(FlightOrderRows, RoundTripWithOneOutsideLegKeepsInsuranceAndBothLinks) {
@@ -207,7 +207,7 @@ TEST_F(FlightOrderRows, PassengerRowsReportTheirZonesAndAReusedRowBecomesAContac
     ASSERT_TRUE(row);
     ASSERT_TRUE(d.tapView(row->leftZone())) << d.lastError();
     d.pump(0.5);
-    EXPECT_EQ(frontAlert().message, FlightPassengerRows::kRemoveQuestion);
+    EXPECT_EQ(frontAlert().message, "确认删除该乘机人吗?");
     EXPECT_EQ(frontAlert().buttons, (std::vector<std::string>{"取消", "确认"}));
     press("取消");
     EXPECT_TRUE(reveal("小华"));

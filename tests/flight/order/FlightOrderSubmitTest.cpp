@@ -267,7 +267,7 @@ TEST_F(FlightOrderSubmit, RefusedAndFailedOrders) {
     for (const pf::Value& reply : {refusedReply(), json("{}"), json(R"({"result":{"code":null}})")}) {
         submit(reply);
         EXPECT_EQ(frontAlert().title, "提示");
-        EXPECT_EQ(frontAlert().message, Form::kOrderFailed);
+        EXPECT_EQ(frontAlert().message, "很遗憾您的订单生成失败了，请您稍后再试");
         EXPECT_EQ(frontAlert().buttons, std::vector<std::string>{"确定"});
         press("确定");
         EXPECT_EQ(nav->topViewController(), form) << "the form stays";
@@ -276,7 +276,7 @@ TEST_F(FlightOrderSubmit, RefusedAndFailedOrders) {
     service.drop(PCMNWE::kFlightOrderPath);
     order();
     d.pump(1);
-    EXPECT_EQ(frontAlert().message, Form::kOrderFailed);
+    EXPECT_EQ(frontAlert().message, "很遗憾您的订单生成失败了，请您稍后再试");
     press("确定");
 
     // "1001": the service's words, then back to the flight list.

@@ -409,7 +409,7 @@ TEST_F(FlightPayPage, ChoosingTheKindAndLeaving) {
 
     ASSERT_TRUE(d.tap("返回")) << d.lastError();
     d.pump(0.5);
-    EXPECT_EQ(frontAlert().message, PayPage::kBackQuestion);
+    EXPECT_EQ(frontAlert().message, "您的支付尚未完成,是否取消支付?");
     EXPECT_EQ(frontAlert().buttons, (std::vector<std::string>{"继续支付", "取消支付"}));
     press("继续支付");
     EXPECT_EQ(nav->topViewController(), page);
@@ -492,7 +492,7 @@ TEST_F(FlightPayPage, AlipayOutcomes) {
     }
     service.drop("/pay/alipay/gopay");
     pay();
-    EXPECT_EQ(frontAlert().message, PayPage::kRequestFailed);
+    EXPECT_EQ(frontAlert().message, "请求失败,请稍后再试");
     press("确定");
     service.reply("/pay/alipay/gopay", refusedReply());
     pay();
@@ -594,7 +594,7 @@ TEST_F(FlightPayPage, AnAppsPaidCountsOnlyWhenTheServiceReportsTheOrderPaid) {
         pay();
         ASSERT_TRUE(pf::AlipayClient::shared().completeNext(json(R"({"resultStatus":"9000","memo":""})")));
         d.pump(1);
-        EXPECT_EQ(frontAlert().message, c.paid ? "支付成功" : PaymentFlow::kConfirming);
+        EXPECT_EQ(frontAlert().message, c.paid ? "支付成功" : "支付结果确认中，请稍后在订单中查看");
         press("确定");
         d.pump(1);
         EXPECT_EQ(successPage() != nullptr, c.paid);
@@ -744,7 +744,7 @@ TEST_F(FlightWalletPay, BalanceAndPasswordChecks) {
     show(make());
     chooseKind("钱包支付");
     pay();
-    EXPECT_EQ(noticeIcon(PayPage::kLowBalance), ProgressOverlayPCM::kErrorIcon);
+    EXPECT_EQ(noticeIcon("钱包余额不足此次支付"), ProgressOverlayPCM::kErrorIcon);
     d.pump(2.5);
 
     // A negative balance falls back to the saved cash; password-free payment debits at once.
@@ -768,7 +768,7 @@ TEST_F(FlightWalletPay, BalanceAndPasswordChecks) {
     show(make());
     chooseKind("钱包支付");
     pay();
-    EXPECT_EQ(frontAlert().message, PayPage::kNoPassword);
+    EXPECT_EQ(frontAlert().message, "您还未设置钱包支付密码,未保障您的支付安全,请设置钱包支付密码");
     EXPECT_EQ(frontAlert().buttons, (std::vector<std::string>{"取消", "去设置"}));
 }
 
@@ -801,7 +801,7 @@ TEST_F(FlightWalletPay, TheBalanceMustReachTheAmountToPay) {
         show(make());
         chooseKind("钱包支付");
         pay();
-        EXPECT_EQ(d.sees(PayPage::kLowBalance), !pays);
+        EXPECT_EQ(d.sees("钱包余额不足此次支付"), !pays);
         EXPECT_EQ(d.sees("请输入钱包交易密码"), pays);
         if (pays) {
             ASSERT_TRUE(d.tapAt({10, 10}));  // closes the keypad
@@ -819,7 +819,7 @@ TEST_F(FlightWalletPay, BeforeTheBalanceReplyTheWalletAsksAgain) {
     chooseKind("钱包支付");
     service.delay("wallet/getWalletMoney", 0);
     pay();
-    EXPECT_FALSE(d.sees(PayPage::kLowBalance));
+    EXPECT_FALSE(d.sees("钱包余额不足此次支付"));
     EXPECT_TRUE(d.sees("请输入钱包交易密码"));
 }
 
@@ -830,7 +830,7 @@ TEST_F(FlightWalletPay, ABalanceThatCannotBeHadIsAFailure) {
     service.delay("wallet/getWalletMoney", 0);
     service.drop("wallet/getWalletMoney");
     pay();
-    EXPECT_EQ(frontAlert().message, PayPage::kRequestFailed);
+    EXPECT_EQ(frontAlert().message, "请求失败,请稍后再试");
 }
 
 TEST(FlightPayViews, PriceDetailDarkensTheLastLineOnThePaymentPage) {

@@ -332,7 +332,7 @@ TEST_F(HotelOrderList, AnOrderWithAnAmountOutOfRangeIsNotPaid) {
         d.pump(1);
         if (std::string(c.shownTotal).empty()) {
             EXPECT_FALSE(topAs<HotelNewPayViewController>());
-            EXPECT_EQ(alertMessage(), HotelNewPayViewController::kPaymentProblem);
+            EXPECT_EQ(alertMessage(), "您的支付好像出现了问题，请重新支付");
             if (alert()) {
                 ASSERT_NO_FATAL_FAILURE(press(alert()->buttonTitles().front(), 1));
             }
@@ -343,7 +343,7 @@ TEST_F(HotelOrderList, AnOrderWithAnAmountOutOfRangeIsNotPaid) {
             if (std::string(c.field) == "couponAmount" && c.value == ceiling) {
                 ASSERT_TRUE(d.tap(HotelNewPayViewController::kPayTitle));
                 d.pump(1);
-                EXPECT_EQ(alertMessage(), HotelNewPayViewController::kPaymentProblem);
+                EXPECT_EQ(alertMessage(), "您的支付好像出现了问题，请重新支付");
                 if (alert()) {
                     ASSERT_NO_FATAL_FAILURE(press(alert()->buttonTitles().front(), 1));
                 }

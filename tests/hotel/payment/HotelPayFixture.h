@@ -152,7 +152,7 @@ protected:
         d.pump(1);
         if (paid.empty()) {
             EXPECT_FALSE(topAs<HotelNewPayViewController>());
-            EXPECT_EQ(alertMessage(), HotelNewPayViewController::kPaymentProblem);
+            EXPECT_EQ(alertMessage(), "您的支付好像出现了问题，请重新支付");
         } else {
             ASSERT_TRUE(topAs<HotelNewPayViewController>());
             EXPECT_TRUE(d.sees("应付总额: ￥" + paid)) << d.describe();

@@ -108,7 +108,7 @@ TEST_F(HotelPayTest, AlipayOutcomesOtherThanPaid) {
         {"cancelled", payOrderReply("s"), "6001", "用户中途取消"},
         {"other status", payOrderReply("s"), "4000", "订单支付失败"},
         {"paid by Alipay's word, the order still awaiting payment", payOrderReply("s"), "9000",
-         PaymentFlow::kConfirming},
+         "支付结果确认中，请稍后在订单中查看"},
         {"refused order", payOrderReply("", "2001"), nullptr, "您的支付好像出现了问题，请重新支付"},
         {"failed order", Value(), nullptr, "您的支付好像出现了问题，请重新支付"},
     };
@@ -424,7 +424,7 @@ TEST_F(HotelWalletPay, AnAmountBelowZeroIsNeverPaid) {
             EXPECT_EQ(sent[path == "wallet/addConsume" ? "totalMoney" : "orderNum"].asString(),
                       path == "wallet/addConsume" ? std::to_string(c.roomPrice * c.rooms) : "TH123");
         } else {
-            EXPECT_EQ(alertMessage(), HotelNewPayViewController::kPaymentProblem);
+            EXPECT_EQ(alertMessage(), "您的支付好像出现了问题，请重新支付");
         }
         if (alert()) {
             ASSERT_NO_FATAL_FAILURE(press(alert()->buttonTitles().front(), 1));

@@ -351,6 +351,8 @@ TEST_F(DrawTest, AListsOwnEdgeIsAScrollPositionAndEveryOtherCutIsListed) {
         DownPastDownsEnd,  // a DownAtEnd list holding a down one 100 × 40 at (0, 380), past its content's
                            // end, that list's content 100 × 100 not scrolled
         DownInDown,    // a Down list holding, at (0, 100), a Down one 100 × 40 (the bar lies in the outer)
+        DownInDownAtEnd,  // DownInDown, the outer list's content ending at the inner one's bottom (at its
+                          // end), the inner one at its start: the outer can scroll neither way further
         DownInAcross,  // an Across list holding, at (100, 0), a list 200 × 40 scrolled by (0, 100), scrolling
                        // only up and down
     };
@@ -407,6 +409,13 @@ TEST_F(DrawTest, AListsOwnEdgeIsAScrollPositionAndEveryOtherCutIsListed) {
          false, {}},
         {"vertical list in a horizontal one, past the outer one's right side", In::DownInAcross,
          Rect(70, 10, 60, 20), false, {}},
+        // The innermost list that scrolls toward the text on that axis decides, whatever holds it.
+        {"vertical list in a vertical one, bottom edge", In::DownInDown, Rect(10, 30, 60, 20), false, {}},
+        {"vertical list in a vertical one, top edge", In::DownInDown, Rect(10, -10, 60, 20), false, {}},
+        {"vertical list in a vertical one at its end, bottom edge", In::DownInDownAtEnd, Rect(10, 30, 60, 20),
+         false, {}},
+        {"vertical list at its start in a vertical one, top edge", In::DownInDownAtEnd, Rect(10, -10, 60, 20),
+         false, {"\"￥2022\" drawn as \"\""}},
         // A bar over a list's text (its glyphs lie 15.4 to 26.7 points down the window at y 10).
         {"bar over a vertical list's top, the list scrolled", In::Down, Rect(10, 10, 60, 20), false, {},
          Rect(0, 0, 100, 18)},
@@ -428,6 +437,8 @@ TEST_F(DrawTest, AListsOwnEdgeIsAScrollPositionAndEveryOtherCutIsListed) {
          Rect(0, 0, 100, 18)},
         {"bar in a vertical list over one in it", In::DownInDown, Rect(10, 10, 60, 20), false, {},
          Rect(0, 0, 100, 18)},
+        {"bar in a vertical list at its end over the bottom of one in it", In::DownInDownAtEnd, Rect(10, 15, 60, 20),
+         false, {}, Rect(0, 25, 100, 15)},
         {"panel over a vertical list in a horizontal one", In::DownInAcross, Rect(40, 10, 60, 20), false, {},
          Rect(60, 0, 40, 40)},
     };
@@ -517,6 +528,12 @@ TEST_F(DrawTest, AListsOwnEdgeIsAScrollPositionAndEveryOtherCutIsListed) {
                 window = {0, 100};
                 parent = list(barParent, Rect(0, 100, 100, 40), {100, 400});
                 frame = c.frame.offsetBy(0, 100);
+                break;
+            case In::DownInDownAtEnd:
+                barParent = list(r, Rect(100, 100, 100, 40), {100, 140});
+                window = {0, 100};
+                parent = list(barParent, Rect(0, 100, 100, 40), {100, 400}, pf::Point{0, 0});
+                frame = c.frame;
                 break;
             case In::DownInAcross:
                 parent = list(list(r, Rect(100, 100, 100, 40), {400, 40}), Rect(100, 0, 200, 40), {200, 400});
