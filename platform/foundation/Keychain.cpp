@@ -133,6 +133,11 @@ std::string Keychain::fileNameForKey(const std::string& key) {
     return name + kItemSuffix;
 }
 
+bool Keychain::isOwnName(std::string_view name) {
+    if (FileManager::isTemporaryName(name)) name = name.substr(0, name.rfind(".tmp-"));
+    return name.size() > std::string_view(kItemSuffix).size() && name.ends_with(kItemSuffix);
+}
+
 bool Keychain::setString(const std::string& key, const std::string& value) {
     if (key.empty()) return false;
     const std::string dir = directory();

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pf {
@@ -31,6 +32,9 @@ public:
 
     // The file name a key is stored under.
     static std::string fileNameForKey(const std::string& key);
+    // Whether a name in the folder is one the keychain writes there: an item, or the temporary file
+    // of an item's write.
+    static bool isOwnName(std::string_view name);
 };
 
 }  // namespace pf

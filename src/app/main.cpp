@@ -9,21 +9,29 @@
 // program holds its home folder for its life: a home it cannot hold (another program holds it, or
 // it cannot be opened or locked) stops it before it changes anything there, saying which. Once the
 // home is held every folder it keeps state in (the home, the keychain or $QV_KEYCHAIN's, the
-// sandbox and its five) is made 0700 when it is open to others, through a link too; when that
-// cannot be done (another user's, or the system refuses) the program stops and says why. A start
-// that is refused changes nothing in the home: what can stop the program (an empty --home, the
-// settings file, a descriptor limit too low for the demo service, a folder it keeps state in that
-// cannot be its user's, a keychain inside the sandbox) is checked before anything there is made,
-// narrowed or removed; a folder its user can reach only once the folder holding it is narrowed is
-// checked right after, and a refusal then puts the narrowed modes back. Each such folder is a
-// folder of the user's that the user can read, write and enter (one it narrows counts so), or
-// nothing at all, not even a link, where the user can make it; anything else is refused with the
-// system's reason.
+// sandbox and its five) is made 0700 when it is open to others, through a link too, each through
+// a descriptor of the folder it checked; when that cannot be done (another user's, or the system
+// refuses) the program stops and says why. Only what is the program's is narrowed: a home that
+// holds anything but the program's own state is used as it is where others can only read it (its
+// sandbox and keychain 0700 within it) and refused where others can write in it; a keychain folder
+// that holds anything but items is refused where others can reach it. A start that is refused
+// changes nothing: what can stop the program (an empty --home, the settings file, a descriptor
+// limit too low for the demo service, a folder it keeps state in that cannot be its user's, a
+// keychain in or holding a folder the application empties, judged where each truly lies) is
+// checked before anything is made, narrowed or removed; a folder its user can reach only once the
+// folder holding it is narrowed is checked right after; and whatever step refuses the start then
+// (a check, or the system not narrowing or making a folder, with the system's reason), every mode
+// changed is put back and every folder made is removed again. Each such folder is a folder of the
+// user's that the user can read, write and enter (one it narrows counts so), or nothing at all, not
+// even a link, where the user can make it; anything else is refused with the system's reason.
+// Without --home, $QV_HOME or $HOME, the user's folder is the one the password database gives.
 // Interactively the application runs on the real clock, also while the shell waits for a line;
 // a script runs on the application's own clock from now: its commands follow each other at once
 // and `wait` moves the clock by exactly what it says, replies still arriving from the network.
+#include <dirent.h>
 #include <fcntl.h>
 #include <malloc.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -90,10 +98,25 @@ std::string environment(const char* name) {
     return value ? std::string(value) : std::string();
 }
 
+// The user's own folder: $HOME, else the one the password database gives the user the program runs
+// as; "" when neither names one.
+std::string userHome() {
+    if (std::string home = environment("HOME"); !home.empty()) return home;
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size_t(size > 0 ? size : 16384));
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    while (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE && buffer.size() < (1u << 20)) {
+        buffer.resize(buffer.size() * 2);
+    }
+    return found && found->pw_dir ? std::string(found->pw_dir) : std::string();
+}
+
+// $QV_HOME, else ~/.local/share/qorvane; "" when there is no ~.
 std::string defaultHome() {
     if (auto home = environment("QV_HOME"); !home.empty()) return home;
-    std::string user = environment("HOME");
-    return (user.empty() ? std::string("/tmp") : user) + "/.local/share/qorvane";
+    std::string user = userHome();
+    return user.empty() ? user : user + "/.local/share/qorvane";
 }
 
 // What the demo member did, beside the sandbox: it outlives a wipe of the application's home, as
@@ -164,16 +187,24 @@ std::optional<Options> readOptions(int argc, char** argv, int& status) {
         return std::nullopt;
     }
     if (o.home.empty()) o.home = defaultHome();
+    if (o.home.empty()) {
+        sayHomeNotHeld("no home folder is known (HOME is not set, and the password database names no folder for this user)",
+                       false);
+        status = 1;
+        return std::nullopt;
+    }
     return o;
 }
 
 // The home folder held by this program for its life; false (and the reason said) when it cannot
-// be. A home not there yet is made (empty, 0700) to be held; one that cannot be held, by another
-// program or for any other reason, stops this one as it found it.
-bool holdHome(const std::string& home, pf::FolderLock& lock) {
-    if (!pf::FileManager::exists(home) && !pf::FileManager::createDirectories(home)) {
-        sayHomeNotHeld(home + " cannot be made (" + std::strerror(errno) + ")", false);
-        return false;
+// be. A home not there yet is made (empty, 0700) to be held, kept in `changes`; one that cannot be
+// held, by another program or for any other reason, stops this one (`changes` then put back).
+bool holdHome(const std::string& home, pf::FolderLock& lock, pf::PrivateFolders& changes) {
+    if (!pf::FileManager::exists(home)) {
+        if (std::string problem = changes.make(home); !problem.empty()) {
+            sayHomeNotHeld(problem, false);
+            return false;
+        }
     }
     lock = pf::FolderLock(home);
     if (lock.held()) return true;
@@ -187,17 +218,31 @@ bool holdHome(const std::string& home, pf::FolderLock& lock) {
 // the keychain are made when missing, the sandbox's own folders when first used.
 struct HomeFolders {
     std::vector<std::string> all;  // each after the folders of `all` that hold it
-    std::string sandbox, keychain;
+    std::string home, sandbox, keychain;
+    bool keychainNamed = false;  // by $QV_KEYCHAIN
+    // The sandbox and the folders in it that the application empties or trims: the keychain lies in
+    // none of them, and none in the keychain.
+    std::vector<std::string> emptied;
 };
+
+// The folder of the pictures the application keeps (and trims), in the sandbox.
+constexpr const char* kPictureCacheFolder = "Library/Caches/ImageCache";
 
 HomeFolders nameHomeFolders(const std::string& home) {
     pf::Sandbox::setHome(pf::FileManager::join(home, "sandbox"));
-    if (environment("QV_KEYCHAIN").empty()) pf::Keychain::setDirectory(pf::FileManager::join(home, "keychain"));
     HomeFolders folders;
+    folders.keychainNamed = !environment("QV_KEYCHAIN").empty();
+    if (!folders.keychainNamed) pf::Keychain::setDirectory(pf::FileManager::join(home, "keychain"));
+    folders.home = home;
     folders.sandbox = pf::Sandbox::homePath();
     folders.keychain = pf::Keychain::directory();
     folders.all = {home, folders.sandbox, folders.keychain};
-    for (const std::string& folder : pf::Sandbox::folderPaths()) folders.all.push_back(folder);
+    folders.emptied = {folders.sandbox};
+    for (const std::string& folder : pf::Sandbox::folderPaths()) {
+        folders.all.push_back(folder);
+        folders.emptied.push_back(folder);
+    }
+    folders.emptied.push_back(pf::FileManager::join(folders.sandbox, kPictureCacheFolder));
     // The folder that truly holds the database copy, when a link at its name leads out of Documents.
     if (std::string folder = QorvaneDatabase::copyFolderOutsideDocuments(); !folder.empty()) folders.all.push_back(folder);
     return folders;
@@ -240,7 +285,7 @@ std::string reachedPath(const std::string& path) {
 bool hiddenUntilNarrowed(const std::string& folder, const std::vector<std::string>& folders) {
     for (const std::string& above : folders) {
         if (plainPath(above) != plainPath(folder) && liesIn(folder, above) &&
-            ::faccessat(AT_FDCWD, above.c_str(), X_OK, AT_EACCESS) != 0)
+            ::faccessat(AT_FDCWD, above.c_str(), X_OK, AT_EACCESS) != 0 && errno == EACCES)
             return true;
     }
     return false;
@@ -251,16 +296,94 @@ std::string notPrivate(const std::string& problem) {
     return problem + "; the program keeps its files only in folders of its user alone";
 }
 
+// How the program may use a folder it is given (the home, the keychain) that is open to others.
+enum class Holding {
+    Own,     // it holds nothing but the program's own state (or is closed to others, or not there): narrowed
+    AsIs,    // a home that holds what is not the program's, which others may only read: used, not narrowed
+    Shared,  // it holds what is not the program's and others may change it (or, the keychain, reach it)
+};
+
+// Whether a name in the home is one the program keeps there (a temporary file of a write of its own
+// too): its sandbox, the keychain, the settings, the demo service's state and its channel (the
+// socket the program's requests take), the lock file.
+bool ownInHome(std::string_view name) {
+    if (pf::FileManager::isTemporaryName(name)) name = name.substr(0, name.rfind(".tmp-"));
+    for (const char* own : {"sandbox", "keychain", "settings.json", kDemoStateFile, "demo-service.sock",
+                            pf::FolderLock::kLockFileName}) {
+        if (name == own) return true;
+    }
+    return false;
+}
+
+// A folder of the sandbox is the application's own, whatever it holds, but one that others can
+// write in and that holds another user's (one a link leads to, as a shared temporary folder) is not.
+Holding holding(const std::string& folder, const HomeFolders& folders) {
+    const bool home = folder == folders.home, keychain = folder == folders.keychain;
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || (st.st_mode & 077) == 0 ||
+        (!home && !keychain && (st.st_mode & 022) == 0)) {
+        return Holding::Own;
+    }
+    bool othersThings = true;  // what cannot be listed is not known to be the program's
+    if (DIR* listed = ::opendir(folder.c_str())) {
+        othersThings = false;
+        while (const dirent* entry = ::readdir(listed)) {
+            const std::string_view name = entry->d_name;
+            if (name == "." || name == "..") continue;
+            struct stat held {};
+            if (!home && !keychain) {
+                othersThings = othersThings || (::fstatat(::dirfd(listed), entry->d_name, &held, AT_SYMLINK_NOFOLLOW) == 0 &&
+                                                held.st_uid != ::geteuid());
+            } else if (!(home ? ownInHome(name) : pf::Keychain::isOwnName(name))) {
+                othersThings = true;
+            }
+        }
+        ::closedir(listed);
+    } else if (!home && !keychain) {
+        othersThings = false;  // the application's own until it shows another user's
+    }
+    if (!othersThings) return Holding::Own;
+    if (home && !keychain && (st.st_mode & 022) == 0) return Holding::AsIs;
+    return Holding::Shared;
+}
+
+// The folders of `folders` the program narrows once every check has passed: each but a home used as is.
+std::vector<std::string> narrowable(const HomeFolders& folders) {
+    std::vector<std::string> out;
+    for (const std::string& folder : folders.all) {
+        if (holding(folder, folders) == Holding::Own) out.push_back(folder);
+    }
+    return out;
+}
+
 // Why a folder the program keeps state in cannot be its user's alone, as the line says it ("" when
-// it can be): looked at as it will be once every folder of `folders` open to others is narrowed.
-// The keychain outlives a wipe of the sandbox, so it is never in the sandbox, however it is reached.
+// it can be): looked at as it will be once every folder of `folders` the program narrows is narrowed.
+// A folder it is given that holds what is not the program's is not the program's to narrow.
 std::string folderRefusal(const std::string& folder, const HomeFolders& folders) {
-    if (std::string problem = pf::FileManager::privateFolderRefusal(folder, folders.all); !problem.empty()) {
+    if (holding(folder, folders) == Holding::Shared) {
+        const bool keychain = folder == folders.keychain;
+        return folder + " holds what is not the program's and other users can " + (keychain ? "reach" : "write in") +
+               " it; start the program with " +
+               (keychain && folders.keychainNamed ? "QV_KEYCHAIN" : "--home") + " naming a folder of your own";
+    }
+    if (std::string problem = pf::FileManager::privateFolderRefusal(folder, narrowable(folders)); !problem.empty()) {
         return notPrivate(problem);
     }
-    if (folder == folders.keychain && liesIn(reachedPath(folders.keychain), reachedPath(folders.sandbox))) {
-        return folders.keychain + " is inside the sandbox " + folders.sandbox +
-               "; the keychain outlives a wipe of the sandbox, so the program keeps it only outside the sandbox";
+    return "";
+}
+
+// Why the keychain cannot be where it is ("" when it can be): it outlives a wipe of the sandbox, so
+// it lies in none of the folders the application empties (the sandbox, its folders, the picture
+// cache) and none of them lies in it, each judged where it truly is, after every link.
+std::string keychainRefusal(const HomeFolders& folders) {
+    const std::string tail = "; the keychain outlives a wipe of the sandbox, so the program keeps it only outside the sandbox";
+    const std::string keychain = reachedPath(folders.keychain);
+    for (const std::string& folder : folders.emptied) {
+        const std::string reached = reachedPath(folder);
+        if (liesIn(keychain, reached)) {
+            return folders.keychain + " is inside " + (folder == folders.sandbox ? "the sandbox " + folder : folder) + tail;
+        }
+        if (liesIn(reached, keychain)) return folder + " is inside the keychain " + folders.keychain + tail;
     }
     return "";
 }
@@ -284,45 +407,45 @@ bool homeFoldersUsable(const HomeFolders& folders, bool there) {
         }
         return false;
     }
+    if (std::string refusal = keychainRefusal(folders); !refusal.empty()) {
+        std::fprintf(stderr, "qorvane: %s\n", refusal.c_str());
+        return false;
+    }
     return true;
 }
 
 // The folders narrowed to their user alone, each after those that hold it, once every folder has
 // been checked: each checked again first (what the user could not enter before the folder holding
-// it was narrowed is looked at now), then its mode made 0700 when it is open to others. Then the
-// home, the sandbox and the keychain are made when missing, and stale temporary files go. False
-// (and the reason said) when one cannot be the user's alone, or the system will not narrow or make
-// it. A folder refused by its check gets the modes narrowed before it put back first, so that the
-// start leaves the home's modes as they were.
-bool prepareHome(const std::string& home, const HomeFolders& folders) {
+// it was narrowed is looked at now), then its mode made 0700 when it is open to others and the
+// program's to narrow. Then the sandbox and the keychain are made when missing, and stale temporary
+// files go. Every change is kept in `changes`. False (and the reason said) when one cannot be the
+// user's alone, or the system will not narrow or make it: the caller puts `changes` back.
+bool prepareHome(const HomeFolders& folders, pf::PrivateFolders& changes) {
     std::vector<std::string> inOrder = folders.all;
     std::sort(inOrder.begin(), inOrder.end(), [](const std::string& a, const std::string& b) {
         return plainPath(a) < plainPath(b);  // a folder's name before the names of what it holds
     });
-    std::vector<std::pair<std::string, mode_t>> narrowed;  // each folder narrowed, with its mode before
+    const auto said = [](const std::string& line) {
+        std::fprintf(stderr, "qorvane: %s\n", line.c_str());
+        return false;
+    };
+    const bool homeAsIs = holding(folders.home, folders) == Holding::AsIs;
     for (const std::string& folder : inOrder) {
-        if (std::string refusal = folderRefusal(folder, folders); !refusal.empty()) {
-            for (auto it = narrowed.rbegin(); it != narrowed.rend(); ++it) ::chmod(it->first.c_str(), it->second);
-            std::fprintf(stderr, "qorvane: %s\n", refusal.c_str());
-            return false;
-        }
+        if (std::string refusal = folderRefusal(folder, folders); !refusal.empty()) return said(refusal);
         struct stat st {};
         if (::stat(folder.c_str(), &st) != 0 || (st.st_mode & 077) == 0) continue;  // not there yet, or closed to others
-        if (std::string problem = pf::FileManager::makePrivateFolder(folder); !problem.empty()) {
-            std::fprintf(stderr, "qorvane: %s\n", notPrivate(problem).c_str());
-            return false;
-        }
-        narrowed.emplace_back(folder, st.st_mode & 07777);
+        if (holding(folder, folders) != Holding::Own) continue;
+        if (std::string problem = changes.make(folder); !problem.empty()) return said(problem);
     }
-    for (const std::string& folder : {home, folders.sandbox, folders.keychain}) {
-        if (std::string problem = pf::FileManager::makePrivateFolder(folder); !problem.empty()) {
-            std::fprintf(stderr, "qorvane: %s\n", notPrivate(problem).c_str());
-            return false;
-        }
+    // What was hidden in a folder its user could not enter is judged where it lies now.
+    if (std::string refusal = keychainRefusal(folders); !refusal.empty()) return said(refusal);
+    for (const std::string& folder : {folders.sandbox, folders.keychain}) {
+        if (std::string problem = changes.make(folder); !problem.empty()) return said(problem);
     }
     // Temporary files of writes that never ended (the demo state's, a keychain item's) go; the
-    // application sweeps its own home, the sandbox, when it starts.
-    pf::FileManager::removeStaleTemporaries(home);
+    // application sweeps its own home, the sandbox, when it starts. A home used as is may hold
+    // another program's.
+    if (!homeAsIs) pf::FileManager::removeStaleTemporaries(folders.home);
     pf::FileManager::removeStaleTemporaries(pf::Keychain::directory());
     return true;
 }
@@ -412,8 +535,19 @@ int main(int argc, char** argv) {
     // A home that is there is held before anything in it is read. What else can stop the program is
     // checked before anything in the home is changed, and before a home not there yet is made: a
     // refused start leaves it as it was, or missing.
+    // What the start makes and narrows, put back when a later step refuses it.
+    pf::PrivateFolders changes;
+    const auto refuse = [&] {
+        if (changes.made(options->home)) {
+            // Made here: the lock file, where the system needs one, is this start's too.
+            home = pf::FolderLock();
+            ::unlink(pf::FileManager::join(options->home, pf::FolderLock::kLockFileName).c_str());
+        }
+        changes.undo();
+        return 1;
+    };
     const bool there = pf::FileManager::exists(options->home);
-    if (there && !holdHome(options->home, home)) return 1;
+    if (there && !holdHome(options->home, home, changes)) return 1;
     if (!readSettings(*options)) return 1;
     if (std::string problem = demoAnswers(*options) ? DemoService::descriptorLimitProblem() : ""; !problem.empty()) {
         std::fprintf(stderr, "qorvane: %s\n", problem.c_str());
@@ -426,13 +560,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!homeFoldersUsable(folders, there)) return 1;
-    if (!there && !holdHome(options->home, home)) return 1;
-    if (!prepareHome(options->home, folders)) return 1;
+    if (!there && !holdHome(options->home, home, changes)) return refuse();
+    if (!prepareHome(folders, changes)) return refuse();
     pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
     DemoAddressBook::fill();  // the phone's own address book
     DemoPhotos::fill();       // and its saved photos
     std::unique_ptr<DemoService> demo;
-    if (!setUpService(*options, demo)) return 1;
+    if (!setUpService(*options, demo)) return refuse();
 
     // The shell's request log starts before the application sends anything.
     DemoShell shell(driver, std::cout);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -109,7 +110,6 @@ TEST_F(Program, EachFolderOpenToOthersIsMadePrivate) {
             EXPECT_EQ(fs::is_symlink(at), c.linked) << at;
         }
     }
-    if (!root) GTEST_SKIP() << "only root writes in a folder its mode closes to it";
 }
 
 // A folder the program keeps state in may be reached through a link to a folder of its user's: the
@@ -259,7 +259,9 @@ TEST_F(Program, ASecondProgramOnAHeldHomeStopsBeforeItChangesAnything) {
 // folder, the sandbox a file, where neither the sandbox nor the keychain is made first; a sandbox
 // its user cannot enter before it is narrowed, whose documents are a file; a $QV_KEYCHAIN folder
 // missing under a folder its user cannot write in; a $QV_KEYCHAIN folder inside the sandbox, by its
-// name or through a link; the documents on a read-only mount, where a mount namespace can be made).
+// name or through a link, also of a home not there; the keychain in or holding a folder the
+// application empties, through a link; the documents on a read-only mount, where a mount namespace
+// can be made).
 // Each folder
 // it keeps state in (the home, the keychain, a $QV_KEYCHAIN folder with the home missing, the sandbox
 // and its five folders) is refused, with the system's reason, as a link to nothing, a file, another
@@ -466,6 +468,43 @@ TEST_F(Program, ARefusedStartSaysWhyAndLeavesTheHomeAsItWas) {
          },
          "qorvane: @-library/Caches/keychain is inside the sandbox @/sandbox" + keychainInSandbox, "", false, "",
          "-library/Caches/keychain"},
+        {"the QV_KEYCHAIN folder inside the sandbox of a home not there", [](const fs::path& home) { return home; },
+         "qorvane: @/sandbox/keychain is inside the sandbox @/sandbox" + keychainInSandbox, "", false, "", "/sandbox/keychain"},
+        // Each folder the application empties or trims is judged where it truly lies, after every link.
+        {"the caches a link to the home, which holds the keychain",
+         [&](const fs::path& home) {
+             usedHome(nullptr)(home);
+             fs::create_directories(home / "sandbox/Library");
+             fs::create_directory_symlink(home, home / "sandbox/Library/Caches");
+             return home;
+         },
+         "qorvane: @/keychain is inside @/sandbox/Library/Caches" + keychainInSandbox},
+        {"the library a link to a folder that holds the QV_KEYCHAIN folder",
+         [&](const fs::path& home) {
+             usedHome(nullptr)(home);
+             fs::create_directories(home.string() + "-elsewhere/keychain");
+             fs::create_directory_symlink(home.string() + "-elsewhere", home / "sandbox/Library");
+             return home;
+         },
+         "qorvane: @-elsewhere/keychain is inside @/sandbox/Library" + keychainInSandbox, "", false, "",
+         "-elsewhere/keychain"},
+        {"the picture cache a link to the keychain",
+         [&](const fs::path& home) {
+             usedHome(nullptr)(home);
+             fs::create_directories(home / "sandbox/Library/Caches");
+             fs::create_directory_symlink(home / "keychain", home / "sandbox/Library/Caches/ImageCache");
+             return home;
+         },
+         "qorvane: @/keychain is inside @/sandbox/Library/Caches/ImageCache" + keychainInSandbox},
+        {"the documents a link into the keychain",
+         [&](const fs::path& home) {
+             usedHome(nullptr)(home);
+             fs::create_directories(home / "keychain/documents");
+             fs::permissions(home / "keychain", fs::perms::owner_all);
+             fs::create_directory_symlink(home / "keychain/documents", home / "sandbox/Documents");
+             return home;
+         },
+         "qorvane: @/sandbox/Documents is inside the keychain @/keychain" + keychainInSandbox},
     };
     // Whether a user may write in a folder is the system's answer, not the folder's mode.
     if (namespaces) {
@@ -573,6 +612,213 @@ TEST_F(Program, ARefusedStartSaysWhyAndLeavesTheHomeAsItWas) {
     }
     if (!namespaces) notMade.push_back("the documents on a read-only mount");
     if (!notMade.empty()) GTEST_SKIP() << "not made by this user: " << notMade.front();
+}
+
+// A start refused at whichever step changes nothing: where the system will not narrow a folder (one
+// made append-only) or make one (a file system with room for no more folders, or for one or two),
+// each mode changed is put back and each folder made is removed, those above the home included, and
+// the line gives the system's reason alone. Root alone makes a folder append-only or mounts a file
+// system, so the starts run as root.
+TEST_F(Program, AStartRefusedAtAnyStepPutsBackEveryChange) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root makes a folder append-only or mounts a file system";
+    const fs::path script = writeScript(base / "quit.qvs", {"quit"});
+    const std::string notHeld =
+        ": the program keeps its files only in a home folder it can open and lock; start it with another --home DIR\n";
+    const struct {
+        const char* name;
+        std::vector<std::string> folders;  // made 0755 in the case's folder, in order
+        std::string appendOnly;            // made append-only ("" none)
+        int room;                          // folders the file system can still make; -1: no mount
+        std::string home;                  // in the case's folder ("@")
+        std::string keychain;              // $QV_KEYCHAIN in the case's folder, when set
+        std::string said;
+    } cases[] = {
+        {"narrowing the home", {"home", "home/sandbox", "home/keychain"}, "home", -1, "home", "",
+         "qorvane: @/home is open to other users and its mode cannot be changed (Operation not permitted)\n"},
+        {"narrowing the keychain after the home", {"home", "home/keychain"}, "home/keychain", -1, "home", "",
+         "qorvane: @/home/keychain is open to other users and its mode cannot be changed (Operation not permitted)\n"},
+        {"narrowing the temporary folder after the home, the sandbox and the keychain",
+         {"home", "home/keychain", "home/sandbox", "home/sandbox/tmp"}, "home/sandbox/tmp", -1, "home", "",
+         "qorvane: @/home/sandbox/tmp is open to other users and its mode cannot be changed (Operation not permitted)\n"},
+        {"making the sandbox after narrowing the home", {"home", "home/keychain"}, "", 0, "home", "",
+         "qorvane: @/home/sandbox cannot be made (No space left on device)\n"},
+        {"making the keychain after the sandbox", {"home"}, "", 1, "home", "",
+         "qorvane: @/home/keychain cannot be made (No space left on device)\n"},
+        {"making the keychain after the home and the sandbox", {}, "", 2, "home", "",
+         "qorvane: @/home/keychain cannot be made (No space left on device)\n"},
+        {"making the home after the folder above it", {}, "", 1, "above/home", "",
+         "qorvane: @/above/home cannot be made (No space left on device)" + notHeld},
+        {"making the QV_KEYCHAIN folder after the sandbox and the folder above it", {"home"}, "", 2, "home", "above/keychain",
+         "qorvane: @/above/keychain cannot be made (No space left on device)\n"},
+    };
+    std::vector<std::string> notMade;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = base / program::caseName(c.name);
+        fs::create_directories(folder);
+        const bool mounted = c.room >= 0;
+        if (mounted && std::system(("mount -t tmpfs -o mode=0755 tmpfs '" + folder.string() + "' 2>/dev/null").c_str()) != 0) {
+            notMade.push_back(c.name);
+            continue;
+        }
+        for (const auto& made : c.folders) {
+            fs::create_directory(folder / made);
+            fs::permissions(folder / made, fs::perms(0755));
+        }
+        const std::string appendOnly = (folder / c.appendOnly).string();
+        if (!c.appendOnly.empty() && std::system(("chattr +a '" + appendOnly + "' 2>/dev/null").c_str()) != 0) {
+            notMade.push_back(c.name);
+            continue;
+        }
+        if (mounted) {
+            struct statvfs fs {};
+            ASSERT_EQ(::statvfs(folder.c_str(), &fs), 0);
+            const std::string room = std::to_string(fs.f_files - fs.f_ffree + unsigned(c.room));
+            ASSERT_EQ(std::system(("mount -o remount,nr_inodes=" + room + " '" + folder.string() + "'").c_str()), 0);
+        }
+        const auto before = everythingIn(folder);
+        const std::string at = folder.string();
+        program::Run run = program::run("--home '" + at + "/" + c.home + "' --script '" + script.string() + "'", at, false,
+                                        "", "", c.keychain.empty() ? "" : "QV_KEYCHAIN='" + at + "/" + c.keychain + "'");
+        EXPECT_EQ(run.status, 1);
+        std::string said = c.said;
+        said.replace(said.find('@'), 1, at);
+        EXPECT_EQ(run.output, said);
+        EXPECT_EQ(everythingIn(folder), before);
+        if (!c.appendOnly.empty()) std::system(("chattr -a '" + appendOnly + "'").c_str());
+        if (mounted) std::system(("umount '" + folder.string() + "'").c_str());
+    }
+    if (!notMade.empty()) GTEST_SKIP() << "not made here: " << notMade.front();
+}
+
+// A folder given as the home that holds what is not the program's is not the program's to narrow:
+// where other users can write in it (its group or others, sticky or not) the start is refused on one
+// line that names it and says what to do, and the folder is left as it was; where they can only read
+// it, it is used as it is, and the program keeps its state in folders of its own within it (0700).
+// A folder holding nothing but the program's own state (its folders, settings, the demo state, the
+// lock file, a temporary file of its own write) is narrowed as before. The keychain a variable names
+// holds nothing but items, and is refused wherever others can reach it.
+TEST_F(Program, OnlyAFolderHoldingNothingButTheProgramsOwnIsNarrowed) {
+    const fs::path script = writeScript(base / "quit.qvs", {"quit"});
+    const std::string ownHome[] = {"sandbox/", "keychain/",          "settings.json",        "demo-service.json",
+                                   "demo-service.sock", ".lock", "settings.json.tmp-1-1"};
+    const struct {
+        const char* name;
+        unsigned mode;
+        std::vector<std::string> holds;  // a name ending in "/" a folder; "other.txt" another user's
+        const char* as;                  // "--home", "QV_KEYCHAIN", or "tmp": the sandbox's, a link to it
+        std::string said;                // "" the start runs; "@" stands for the folder
+        unsigned modeAfter;
+    } cases[] = {
+        {"open to all, sticky", 01777, {"notes.txt"}, "--home",
+         "qorvane: @ holds what is not the program's and other users can write in it; start the program with --home naming "
+         "a folder of your own\n",
+         01777},
+        {"its group may write", 0775, {"public_html/"}, "--home",
+         "qorvane: @ holds what is not the program's and other users can write in it; start the program with --home naming "
+         "a folder of your own\n",
+         0775},
+        {"others may write", 0703, {"notes.txt"}, "--home",
+         "qorvane: @ holds what is not the program's and other users can write in it; start the program with --home naming "
+         "a folder of your own\n",
+         0703},
+        {"others may read", 0755, {"notes.txt", "public_html/", "sandbox/"}, "--home", "", 0755},
+        {"its group may read", 0750, {"notes.txt"}, "--home", "", 0750},
+        {"the program's own state alone, open to all", 0777,
+         std::vector<std::string>(std::begin(ownHome), std::end(ownHome)), "--home", "", 0700},
+        {"a keychain others may read, holding a note", 0755, {"pwd.item", "notes.txt"}, "QV_KEYCHAIN",
+         "qorvane: @ holds what is not the program's and other users can reach it; start the program with QV_KEYCHAIN "
+         "naming a folder of your own\n",
+         0755},
+        {"a keychain of items alone, open to all", 0777, {"pwd.item", "uuid.item.tmp-1-1"}, "QV_KEYCHAIN", "", 0700},
+        {"the sandbox's temporary folder, open to all, holding another user's file", 01777, {"other.txt"}, "tmp",
+         "qorvane: @ holds what is not the program's and other users can write in it; start the program with --home naming "
+         "a folder of your own\n",
+         01777},
+        {"the sandbox's temporary folder, open to all, holding the member's file", 0777, {"notes.txt"}, "tmp", "", 0700},
+    };
+    const bool root = ::geteuid() == 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = base / program::caseName(c.name);
+        fs::create_directories(folder);
+        for (const auto& name : c.holds) {
+            if (name.back() == '/') {
+                fs::create_directories(folder / name);
+            } else {
+                std::ofstream(folder / name) << "{}";
+            }
+        }
+        if (fs::exists(folder / "other.txt") && (!root || ::chown((folder / "other.txt").c_str(), 65534, 65534) != 0)) {
+            continue;  // only root gives a file away
+        }
+        fs::permissions(folder, fs::perms(c.mode));
+        const auto before = everythingIn(folder);
+        const std::string as = c.as;
+        const fs::path home = as == "--home" ? folder : base / (program::caseName(c.name) + "-home");
+        std::string named = folder.string();  // as the program names the folder
+        if (as == "tmp") {
+            fs::create_directories(home / "sandbox");
+            fs::create_directory_symlink(folder, home / "sandbox/tmp");
+            named = (home / "sandbox/tmp").string();
+        }
+        program::Run run = program::run("--home '" + home.string() + "' --script '" + script.string() + "'", base.string(),
+                                        false, "", "", as == "QV_KEYCHAIN" ? "QV_KEYCHAIN='" + folder.string() + "'" : "");
+        struct stat st {};
+        ASSERT_EQ(::stat(folder.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.modeAfter);
+        if (c.said.empty()) {
+            EXPECT_EQ(run.status, 0) << run.output;
+            for (const fs::path& own : {home / "sandbox", home / "keychain"}) {
+                if (as == "QV_KEYCHAIN" && own.filename() == "keychain") continue;
+                EXPECT_EQ(fs::status(own).permissions() & fs::perms::all, fs::perms(0700)) << own;
+            }
+        } else {
+            std::string said = c.said;
+            said.replace(said.find('@'), 1, named);
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.output, said);
+            EXPECT_EQ(everythingIn(folder), before);
+        }
+    }
+}
+
+// Without HOME (and without --home or QV_HOME) the home is ~/.local/share/qorvane of the user the
+// password database gives the program's user; a user it names no folder for is refused on one line.
+// The database is one of the test's own, mounted over the system's in a mount namespace.
+TEST_F(Program, WithoutHOMETheUsersFolderComesFromThePasswordDatabase) {
+    const bool namespaces =
+        ::geteuid() == 0 && std::system("unshare --mount --propagation private true >/dev/null 2>&1") == 0;
+    if (!namespaces) GTEST_SKIP() << "only root mounts the test's password database";
+    fs::permissions(base, fs::perms::others_exec, fs::perm_options::add);
+    const fs::path script = writeScript(base / "quit.qvs", {"quit"});
+    const fs::path member = base / "member";
+    fs::create_directories(member);
+    ASSERT_EQ(::chown(member.c_str(), 54321, 54321), 0);
+    std::ofstream(base / "passwd") << "root:x:0:0:root:/root:/bin/sh\nmember:x:54321:54321::" << member.string()
+                                   << ":/bin/sh\n";
+    const struct {
+        unsigned user;
+        std::string said;  // "@" stands for the test's folder
+    } cases[] = {
+        {54321, "qorvane: home @/member/.local/share/qorvane, service embedded demo\nqorvane> quit\n"},
+        {54322,
+         "qorvane: no home folder is known (HOME is not set, and the password database names no folder for this user): the "
+         "program keeps its files only in a home folder it can open and lock; start it with another --home DIR\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.user);
+        const std::string user = std::to_string(c.user);
+        const std::string launcher = "unshare --mount --propagation private sh -c 'mount --bind \"$0\" /etc/passwd && "
+                                     "exec \"$@\"' '" + (base / "passwd").string() + "' setpriv --reuid=" + user +
+                                     " --regid=" + user + " --clear-groups env -u HOME";
+        program::Run run = program::run("--script '" + script.string() + "'", "", false, base.string(), launcher);
+        std::string said = c.said;
+        if (auto at = said.find('@'); at != std::string::npos) said.replace(at, 1, base.string());
+        EXPECT_EQ(run.output, said);
+        EXPECT_EQ(run.status, c.user == 54321 ? 0 : 1);
+    }
+    EXPECT_TRUE(fs::is_directory(member / ".local/share/qorvane/sandbox"));
 }
 
 // The descriptor floor is the demo service's: at a limit of 32, a start that would run it is

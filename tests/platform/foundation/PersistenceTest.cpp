@@ -589,4 +589,36 @@ TEST_F(PersistenceTest, AHomeOpenToOthersIsMadePrivateAndStaleTemporariesGoEvery
     for (const auto& file : kept) EXPECT_TRUE(FileManager::exists(file)) << file;
 }
 
+// What PrivateFolders changed is put back and nothing else: a narrowed folder gets its mode back,
+// each folder it made that is still empty goes (the folder that held it keeps its times), and one
+// that something was put in stays, with what holds it.
+TEST_F(PersistenceTest, PrivateFoldersPutBackOnlyWhatTheyChanged) {
+    const std::string wide = homeDir + "/wide", deep = homeDir + "/a/b/c", kept = homeDir + "/k/l";
+    ASSERT_TRUE(FileManager::createDirectories(wide));
+    ASSERT_EQ(::chmod(wide.c_str(), 0755), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(homeDir.c_str(), &before), 0);
+    pf::PrivateFolders changes;
+    for (const std::string& folder : {wide, deep, kept}) EXPECT_EQ(changes.make(folder), "") << folder;
+    struct stat st {};
+    ASSERT_EQ(::stat(wide.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
+    EXPECT_TRUE(changes.made(homeDir + "/a/b"));
+    EXPECT_FALSE(changes.made(wide));
+    ASSERT_TRUE(FileManager::writeFile(homeDir + "/k/note", "the member's"));
+    changes.undo();
+    ASSERT_EQ(::stat(wide.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0755u);
+    EXPECT_FALSE(FileManager::exists(homeDir + "/a"));
+    EXPECT_FALSE(FileManager::exists(kept));
+    ASSERT_EQ(::stat(homeDir.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    EXPECT_EQ(st.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    EXPECT_EQ(FileManager::readFile(homeDir + "/k/note"), "the member's");
+    changes.undo();  // nothing kept any more
+    ASSERT_EQ(::stat(wide.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0755u);
+    EXPECT_TRUE(FileManager::exists(homeDir + "/k/note"));
+}
+
 }  // namespace
