@@ -3,8 +3,6 @@
 // by their result (never by an exception). Paths are UTF-8. What it creates is the member's
 // alone: folders with mode 0700, files with mode 0600 (unless a mode is given).
 #include <cstddef>
-#include <sys/stat.h>
-
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -109,42 +107,6 @@ public:
     static std::string lastPathComponent(std::string_view path);
     static std::string deletingLastPathComponent(std::string_view path);
     static std::string pathExtension(std::string_view path);
-};
-
-// Folders made private one after the other, each change kept so that all of them can be put back
-// (a start refused at a later step changes nothing): each folder made, in the order made, and each
-// folder narrowed, with its mode before. A folder is narrowed through a descriptor of the very
-// folder that was looked at: its real path is opened without following a link at its end and must
-// be the folder found there, so a link put in its place meanwhile leads the change nowhere else.
-// What is not put back is kept: destroying it forgets the changes.
-class PrivateFolders {
-public:
-    PrivateFolders() = default;
-    ~PrivateFolders();
-    PrivateFolders(const PrivateFolders&) = delete;
-    PrivateFolders& operator=(const PrivateFolders&) = delete;
-
-    // As FileManager::makePrivateFolder, its changes kept; "" or why not. When it fails, what it
-    // changed itself is put back at once.
-    std::string make(const std::string& path);
-    // Whether `path` (as named) is a folder made here.
-    bool made(const std::string& path) const;
-    // Every folder made that is still empty removed (the folder that held it given back its times),
-    // then every mode changed put back, the last first; then nothing is kept. A folder that holds
-    // anything (not made here) stays.
-    void undo();
-
-private:
-    struct Narrowed {
-        int folder;  // a descriptor of the folder itself
-        unsigned mode;
-    };
-    struct Made {
-        std::string folder;
-        struct timespec above[2];  // the times of the folder holding it, before it was made
-    };
-    std::vector<Made> made_;
-    std::vector<Narrowed> narrowed_;
 };
 
 }  // namespace pf

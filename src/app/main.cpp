@@ -64,6 +64,7 @@
 #include "platform/controllers/Device.h"
 #include "platform/foundation/FileManager.h"
 #include "platform/foundation/FolderLock.h"
+#include "platform/foundation/PrivateFolders.h"
 #include "platform/foundation/Keychain.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/net/URLParts.h"
@@ -316,7 +317,9 @@ bool ownInHome(std::string_view name) {
 }
 
 // A folder of the sandbox is the application's own, whatever it holds, but one that others can
-// write in and that holds another user's (one a link leads to, as a shared temporary folder) is not.
+// write in and that holds another user's (one a link leads to, as a shared temporary folder) is not,
+// nor one whose mode makes it a folder every user writes in and keeps their own files in (open to
+// all with the sticky bit, as /tmp), whoever's files it holds now.
 Holding holding(const std::string& folder, const HomeFolders& folders) {
     const bool home = folder == folders.home, keychain = folder == folders.keychain;
     struct stat st {};
@@ -325,7 +328,9 @@ Holding holding(const std::string& folder, const HomeFolders& folders) {
         return Holding::Own;
     }
     bool othersThings = true;  // what cannot be listed is not known to be the program's
-    if (DIR* listed = ::opendir(folder.c_str())) {
+    if (!home && !keychain && (st.st_mode & S_ISVTX) && (st.st_mode & S_IWOTH)) {
+        // shared by its mode
+    } else if (DIR* listed = ::opendir(folder.c_str())) {
         othersThings = false;
         while (const dirent* entry = ::readdir(listed)) {
             const std::string_view name = entry->d_name;

@@ -47,6 +47,14 @@ protected:
         d.pump(1);
         tapAndWait("去支付");
     }
+    // The flight order F1867 (`order`, its detail as the service answers it) paid from 我的订单.
+    void payFlightOrder(const pf::Value& order) {
+        service.reply("flightEngine/queryOrderDetail", harness::replyWithData("1000", order));
+        auto item = pf::Value::makeDict({{"orderNum", "F1867"}, {"orderType", "1"}, {"orderStatus", "1"},
+                                         {"createDate", "2026-01-10 09:30:00"}, {"productName", "机票订单"}});
+        item.set("flightorder", order);
+        payFromMyOrders(item);
+    }
     // On the payment screen: the wallet chosen (the list of ways opened by its first way) and
     // "支付" tapped, scrolling to each; then the password typed on the keypad.
     void payByWallet(const std::string& amountRow) {
@@ -85,11 +93,7 @@ TEST_F(PayAgainByWallet, AFlightOrderOfYuanAndFenPaysItsWholeYuan) {
               "departureDate":"2026-02-01 08:30:00","arrivalDate":"2026-02-01 10:45:00"}],
             "flightPassengers":[{"passengerName":"张一","certType":"1","certNo":"110101199001011234",
               "passagerType":"ADULT","isInsure":"0","flightCabin":{"tktPrice":"1817.60","fuelTax":"0","airportTax":"50"}}]})");
-        service.reply("flightEngine/queryOrderDetail", harness::replyWithData("1000", order));
-        auto item = pf::Value::makeDict({{"orderNum", "F1867"}, {"orderType", "1"}, {"orderStatus", "1"},
-                                         {"createDate", "2026-01-10 09:30:00"}, {"productName", "机票订单"}});
-        item.set("flightorder", order);
-        ASSERT_NO_FATAL_FAILURE(payFromMyOrders(item));
+        ASSERT_NO_FATAL_FAILURE(payFlightOrder(order));
 
         const std::string amountRow = std::string("应付总额:  ￥") + c.paid;
         ASSERT_TRUE(d.sees(amountRow)) << d.describe();
@@ -137,11 +141,7 @@ TEST_F(PayAgainByWallet, AFlightOrdersLinesAddUpToWhatItPays) {
                "flightCabin":{"tktPrice":"340","fuelTax":"0","airportTax":"0"}}]})");
         order.set("waitPayAmount", c.waitPay);
         order.set("points", c.points);
-        service.reply("flightEngine/queryOrderDetail", harness::replyWithData("1000", order));
-        auto item = pf::Value::makeDict({{"orderNum", "F1867"}, {"orderType", "1"}, {"orderStatus", "1"},
-                                         {"createDate", "2026-01-10 09:30:00"}, {"productName", "机票订单"}});
-        item.set("flightorder", order);
-        ASSERT_NO_FATAL_FAILURE(payFromMyOrders(item));
+        ASSERT_NO_FATAL_FAILURE(payFlightOrder(order));
 
         const std::string amountRow = std::string("应付总额:  ￥") + c.paid;
         ASSERT_TRUE(d.sees(amountRow)) << d.describe();

@@ -736,6 +736,10 @@ TEST_F(Program, OnlyAFolderHoldingNothingButTheProgramsOwnIsNarrowed) {
          "a folder of your own\n",
          01777},
         {"the sandbox's temporary folder, open to all, holding the member's file", 0777, {"notes.txt"}, "tmp", "", 0700},
+        {"the sandbox's temporary folder, open to all and sticky, holding the member's file", 01777, {"notes.txt"}, "tmp",
+         "qorvane: @ holds what is not the program's and other users can write in it; start the program with --home naming "
+         "a folder of your own\n",
+         01777},
     };
     const bool root = ::geteuid() == 0;
     for (const auto& c : cases) {

@@ -10,6 +10,7 @@
 #include "platform/foundation/Archive.h"
 #include "platform/foundation/FileManager.h"
 #include "platform/foundation/InputLimits.h"
+#include "platform/foundation/PrivateFolders.h"
 #include "platform/foundation/Keychain.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Sandbox.h"
