@@ -190,7 +190,6 @@ TEST(DatabaseCopy, AnythingButTheMembersRegularFilesAtItsNamesIsRemovedAndHoldsN
         EXPECT_EQ(firstText(copy, "SELECT cName FROM nation WHERE _id = 1"), "中国");
         EXPECT_EQ(firstText(copy, "SELECT pic_name FROM album_background WHERE choosed = '1'"), cases[i].background);
     }
-    if (!root) GTEST_SKIP() << "only root gives a file away: another user's copy and journal not tried";
 }
 
 // The folder that truly holds the copy, where a link at its name leads out of the home, is the
