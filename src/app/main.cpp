@@ -17,7 +17,9 @@
 // that holds anything but items is refused where others can reach it. A start that is refused
 // changes nothing: what can stop the program (an empty --home, the settings file, a descriptor
 // limit too low for the demo service, a folder it keeps state in that cannot be its user's, a
-// keychain in or holding a folder the application empties, judged where each truly lies) is
+// keychain in or holding a folder the application empties, a folder of the sandbox or the database
+// copy in another that its name does not put it in, a folder at the copy's names, judged where each
+// truly lies) is
 // checked before anything is made, narrowed or removed; a folder its user can reach only once the
 // folder holding it is narrowed is checked right after; and whatever step refuses the start then
 // (a check, or the system not narrowing or making a folder, with the system's reason), every mode
@@ -224,6 +226,8 @@ struct HomeFolders {
     // The sandbox and the folders in it that the application empties or trims: the keychain lies in
     // none of them, and none in the keychain.
     std::vector<std::string> emptied;
+    // The folder truly holding the database copy where a link at its name leads out of Documents.
+    std::string copyFolder;
 };
 
 // The folder of the pictures the application keeps (and trims), in the sandbox.
@@ -245,7 +249,10 @@ HomeFolders nameHomeFolders(const std::string& home) {
     }
     folders.emptied.push_back(pf::FileManager::join(folders.sandbox, kPictureCacheFolder));
     // The folder that truly holds the database copy, when a link at its name leads out of Documents.
-    if (std::string folder = QorvaneDatabase::copyFolderOutsideDocuments(); !folder.empty()) folders.all.push_back(folder);
+    if (std::string folder = QorvaneDatabase::copyFolderOutsideDocuments(); !folder.empty()) {
+        folders.all.push_back(folder);
+        folders.copyFolder = folder;
+    }
     return folders;
 }
 
@@ -393,6 +400,33 @@ std::string keychainRefusal(const HomeFolders& folders) {
     return "";
 }
 
+// Why the folders of the sandbox cannot be where they are ("" when they can be): each keeps its own
+// files and is emptied or trimmed on its own (the temporary folder swept, the picture cache trimmed),
+// so none lies in another that its name does not put it in, each judged where it truly is, after
+// every link; nor does the database copy (its true folder), which its name puts in the documents.
+std::string sandboxPlacesRefusal(const HomeFolders& folders) {
+    struct Place {
+        std::string named, asNamed, reached;  // as said; where its name puts it; where it truly is
+        bool emptied = true;                  // the copy's folder is not: what lies in it is kept
+    };
+    std::vector<Place> places;
+    for (const std::string& folder : folders.emptied) places.push_back({folder, folder, reachedPath(folder)});
+    if (!folders.copyFolder.empty()) {
+        places.push_back({QorvaneDatabase::databasePath(), pf::FileManager::join(folders.sandbox, "Documents"),
+                          reachedPath(folders.copyFolder), false});
+    }
+    for (const Place& inner : places) {
+        for (const Place& outer : places) {
+            if (&inner == &outer || !outer.emptied || liesIn(inner.asNamed, outer.asNamed) ||
+                !liesIn(inner.reached, outer.reached))
+                continue;
+            return inner.named + " is inside " + outer.named +
+                   "; each folder of the sandbox is emptied or trimmed on its own, so the program keeps them apart";
+        }
+    }
+    return "";
+}
+
 // Whether every folder the program keeps its state in can be its user's alone; false (and the first
 // reason said) when one cannot. Each must be a folder of the user's that the user can read, write
 // and enter (or one the program will narrow), or nothing at all where the user can make it. A folder
@@ -412,7 +446,8 @@ bool homeFoldersUsable(const HomeFolders& folders, bool there) {
         }
         return false;
     }
-    if (std::string refusal = keychainRefusal(folders); !refusal.empty()) {
+    for (const std::string& refusal : {keychainRefusal(folders), sandboxPlacesRefusal(folders)}) {
+        if (refusal.empty()) continue;
         std::fprintf(stderr, "qorvane: %s\n", refusal.c_str());
         return false;
     }
@@ -444,6 +479,7 @@ bool prepareHome(const HomeFolders& folders, pf::PrivateFolders& changes) {
     }
     // What was hidden in a folder its user could not enter is judged where it lies now.
     if (std::string refusal = keychainRefusal(folders); !refusal.empty()) return said(refusal);
+    if (std::string refusal = sandboxPlacesRefusal(folders); !refusal.empty()) return said(refusal);
     for (const std::string& folder : {folders.sandbox, folders.keychain}) {
         if (std::string problem = changes.make(folder); !problem.empty()) return said(problem);
     }

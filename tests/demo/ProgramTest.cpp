@@ -318,6 +318,8 @@ TEST_F(Program, ARefusedStartSaysWhyAndLeavesTheHomeAsItWas) {
     const std::string keychainInSandbox =
         "; the keychain outlives a wipe of the sandbox, so the program keeps it only outside the sandbox\n";
     const std::string badSettings = "; correct or remove it, the program does not start without it\n";
+    const std::string apart =
+        "; each folder of the sandbox is emptied or trimmed on its own, so the program keeps them apart\n";
     const std::string folderAtTheDatabase =
         " is a folder, not the database's file; move it away or remove it, the program does not start while it is there\n";
     // A used home with the database copy ("x": it is not opened) in its documents, or a link there to
@@ -505,6 +507,32 @@ TEST_F(Program, ARefusedStartSaysWhyAndLeavesTheHomeAsItWas) {
              return home;
          },
          "qorvane: @/sandbox/Documents is inside the keychain @/keychain" + keychainInSandbox},
+        {"the preferences a link into the picture cache",
+         [&](const fs::path& home) {
+             usedHome(nullptr)(home);
+             fs::create_directories(home / "sandbox/Library/Caches/ImageCache/preferences");
+             fs::create_directory_symlink(home / "sandbox/Library/Caches/ImageCache/preferences",
+                                          home / "sandbox/Library/Preferences");
+             return home;
+         },
+         "qorvane: @/sandbox/Library/Preferences is inside @/sandbox/Library/Caches" + apart},
+        {"the documents a link to the temporary folder",
+         [&](const fs::path& home) {
+             usedHome(nullptr)(home);
+             fs::create_directories(home / "sandbox/tmp");
+             fs::create_directory_symlink(home / "sandbox/tmp", home / "sandbox/Documents");
+             return home;
+         },
+         "qorvane: @/sandbox/Documents is inside @/sandbox/tmp" + apart},
+        {"the temporary folder a link to the sandbox",
+         [&](const fs::path& home) {
+             usedHome(nullptr)(home);
+             fs::create_directory_symlink(home / "sandbox", home / "sandbox/tmp");
+             return home;
+         },
+         "qorvane: @/sandbox is inside @/sandbox/tmp" + apart},
+        {"the copy a link into the temporary folder", homeWithCopy("/sandbox/tmp", ""),
+         "qorvane: @/sandbox/Documents/QorvaneGlobal.db is inside @/sandbox/tmp" + apart},
     };
     // Whether a user may write in a folder is the system's answer, not the folder's mode.
     if (namespaces) {
