@@ -113,31 +113,12 @@ std::optional<std::string> readOpened(int fd, const struct stat& st, size_t maxB
     }
 }
 
-// The whole regular file at `path`, of this user's alone when `ownOnly`; nullopt when it cannot be
-// read, is another user's (`ownOnly`) or holds more than `maxBytes`.
-std::optional<std::string> readWhole(const std::string& path, size_t maxBytes, bool ownOnly) {
-    std::error_code ec;
-    if (path.empty() || !fs::is_regular_file(path, ec)) return std::nullopt;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    struct stat st {};
-    std::optional<std::string> data;
-    if (::fstat(fd, &st) == 0 && (!ownOnly || st.st_uid == ::geteuid())) data = readOpened(fd, st, maxBytes);
-    ::close(fd);
-    return data;
-}
-
-}  // namespace
-
-std::optional<std::string> FileManager::readFile(const std::string& path, size_t maxBytes) {
-    return readWhole(path, maxBytes, false);
-}
-
-std::optional<std::string> FileManager::readOwnFile(const std::string& path, size_t maxBytes) {
-    return readWhole(path, maxBytes, true);
-}
-
-std::optional<std::string> FileManager::readOwnRegularFile(const std::string& path, size_t maxBytes, Found& found) {
+// The whole regular file `path` leads to (a link followed), of this user's alone when `ownOnly`,
+// judged and read through one descriptor: the file whose kind and owner are looked at is the file
+// read. Opened without waiting, so a FIFO there is neither waited on nor read. nullopt unless
+// `found` is Read.
+std::optional<std::string> readWhole(const std::string& path, size_t maxBytes, bool ownOnly, FileManager::Found& found) {
+    using Found = FileManager::Found;
     found = Found::NotReadable;
     struct stat st {};
     const int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -145,14 +126,14 @@ std::optional<std::string> FileManager::readOwnRegularFile(const std::string& pa
         // Nothing read: whether anything stands at the name, and whose file it leads to.
         if (::lstat(path.c_str(), &st) != 0) {
             found = Found::Absent;
-        } else if (::stat(path.c_str(), &st) == 0 && st.st_uid != ::geteuid()) {
+        } else if (ownOnly && ::stat(path.c_str(), &st) == 0 && st.st_uid != ::geteuid()) {
             found = Found::AnotherUsers;
         }
         return std::nullopt;
     }
     std::optional<std::string> data;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        if (st.st_uid != ::geteuid()) {
+        if (ownOnly && st.st_uid != ::geteuid()) {
             found = Found::AnotherUsers;
         } else if ((data = readOpened(fd, st, maxBytes))) {
             found = Found::Read;
@@ -160,6 +141,22 @@ std::optional<std::string> FileManager::readOwnRegularFile(const std::string& pa
     }
     ::close(fd);
     return data;
+}
+
+}  // namespace
+
+std::optional<std::string> FileManager::readFile(const std::string& path, size_t maxBytes) {
+    Found found;
+    return readWhole(path, maxBytes, false, found);
+}
+
+std::optional<std::string> FileManager::readOwnFile(const std::string& path, size_t maxBytes) {
+    Found found;
+    return readWhole(path, maxBytes, true, found);
+}
+
+std::optional<std::string> FileManager::readOwnRegularFile(const std::string& path, size_t maxBytes, Found& found) {
+    return readWhole(path, maxBytes, true, found);
 }
 
 FileManager::Written FileManager::write(const std::string& path, std::string_view data, unsigned mode) {

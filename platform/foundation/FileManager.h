@@ -25,11 +25,13 @@ public:
     // to); a folder stays whole. True when the name was removed.
     static bool removeFile(const std::string& path);
 
-    // The whole file; nullopt when it cannot be read or holds more than `maxBytes`.
+    // The whole regular file `path` leads to (a link followed); nullopt when it cannot be read, is
+    // anything else (a FIFO is neither waited on nor read) or holds more than `maxBytes`. Its kind
+    // is judged through the descriptor it is read from.
     static std::optional<std::string> readFile(const std::string& path, size_t maxBytes = SIZE_MAX);
     // A file the program keeps in its folders, read back (user defaults, keychain items, archives,
-    // cached pictures, the demo state): readFile, and nullopt when the file (what a link at `path`
-    // leads to) belongs to another user. Nobody but this user writes in its folders, so another
+    // cached pictures, the demo state): readFile, and nullopt when the file read (what a link at
+    // `path` leads to) belongs to another user. Nobody but this user writes in its folders, so another
     // user's file there was put by someone else, and reads as absent.
     static std::optional<std::string> readOwnFile(const std::string& path, size_t maxBytes = SIZE_MAX);
     // What readOwnRegularFile found at a name.
@@ -39,9 +41,8 @@ public:
         AnotherUsers,  // the file the name leads to belongs to another user; nothing of it is read
         NotReadable,   // anything else: not a regular file, a link to nothing, unreadable, too long
     };
-    // The whole regular file of this user's that `path` leads to (a link followed), judged and read
-    // through one descriptor: the file whose kind and owner are looked at is the file read. Opened
-    // without waiting (a FIFO there is not waited on, and not read). nullopt unless `found` is Read.
+    // readOwnFile, saying what it found: the file whose kind and owner are looked at is the file
+    // read. nullopt unless `found` is Read.
     static std::optional<std::string> readOwnRegularFile(const std::string& path, size_t maxBytes, Found& found);
     // What an atomic write came to; errno says why when it is not Synced.
     enum class Written {

@@ -19,10 +19,6 @@ namespace {
 
 std::string withReason(const std::string& what, int error) { return what + " (" + std::strerror(error) + ")"; }
 
-}  // namespace
-
-namespace {
-
 // Gives the folder open as `folder` (a descriptor that may only name it) the mode `mode`; errno
 // says why not.
 bool setFolderMode(int folder, mode_t mode) {
@@ -39,6 +35,13 @@ bool setFolderMode(int folder, mode_t mode) {
     return changed;
 }
 
+// Removes the folder `made` when it is empty, and gives the folder that held it the times it had before.
+void unmake(const std::string& made, const struct timespec (&above)[2]) {
+    if (::rmdir(made.c_str()) != 0) return;
+    std::string holder = FileManager::deletingLastPathComponent(made);
+    ::utimensat(AT_FDCWD, holder.empty() ? "." : holder.c_str(), above, 0);
+}
+
 }  // namespace
 
 PrivateFolders::~PrivateFolders() {
@@ -48,17 +51,6 @@ PrivateFolders::~PrivateFolders() {
 bool PrivateFolders::made(const std::string& path) const {
     return std::any_of(made_.begin(), made_.end(), [&](const Made& m) { return m.folder == path; });
 }
-
-namespace {
-
-// Removes the folder `made` when it is empty, and gives the folder that held it the times it had before.
-void unmake(const std::string& made, const struct timespec (&above)[2]) {
-    if (::rmdir(made.c_str()) != 0) return;
-    std::string holder = FileManager::deletingLastPathComponent(made);
-    ::utimensat(AT_FDCWD, holder.empty() ? "." : holder.c_str(), above, 0);
-}
-
-}  // namespace
 
 void PrivateFolders::undo() {
     for (auto it = made_.rbegin(); it != made_.rend(); ++it) unmake(it->folder, it->above);

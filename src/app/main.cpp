@@ -369,16 +369,17 @@ std::vector<std::string> narrowable(const HomeFolders& folders) {
 }
 
 // Why a folder the program keeps state in cannot be its user's alone, as the line says it ("" when
-// it can be): looked at as it will be once every folder of `folders` the program narrows is narrowed.
-// A folder it is given that holds what is not the program's is not the program's to narrow.
-std::string folderRefusal(const std::string& folder, const HomeFolders& folders) {
+// it can be): looked at as it will be once every folder of `toNarrow` (narrowable) is narrowed. A
+// folder it is given that holds what is not the program's is not the program's to narrow.
+std::string folderRefusal(const std::string& folder, const HomeFolders& folders,
+                          const std::vector<std::string>& toNarrow) {
     if (holding(folder, folders) == Holding::Shared) {
         const bool keychain = folder == folders.keychain;
         return folder + " holds what is not the program's and other users can " + (keychain ? "reach" : "write in") +
                " it; start the program with " +
                (keychain && folders.keychainNamed ? "QV_KEYCHAIN" : "--home") + " naming a folder of your own";
     }
-    if (std::string problem = pf::FileManager::privateFolderRefusal(folder, narrowable(folders)); !problem.empty()) {
+    if (std::string problem = pf::FileManager::privateFolderRefusal(folder, toNarrow); !problem.empty()) {
         return notPrivate(problem);
     }
     return "";
@@ -427,16 +428,23 @@ std::string sandboxPlacesRefusal(const HomeFolders& folders) {
     return "";
 }
 
+// Why the keychain or a folder of the sandbox cannot be where it truly is ("" when each can be).
+std::string placesRefusal(const HomeFolders& folders) {
+    std::string refusal = keychainRefusal(folders);
+    return refusal.empty() ? sandboxPlacesRefusal(folders) : refusal;
+}
+
 // Whether every folder the program keeps its state in can be its user's alone; false (and the first
 // reason said) when one cannot. Each must be a folder of the user's that the user can read, write
 // and enter (or one the program will narrow), or nothing at all where the user can make it. A folder
 // inside one the user can enter only once it is narrowed is looked at then (prepareHome). Nothing is
 // made, narrowed or removed: a home that is not there (`there`) stays missing.
 bool homeFoldersUsable(const HomeFolders& folders, bool there) {
+    const std::vector<std::string> toNarrow = narrowable(folders);
     for (size_t i = 0; i < folders.all.size(); ++i) {
         const std::string& folder = folders.all[i];
         if (hiddenUntilNarrowed(folder, folders.all)) continue;
-        const std::string refusal = folderRefusal(folder, folders);
+        const std::string refusal = folderRefusal(folder, folders, toNarrow);
         if (refusal.empty()) continue;
         if (!there && i == 0) {
             // The home that would be made to be held.
@@ -446,8 +454,7 @@ bool homeFoldersUsable(const HomeFolders& folders, bool there) {
         }
         return false;
     }
-    for (const std::string& refusal : {keychainRefusal(folders), sandboxPlacesRefusal(folders)}) {
-        if (refusal.empty()) continue;
+    if (std::string refusal = placesRefusal(folders); !refusal.empty()) {
         std::fprintf(stderr, "qorvane: %s\n", refusal.c_str());
         return false;
     }
@@ -470,16 +477,16 @@ bool prepareHome(const HomeFolders& folders, pf::PrivateFolders& changes) {
         return false;
     };
     const bool homeAsIs = holding(folders.home, folders) == Holding::AsIs;
+    const std::vector<std::string> toNarrow = narrowable(folders);
     for (const std::string& folder : inOrder) {
-        if (std::string refusal = folderRefusal(folder, folders); !refusal.empty()) return said(refusal);
+        if (std::string refusal = folderRefusal(folder, folders, toNarrow); !refusal.empty()) return said(refusal);
         struct stat st {};
         if (::stat(folder.c_str(), &st) != 0 || (st.st_mode & 077) == 0) continue;  // not there yet, or closed to others
         if (holding(folder, folders) != Holding::Own) continue;
         if (std::string problem = changes.make(folder); !problem.empty()) return said(problem);
     }
     // What was hidden in a folder its user could not enter is judged where it lies now.
-    if (std::string refusal = keychainRefusal(folders); !refusal.empty()) return said(refusal);
-    if (std::string refusal = sandboxPlacesRefusal(folders); !refusal.empty()) return said(refusal);
+    if (std::string refusal = placesRefusal(folders); !refusal.empty()) return said(refusal);
     for (const std::string& folder : {folders.sandbox, folders.keychain}) {
         if (std::string problem = changes.make(folder); !problem.empty()) return said(problem);
     }

@@ -75,7 +75,7 @@ void HotelResultTableViewCell::layoutSubviews() {
     // reads whole; the star class keeps clear of it.
     const double priceWidth = std::clamp(price_->sizeThatFits(pf::Size()).width, 100.0, std::max(100.0, w - 120));
     price_->setFrame(pf::Rect(w - 10 - priceWidth, 34, priceWidth, 24));
-    starLevel_->setFrame(pf::Rect(110, 36, std::max(0.0, std::min(w - 220, w - priceWidth - 125)), 18));
+    starLevel_->setFrame(pf::Rect(110, 36, std::max(0.0, w - priceWidth - 125), 18));
     address_->setFrame(pf::Rect(110, 58, w - 120, 18));
     for (size_t i = 0; i < equmentsImage_.size(); ++i) {
         equmentsImage_[i]->setFrame(pf::Rect(110 + 24 * double(i), 82, 18, 18));
