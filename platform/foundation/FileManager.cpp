@@ -1,7 +1,5 @@
 #include "platform/foundation/FileManager.h"
 
-#include "platform/foundation/PrivateFolders.h"
-
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -113,11 +111,12 @@ std::optional<std::string> readOpened(int fd, const struct stat& st, size_t maxB
     }
 }
 
-// The whole regular file `path` leads to (a link followed), of this user's alone when `ownOnly`,
-// judged and read through one descriptor: the file whose kind and owner are looked at is the file
+// The whole regular file `path` leads to (a link followed), of this user's alone when `ownOnly`
+// (and, with `openToOthers`, none that other users can write), judged and read through one descriptor: the file whose kind and owner are looked at is the file
 // read. Opened without waiting, so a FIFO there is neither waited on nor read. nullopt unless
 // `found` is Read.
-std::optional<std::string> readWhole(const std::string& path, size_t maxBytes, bool ownOnly, FileManager::Found& found) {
+std::optional<std::string> readWhole(const std::string& path, size_t maxBytes, bool ownOnly, bool openToOthers,
+                                     FileManager::Found& found) {
     using Found = FileManager::Found;
     found = Found::NotReadable;
     struct stat st {};
@@ -135,6 +134,8 @@ std::optional<std::string> readWhole(const std::string& path, size_t maxBytes, b
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
         if (ownOnly && st.st_uid != ::geteuid()) {
             found = Found::AnotherUsers;
+        } else if (openToOthers && (st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+            found = Found::OpenToOthers;
         } else if ((data = readOpened(fd, st, maxBytes))) {
             found = Found::Read;
         }
@@ -147,16 +148,16 @@ std::optional<std::string> readWhole(const std::string& path, size_t maxBytes, b
 
 std::optional<std::string> FileManager::readFile(const std::string& path, size_t maxBytes) {
     Found found;
-    return readWhole(path, maxBytes, false, found);
+    return readWhole(path, maxBytes, false, false, found);
 }
 
 std::optional<std::string> FileManager::readOwnFile(const std::string& path, size_t maxBytes) {
     Found found;
-    return readWhole(path, maxBytes, true, found);
+    return readWhole(path, maxBytes, true, false, found);
 }
 
 std::optional<std::string> FileManager::readOwnRegularFile(const std::string& path, size_t maxBytes, Found& found) {
-    return readWhole(path, maxBytes, true, found);
+    return readWhole(path, maxBytes, true, true, found);
 }
 
 FileManager::Written FileManager::write(const std::string& path, std::string_view data, unsigned mode) {
@@ -166,7 +167,7 @@ FileManager::Written FileManager::write(const std::string& path, std::string_vie
     }
     std::string folder = deletingLastPathComponent(path);
     if (!folder.empty() && !createDirectories(folder)) return Written::Not;
-    std::string temp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(gTempCounter++);
+    std::string temp = path + kTemporaryMark + std::to_string(::getpid()) + "-" + std::to_string(gTempCounter++);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode_t(mode));
     if (fd < 0) return Written::Not;
     // The mode given to open() is narrowed by the umask; a secret must end up with exactly `mode`.
@@ -198,9 +199,10 @@ namespace {
 // The process that writes a temporary file of writeFile ("<name>.tmp-<pid>-<counter>"); 0 when
 // the name is not one.
 pid_t temporaryOwner(std::string_view name) {
-    auto mark = name.rfind(".tmp-");
-    if (mark == std::string_view::npos) return 0;
-    std::string_view rest = name.substr(mark + 5);
+    const std::string_view mark = FileManager::kTemporaryMark;
+    auto at = name.rfind(mark);
+    if (at == std::string_view::npos) return 0;
+    std::string_view rest = name.substr(at + mark.size());
     auto dash = rest.find('-');
     if (dash == std::string_view::npos || dash == 0) return 0;
     std::string_view pid = rest.substr(0, dash), counter = rest.substr(dash + 1);
@@ -210,9 +212,50 @@ pid_t temporaryOwner(std::string_view name) {
     return pid_t(std::stol(std::string(pid)));
 }
 
+// What stands at a name that is not a regular file, as a line says it: "is a folder", "is a FIFO".
+std::string kindOf(const struct stat& st) {
+    if (S_ISDIR(st.st_mode)) return "is a folder";
+    if (S_ISLNK(st.st_mode)) return "is a link";
+    if (S_ISFIFO(st.st_mode)) return "is a FIFO";
+    if (S_ISSOCK(st.st_mode)) return "is a socket";
+    return "is a device";
+}
+
 }  // namespace
 
 bool FileManager::isTemporaryName(std::string_view name) { return temporaryOwner(name) != 0; }
+
+std::string_view FileManager::writtenName(std::string_view name) {
+    return isTemporaryName(name) ? name.substr(0, name.rfind(kTemporaryMark)) : name;
+}
+
+bool FileManager::removeOwnFile(const std::string& path, bool socket) {
+    struct stat st {};
+    if (path.empty() || ::lstat(path.c_str(), &st) != 0) return false;
+    const bool own = st.st_uid == ::geteuid() && (S_ISREG(st.st_mode) || (socket && S_ISSOCK(st.st_mode)));
+    if (own) return ::unlink(path.c_str()) == 0;
+    const std::string stands = st.st_uid != ::geteuid() ? "belongs to another user" : kindOf(st);
+    std::fprintf(stderr, "%s: %s %s, which the program did not write; it is left as it is\n", program_invocation_short_name,
+                 path.c_str(), stands.c_str());
+    errno = EEXIST;
+    return false;
+}
+
+std::string FileManager::stateFileProblem(const std::string& path, bool followLink) {
+    struct stat st {};
+    if (path.empty() || ::lstat(path.c_str(), &st) != 0) return "";
+    if (followLink && S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0) return "is a link to nothing";
+    if (!S_ISREG(st.st_mode)) return kindOf(st);
+    if (st.st_uid != ::geteuid()) return "belongs to another user";
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) return "can be written by other users (mode " + modeText(st.st_mode) + ")";
+    return "";
+}
+
+std::string FileManager::modeText(unsigned mode) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%04o", mode & 07777);
+    return text;
+}
 
 void FileManager::removeStaleTemporaries(const std::string& folder, bool below) {
     for (const auto& name : listDirectory(folder)) {
@@ -224,68 +267,8 @@ void FileManager::removeStaleTemporaries(const std::string& folder, bool below) 
         pid_t owner = temporaryOwner(name);
         if (owner == 0) continue;
         bool running = owner == ::getpid() || ::kill(owner, 0) == 0 || errno == EPERM;
-        if (!running) ::unlink(path.c_str());
+        if (!running) removeOwnFile(path);
     }
-}
-
-namespace {
-
-std::string because(const std::string& what, int error) { return what + " (" + std::strerror(error) + ")"; }
-
-// 0 when this user may do `need` (R_OK, W_OK, X_OK) in the folder `path` (`st`), else why not. A
-// folder of this user's open to others that is one of `narrowed` (makePrivateFolder sets it to 0700,
-// which gives its owner everything) is not refused for its mode.
-int folderAccessError(const std::string& path, const struct stat& st, int need, const std::vector<std::string>& narrowed) {
-    if (::faccessat(AT_FDCWD, path.c_str(), need, AT_EACCESS) == 0) return 0;
-    const int error = errno;
-    if (error != EACCES || st.st_uid != ::geteuid() || (st.st_mode & 077) == 0) return error;
-    for (const auto& folder : narrowed) {
-        struct stat other {};
-        if (::stat(folder.c_str(), &other) == 0 && other.st_dev == st.st_dev && other.st_ino == st.st_ino) return 0;
-    }
-    return error;
-}
-
-}  // namespace
-
-std::string FileManager::privateFolderRefusal(const std::string& path, const std::vector<std::string>& narrowed) {
-    if (path.empty()) return "no folder named";
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) {
-        const int error = errno;
-        if (error == ENOTDIR) return because(path + " cannot be made", ENOTDIR);  // under a file
-        if (error != ENOENT) return because(path + " cannot be read", error);
-        // Nothing at the name: the nearest folder above it must let this user make it there.
-        std::string above = path;
-        for (;;) {
-            above = deletingLastPathComponent(above);
-            if (above.empty()) above = ".";
-            if (::stat(above.c_str(), &st) == 0) break;
-            const int error = errno;
-            if (error != ENOENT || above == "." || above == "/") return because(path + " cannot be made", error);
-            // A link to nothing on the way is a name that cannot be made a folder.
-            if (::lstat(above.c_str(), &st) == 0) return because(path + " cannot be made", ENOENT);
-        }
-        if (!S_ISDIR(st.st_mode)) return because(path + " cannot be made", ENOTDIR);
-        if (int error = folderAccessError(above, st, W_OK | X_OK, narrowed)) return because(path + " cannot be made", error);
-        return "";
-    }
-    if (::stat(path.c_str(), &st) != 0) {
-        const int error = errno;
-        return error == ENOENT ? because(path + " is a link to nothing", ENOENT) : because(path + " cannot be read", error);
-    }
-    if (!S_ISDIR(st.st_mode)) return because(path + " is not a folder", ENOTDIR);
-    // The system lets only the owner change a folder's mode, or make it private.
-    if (st.st_uid != ::geteuid()) return because(path + " belongs to another user", EPERM);
-    if (int error = folderAccessError(path, st, R_OK | W_OK | X_OK, narrowed)) {
-        return because(path + " is not a folder its user can read, write and enter", error);
-    }
-    return "";
-}
-
-std::string FileManager::makePrivateFolder(const std::string& path) {
-    PrivateFolders changes;
-    return changes.make(path);
 }
 
 void FileManager::sayNotWritten(const std::string& path, int error, std::string_view whatFollows) {

@@ -39,10 +39,13 @@ public:
         Read,          // a regular file of this user's, read whole
         Absent,        // nothing at the name that can be seen (not even a link)
         AnotherUsers,  // the file the name leads to belongs to another user; nothing of it is read
+        OpenToOthers,  // a regular file of this user's that other users can write (its group or
+                       // others have the write bit): not read
         NotReadable,   // anything else: not a regular file, a link to nothing, unreadable, too long
     };
-    // readOwnFile, saying what it found: the file whose kind and owner are looked at is the file
-    // read. nullopt unless `found` is Read.
+    // readOwnFile, saying what it found, for a file the program reads its settings from: the file
+    // whose kind, owner and mode are looked at is the file read, and one that other users can write
+    // is not read. nullopt unless `found` is Read.
     static std::optional<std::string> readOwnRegularFile(const std::string& path, size_t maxBytes, Found& found);
     // What an atomic write came to; errno says why when it is not Synced.
     enum class Written {
@@ -63,26 +66,31 @@ public:
     // also when only the folder could not be synced (the new content is then in place: a caller
     // that must know which asks write()).
     static bool writeFile(const std::string& path, std::string_view data, unsigned mode = 0600);
-    // Removes the temporary files of writeFile in `folder` (and, with `below`, in every folder
-    // under it) whose process has ended (it was stopped mid-write); those of running processes stay.
-    static void removeStaleTemporaries(const std::string& folder, bool below = false);
+    // The mark of writeFile's temporary files: "<path><kTemporaryMark><pid>-<n>".
+    static constexpr const char* kTemporaryMark = ".tmp-";
     // Whether a name is one of writeFile's temporary files.
     static bool isTemporaryName(std::string_view name);
-    // Makes `path` a folder of this user's alone: created (0700) when missing, its mode narrowed
-    // to 0700 when wider. "" when it is; otherwise why it is not (with the system's reason, e.g.
-    // "Permission denied", "Read-only file system"), and nothing was changed: privateFolderRefusal
-    // refuses it, or it cannot be made (a folder it made on the way is removed again), or its mode
-    // cannot be changed. PrivateFolders does the same and keeps what it changed.
-    static std::string makePrivateFolder(const std::string& path);
-    // Why `path` cannot be a folder this user keeps files in, told without changing anything ("" when
-    // it can be), with the system's reason. It can be a folder of this user's (reached through a
-    // link where there is one) that the user can read, write and enter, or nothing at all (no name,
-    // not even a link) where the nearest folder above lets the user make it. Refused: a link to
-    // nothing, not a folder (a file, a link to one, under a file), another user's, a folder the
-    // user cannot read, write and enter, nothing where it cannot be made. A folder of this user's
-    // open to others that is one of `narrowed` (given to makePrivateFolder once every check has
-    // passed, which makes it 0700) is not refused for its mode, nor is making a folder in it.
-    static std::string privateFolderRefusal(const std::string& path, const std::vector<std::string>& narrowed = {});
+    // The name a temporary file of writeFile stands for ("defaults.json" for
+    // "defaults.json.tmp-12-0"); the name itself when it is no temporary file's.
+    static std::string_view writtenName(std::string_view name);
+    // Removes, by unlink, the file at `path` when it is one the program writes: a regular file of
+    // this user's (or, with `socket`, a socket of this user's). Anything else at the name (a folder,
+    // a link, a FIFO, another user's file) is left whole and said in one line on the standard error
+    // ("<program>: <path> is a folder, which the program did not write; it is left as it is").
+    // True when the name was removed; false when nothing was there or it was left.
+    static bool removeOwnFile(const std::string& path, bool socket = false);
+    // What keeps the name `path` from being a file the program keeps its state in, as a line says it:
+    // "" when nothing stands there, or a regular file of this user's that no other user can write
+    // (a link at the name followed when `followLink`); else "is a folder", "is a FIFO", "is a
+    // socket", "is a device", "is a link" (not followed), "is a link to nothing", "belongs to another
+    // user" or "can be written by other users (mode 0666)". Told without opening anything.
+    static std::string stateFileProblem(const std::string& path, bool followLink);
+    // A file's permission bits as they are written in a command: "0755", "1777".
+    static std::string modeText(unsigned mode);
+    // Removes the temporary files of writeFile in `folder` whose process has ended (it was stopped
+    // mid-write), each as removeOwnFile does; those of running processes stay. With `below`, also in
+    // every folder under it that lies there as named (a link to a folder is not followed).
+    static void removeStaleTemporaries(const std::string& folder, bool below = false);
 
     // Says on the standard error that a write failed, as "<program>: <path> cannot be written
     // (<the system's reason for `error`>): <what follows>", the program named as it was started. A

@@ -45,13 +45,13 @@ FolderLock::FolderLock(const std::string& folder) {
         return;
     }
     int error = lockExclusively(fd_);
+    bool made = false;
     // Why the folder itself cannot be locked, said first when the lock file cannot stand for it.
     std::string refused = said(folder + " cannot be locked", error);
     if (error != 0 && error != EWOULDBLOCK) {
         // A file system that does not lock folders: the lock file in it stands for the folder.
         ::close(fd_);
         const std::string file = folder + "/" + kLockFileName;
-        bool made = false;
         fd_ = openLockFile(file, made);
         if (fd_ < 0) {
             problem_ = said(refused + ", nor can " + file + " be opened", errno);
@@ -65,6 +65,7 @@ FolderLock::FolderLock(const std::string& folder) {
     }
     if (error == 0) {
         outcome_ = Outcome::Held;
+        madeFile_ = made;
         problem_.clear();
         return;
     }
@@ -82,6 +83,7 @@ FolderLock::~FolderLock() { release(); }
 
 FolderLock::FolderLock(FolderLock&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)),
+      madeFile_(std::exchange(other.madeFile_, false)),
       outcome_(std::exchange(other.outcome_, Outcome::Failed)),
       problem_(std::exchange(other.problem_, "no folder named")) {}
 
@@ -89,6 +91,7 @@ FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
     if (this != &other) {
         release();
         fd_ = std::exchange(other.fd_, -1);
+        madeFile_ = std::exchange(other.madeFile_, false);
         outcome_ = std::exchange(other.outcome_, Outcome::Failed);
         problem_ = std::exchange(other.problem_, "no folder named");
     }

@@ -41,11 +41,15 @@ public:
     bool held() const { return outcome_ == Outcome::Held; }
     // Why it is not held, "" when it is.
     const std::string& problem() const { return problem_; }
+    // Whether the lock is held on `kLockFileName`, made by this FolderLock (a start that is then
+    // refused removes it again).
+    bool madeLockFile() const { return madeFile_; }
 
 private:
     void release();
 
     int fd_ = -1;
+    bool madeFile_ = false;
     Outcome outcome_ = Outcome::Failed;
     std::string problem_ = "no folder named";
 };

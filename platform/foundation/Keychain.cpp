@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -79,11 +78,11 @@ std::string unescape(const std::string& name) {
     return out;
 }
 
-// The folder, created with mode 0700 if missing; empty on failure (errno says why).
+// The folder, created with mode 0700 if missing (one that is there keeps its mode); empty on
+// failure (errno says why).
 std::string preparedDirectory() {
     std::string dir = Keychain::directory();
     if (!FileManager::createDirectories(dir)) return {};
-    ::chmod(dir.c_str(), 0700);
     return dir;
 }
 
@@ -134,7 +133,7 @@ std::string Keychain::fileNameForKey(const std::string& key) {
 }
 
 bool Keychain::isOwnName(std::string_view name) {
-    if (FileManager::isTemporaryName(name)) name = name.substr(0, name.rfind(".tmp-"));
+    name = FileManager::writtenName(name);
     return name.size() > std::string_view(kItemSuffix).size() && name.ends_with(kItemSuffix);
 }
 
@@ -168,7 +167,9 @@ std::optional<std::string> Keychain::stringForKey(const std::string& key) {
 
 bool Keychain::removeItemForKey(const std::string& key) {
     const std::string dir = directory();
-    bool removed = FileManager::removeItem(FileManager::join(dir, fileNameForKey(key)));
+    const std::string file = FileManager::join(dir, fileNameForKey(key));
+    // Only an item the keychain wrote goes: anything else at its name is left whole, and said.
+    bool removed = FileManager::removeOwnFile(file) || !FileManager::exists(file);
     forget(dir, key);
     return removed;
 }
@@ -176,7 +177,7 @@ bool Keychain::removeItemForKey(const std::string& key) {
 void Keychain::removeAll() {
     std::string dir = directory();
     for (const auto& name : FileManager::listDirectory(dir)) {
-        if (name.ends_with(kItemSuffix)) FileManager::removeItem(FileManager::join(dir, name));
+        if (name.ends_with(kItemSuffix)) FileManager::removeOwnFile(FileManager::join(dir, name));
     }
     forget(dir, "");
 }

@@ -34,8 +34,10 @@ public:
     static std::string cachesPath();
     static std::string preferencesPath();
     static std::string tmpPath();
-    // The paths of those sub-folders, without making any (for a look that must change nothing).
+    // The paths of those sub-folders, without making any (for a look that must change nothing),
+    // parents before what they hold; of the home `home` (one not set yet, too).
     static std::vector<std::string> folderPaths();
+    static std::vector<std::string> folderPathsOf(const std::string& home);
 
     // The resources shipped with the application ($QV_RESOURCES unless set); empty if unset.
     static std::string bundlePath();

@@ -50,13 +50,13 @@ uint64_t trimPictureFolder(const std::string& folder, double now) {
     std::vector<File> files;
     uint64_t total = 0;
     for (const auto& name : FileManager::listDirectory(folder)) {
-        if (FileManager::isTemporaryName(name)) continue;
+        if (FileManager::isTemporaryName(name) || !ImageLoader::isCacheName(name)) continue;
         std::string path = FileManager::join(folder, name);
         auto bytes = FileManager::fileSize(path);
         auto modified = FileManager::modificationDate(path);
         if (!bytes || !modified) continue;
         if (now - *modified > limits.imageDiskSeconds) {
-            FileManager::removeItem(path);
+            FileManager::removeOwnFile(path);
             continue;
         }
         files.push_back({std::move(path), *bytes, *modified});
@@ -66,7 +66,7 @@ uint64_t trimPictureFolder(const std::string& folder, double now) {
     std::sort(files.begin(), files.end(), [](const File& a, const File& b) { return a.modified < b.modified; });
     for (const auto& f : files) {
         if (total <= limits.imageDiskBytes / 2) break;
-        if (FileManager::removeItem(f.path)) total -= f.bytes;
+        if (FileManager::removeOwnFile(f.path)) total -= f.bytes;
     }
     return total;
 }
@@ -236,7 +236,7 @@ void ImageLoader::start(bool hasTarget, TargetKey key, std::function<void(const 
                 remember(url, image);
                 finish(url, image, ImageCacheType::Disk, "");
             } else {
-                FileManager::removeItem(path);  // damaged: fetch it again
+                FileManager::removeOwnFile(path);  // damaged: fetch it again
                 fetchFromNetwork(url);
             }
         });
@@ -375,7 +375,12 @@ void ImageLoader::clearMemory() {
     scaledBytes_ = 0;
 }
 
-std::string ImageLoader::cacheFolder() const { return FileManager::join(Sandbox::cachesPath(), "ImageCache"); }
+bool ImageLoader::isCacheName(std::string_view name) {
+    name = FileManager::writtenName(name);
+    return name.size() == 32 && name.find_first_not_of("0123456789ABCDEF") == std::string_view::npos;
+}
+
+std::string ImageLoader::cacheFolder() const { return FileManager::join(Sandbox::cachesPath(), kCacheFolderName); }
 
 std::string ImageLoader::cachePath(const std::string& url) const { return FileManager::join(cacheFolder(), md5Hex(url)); }
 
@@ -388,7 +393,10 @@ void ImageLoader::clearDisk(std::function<void()> completion) {
     dispatchBackground<bool>([folder, tally = disk_] {
                                  tally->folder = folder;
                                  tally->bytes = 0;
-                                 return FileManager::removeItem(folder);
+                                 for (const auto& name : FileManager::listDirectory(folder)) {
+                                     if (isCacheName(name)) FileManager::removeOwnFile(FileManager::join(folder, name));
+                                 }
+                                 return true;
                              },
                              [completion = std::move(completion)](bool) {
                                  if (completion) completion();

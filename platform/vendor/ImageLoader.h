@@ -78,16 +78,23 @@ public:
 
     // Memory cache, then disk cache (read synchronously); nullptr when in neither.
     std::shared_ptr<Image> cachedImage(const std::string& url);
+    // The disk cache's folder in Library/Caches, by name.
+    static constexpr const char* kCacheFolderName = "ImageCache";
+    // Whether a name in the disk cache's folder is one the cache writes there: a picture's file
+    // (the MD5 of its address, 32 upper-case hexadecimal digits) or the temporary file of its write.
+    static bool isCacheName(std::string_view name);
     std::string cacheFolder() const;
     std::string cachePath(const std::string& url) const;
     uint64_t diskCacheSize() const;  // bytes
     size_t diskCacheCount() const;   // files
     size_t memoryCacheCount() const { return memory_.size(); }
     void clearMemory();
-    // Empties the disk cache on the background executor; the completion runs on the main loop.
+    // Empties the disk cache on the background executor of the picture files it wrote (the folder
+    // stays); the completion runs on the main loop.
     void clearDisk(std::function<void()> completion = {});
     // Removes, on the background executor, the picture files past their age and, while the
-    // folder is past its budget, the oldest.
+    // folder is past its budget, the oldest. Only the cache's own files go (isCacheName, each a
+    // regular file of this user's, by unlink): anything else in the folder is left as it is.
     void trimDiskCache();
 
     void reset();

@@ -1,5 +1,7 @@
 #include "app/AppDelegate.h"
 
+#include <sys/stat.h>
+
 #include <cctype>
 #include <optional>
 
@@ -109,8 +111,12 @@ bool AppDelegate::didFinishLaunching(const pf::Value& launchOptions) {
     pf::Reachability::shared()->startNotifier();
     pf::ImageLoader::shared().setAcceptHeader(kImageAccept);
     // Off the main thread: the temporary files of writes a previous run did not finish, and
-    // picture files past their age or the cache's budget.
-    pf::dispatchBackground([home = pf::Sandbox::home()] { pf::FileManager::removeStaleTemporaries(home, true); });
+    // picture files past their age or the cache's budget. The application's home is swept where it
+    // lies as named: a folder of it that is a link (to a folder of the member's, perhaps) is not.
+    pf::dispatchBackground([home = pf::Sandbox::home()] {
+        struct stat st {};
+        if (::lstat(home.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) pf::FileManager::removeStaleTemporaries(home, true);
+    });
     pf::ImageLoader::shared().trimDiskCache();
     styleNavigationBar();
     QorvaneDatabase::installIfNeeded();

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -33,8 +34,6 @@ namespace {
 
 constexpr const char* kRestPrefix = "/rest/";
 constexpr const char* kPaymentPrefix = "/pay/";
-// The program's channel to the service (demo/DemoDoor.h), in the member's home.
-constexpr const char* kChannelName = "demo-service.sock";
 
 // A payment page of the demo host: a title and links back to the application.
 std::string paymentPage(const std::string& title, const std::vector<std::pair<std::string, int>>& links) {
@@ -79,6 +78,7 @@ struct DemoService::Impl {
     bool stopped = false;  // a stopped server is not started again
     std::string stateFile;      // where the member's state is kept ("" when nowhere)
     std::string channelFolder;  // a folder made for the channel when no state is kept, removed at the stop
+    std::string portProblem;    // why the door's port could not be opened ("" when it was)
 };
 
 DemoService::DemoService(std::string fixtureDir) : impl_(std::make_unique<Impl>()) {
@@ -142,15 +142,10 @@ std::string DemoService::descriptorLimitProblem() {
            std::to_string(kLeastDescriptors) + " at least";
 }
 
-std::string DemoService::start() {
+std::string DemoService::openPort() {
     Impl* impl = impl_.get();
-    if (impl->started) return baseUrl();
-    if (impl->stopped) return "";
-    if (const std::string problem = descriptorLimitProblem(); !problem.empty()) {
-        std::fprintf(stderr, "qorvane: %s\n", problem.c_str());
-        impl->stopped = true;
-        return "";
-    }
+    if (impl->door) return impl->portProblem;
+    if (impl->stopped) return "the demo service has stopped";
     if (impl->fixtures.folder().empty()) impl->fixtures.setFolder(pf::Sandbox::bundlePath() + "/demo");
     impl->key = pf::randomHex(16);
     // The service's own addresses, below its key: the paths of the application ("rest/…"), the
@@ -190,6 +185,26 @@ std::string DemoService::start() {
     impl->door = std::make_unique<demo::Door>(
         impl->key, handle,
         demo::DoorReply{403, "application/json;charset=UTF-8", demo::envelope("4030", "演示服务只应答启动它的程序")});
+    if (impl->door->listen() <= 0) {
+        impl->portProblem = std::string("the demo service cannot open its port on 127.0.0.1 (") + std::strerror(errno) + ")";
+    }
+    return impl->portProblem;
+}
+
+std::string DemoService::start() {
+    Impl* impl = impl_.get();
+    if (impl->started) return baseUrl();
+    if (impl->stopped) return "";
+    if (const std::string problem = descriptorLimitProblem(); !problem.empty()) {
+        std::fprintf(stderr, "qorvane: %s\n", problem.c_str());
+        impl->stopped = true;
+        return "";
+    }
+    if (!openPort().empty()) {
+        impl->door.reset();
+        impl->stopped = true;
+        return "";
+    }
     // The program's own requests take the door's channel, a socket in the member's home (beside the
     // kept state; without one, in a private folder made for this start), which the crowds at the
     // port cannot reach; the port stays for what the system's browser opens.
@@ -201,7 +216,7 @@ std::string DemoService::start() {
     } else if (folder.empty()) {
         folder = ".";
     }
-    const std::string channel = folder.empty() ? "" : impl->door->openChannel(folder, kChannelName);
+    const std::string channel = folder.empty() ? "" : impl->door->openChannel(folder, kChannelFileName);
     const int port = impl->door->open();
     if (port <= 0) {
         impl->door.reset();
@@ -213,7 +228,7 @@ std::string DemoService::start() {
     impl->started = true;
     if (channel.empty()) {
         std::fprintf(stderr, "qorvane: the demo service cannot listen at %s/%s; the program reaches it by its port\n",
-                     folder.c_str(), kChannelName);
+                     folder.c_str(), kChannelFileName);
     } else {
         pf::LocalRoutes::add(root(), channel);
     }

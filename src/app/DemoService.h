@@ -3,7 +3,7 @@
 // server inside the process, on its own threads; one base address
 // ("http://127.0.0.1:PORT/KEY/rest/") serves the main and the points paths. The program's own
 // requests to it go over its channel, a Unix-domain socket in the member's home (beside the kept
-// state, "demo-service.sock"; without a kept state, in a private folder made for the start),
+// state, kChannelFileName, 0600; without a kept state, in a private folder made for the start),
 // routed there by pf::LocalRoutes from start() to stop(); the port on 127.0.0.1 stays for what
 // the system's browser opens (and the program, when no channel could be made: said on stderr).
 // Processes of the member's own user can crowd the channel's queue; the program's client then
@@ -169,9 +169,19 @@ public:
     // Why the service cannot start under the process's descriptor limit (below
     // kLeastDescriptors), "" when it can: the program asks before it touches its home.
     static std::string descriptorLimitProblem();
-    // Starts the server; returns the base address, or "" when no port could be bound, or when the
-    // descriptor limit is below kLeastDescriptors (said on stderr). Starting a running service
-    // returns its address; a stopped service does not start again.
+    // The file, in the member's home, of what the demo member did (keepStateIn), and the program's
+    // channel beside it.
+    static constexpr const char* kStateFileName = "demo-service.json";
+    static constexpr const char* kChannelFileName = "demo-service.sock";
+
+    // Opens the service's port on 127.0.0.1, answering nothing yet (start() answers on it): "" when
+    // it is open, else why not, with the system's reason ("the demo service cannot open its port on
+    // 127.0.0.1 (Address already in use)"). The program asks before it changes anything in its home.
+    std::string openPort();
+    // Starts the server (opening its port first when openPort() was not asked); returns the base
+    // address, or "" when no port could be bound, or when the descriptor limit is below
+    // kLeastDescriptors (said on stderr). Starting a running service returns its address; a
+    // stopped service does not start again.
     std::string start();
     void stop();
     // "http://127.0.0.1:PORT/KEY/rest/" while running, else "".

@@ -86,23 +86,27 @@ bool openable(const std::string& path) {
     return true;
 }
 
-// Documents/QorvaneGlobal.db of the current home, named without making anything.
-std::string namedCopyPath() {
-    return pf::FileManager::join(pf::FileManager::join(pf::Sandbox::homePath(), "Documents"), QorvaneDatabase::kFileName);
-}
-
-// The first of the copy's names that holds a folder ("" when none does): the copy's own, its
-// companions' beside it, and theirs beside the file a link at its name leads to. A folder may hold
-// anything, so it is never removed; while one stands there the copy is left as it is, unopened.
-std::string folderAtItsNames(const std::string& path) {
-    std::vector<std::string> names = {path};
-    for (const char* suffix : kCompanions) names.push_back(path + suffix);
-    if (const std::string file = ownDatabaseFile(path); !file.empty()) {
-        for (const char* suffix : kCompanions) names.push_back(file + suffix);
+// Why the program cannot start, or the copy at `path` be used, on what stands at the copy's names
+// ("" when nothing stands in the way): at the copy's name (a link there followed) nothing or a
+// regular file of this user's that no other user can write; at each companion's name, beside it and
+// beside the file a link at its name leads to (looked at without following a link there, as SQLite
+// opens it), nothing or such a file. Anything else (a folder, a FIFO, a socket, a link at a
+// companion's name or to nothing at the copy's, another user's file) is never removed.
+std::string oddAtItsNames(const std::string& path) {
+    std::vector<std::pair<std::string, bool>> names = {{path, true}};
+    for (const char* suffix : kCompanions) names.push_back({path + suffix, false});
+    if (const std::string file = ownDatabaseFile(path); !file.empty() && file != path) {
+        for (const char* suffix : kCompanions) names.push_back({file + suffix, false});
     }
-    for (const std::string& name : names) {
-        struct stat st {};
-        if (::lstat(name.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return name;
+    for (const auto& [name, followed] : names) {
+        const std::string problem = pf::FileManager::stateFileProblem(name, followed);
+        if (problem.empty()) continue;
+        if (problem.starts_with("can be written")) {
+            return name + " " + problem + "; the program keeps its state only in files no other user can write: chmod go-w " +
+                   name;
+        }
+        return name + " " + problem + (problem.starts_with("is ") ? ", not the database's file" : "") +
+               "; move it away or remove it, the program does not start while it is there";
     }
     return "";
 }
@@ -160,22 +164,14 @@ bool installLocked(Shared& s) {
     std::string target = QorvaneDatabase::databasePath();
     s.installedGeneration = pf::Sandbox::generation();
     const std::string seed = seedPathLocked(s);
-    // A folder at one of its names is left whole, and so is everything else: the copy is not judged
-    // (a sound one would be taken for damaged) and stays unopened.
-    if (!folderAtItsNames(target).empty()) return false;
-    // What stands at a companion's name beside the member's copy and is no companion (a FIFO, a
-    // socket, a link, another user's file) goes, and the copy is judged then. Only the name goes
-    // (unlink): never a folder, never what a link leads to.
-    if (const std::string file = ownDatabaseFile(target); !file.empty()) {
-        for (const char* suffix : kCompanions) {
-            if (!soundCompanion(file + suffix)) pf::FileManager::removeFile(file + suffix);
-        }
-    }
+    // Anything but the member's files at one of its names is left whole, and so is everything else:
+    // the copy is not judged (a sound one would be taken for damaged) and stays unopened.
+    if (!oddAtItsNames(target).empty()) return false;
     if (pf::FileManager::exists(target) && isUsableCopy(target, seed)) return true;
-    // A damaged copy goes, whatever stands at its name or its companions' (a FIFO, a link: the link
-    // and not what it leads to); so do companions left without a copy, which are no new copy's.
-    pf::FileManager::removeFile(target);
-    for (const char* suffix : kCompanions) pf::FileManager::removeFile(target + suffix);
+    // A damaged copy is replaced (the rename takes its name: a link there, and not the file it led
+    // to); its companions beside it go, as do companions left without a copy, which are no new
+    // copy's: each a file of the member's, by its name.
+    for (const char* suffix : kCompanions) pf::FileManager::removeOwnFile(target + suffix);
     auto data = pf::FileManager::readFile(seed);
     if (!data) return false;
     // Written through a temporary file and a rename: never a half-copied database.
@@ -310,23 +306,16 @@ void QorvaneDatabase::setSeedPath(const std::string& path) {
     s.seedOverride = path;
 }
 
-std::string QorvaneDatabase::copyFolderOutsideDocuments() {
-    const std::string path = namedCopyPath();
-    const std::string file = ownDatabaseFile(path);
-    if (file.empty()) return "";
-    const std::string folder = pf::FileManager::deletingLastPathComponent(file);
-    char* documents = ::realpath(pf::FileManager::deletingLastPathComponent(path).c_str(), nullptr);
-    const bool inDocuments = documents && folder == documents;
-    std::free(documents);
-    return inDocuments ? "" : folder;
+std::string QorvaneDatabase::pathIn(const std::string& sandbox) {
+    return pf::FileManager::join(pf::FileManager::join(sandbox, "Documents"), kFileName);
 }
 
-std::string QorvaneDatabase::startRefusal() {
-    const std::string folder = folderAtItsNames(namedCopyPath());
-    if (folder.empty()) return "";
-    return folder + " is a folder, not the database's file; move it away or remove it, the program does not start "
-                    "while it is there";
+std::string QorvaneDatabase::trueFolder(const std::string& copy) {
+    const std::string file = ownDatabaseFile(copy);
+    return file.empty() ? "" : pf::FileManager::deletingLastPathComponent(file);
 }
+
+std::string QorvaneDatabase::startRefusal(const std::string& copy) { return oddAtItsNames(copy); }
 
 bool QorvaneDatabase::installIfNeeded() {
     Shared& s = shared();

@@ -4,18 +4,16 @@
 // The database ships with the program (built from resources/database when the program is
 // built) and is copied to Documents on the first start; the copy is made once and never
 // overwritten, so what the member stored survives updates, unless it is damaged: a copy that
-// SQLite cannot read, or that lacks a table of the seed, or anything but a regular file of the
-// member's at its name (a FIFO, a link leading nowhere or to anything else; not a folder, below), is
-// replaced by the seed at the first operation in the home (nothing of it is kept). SQLite follows a link at
-// the copy's name and opens the journal, log and log index ("-journal", "-wal", "-shm") beside the
-// file it leads to, never through a link: anything but a regular file of the member's at one of
-// those names (a FIFO, a socket, a link, another user's file) is removed then (the name alone,
-// never what a link leads to), and the member's sound copy kept. A folder at the copy's name or a
-// companion's is never removed (it may hold anything): the program does not start while one is
-// there (startRefusal), and one that appears later leaves the copy as it is, unopened. What a
-// name holds is told without opening it, and nothing else is ever opened, so a FIFO there never
-// holds the start (nor an operation, should one appear later: it then fails until the next start,
-// which removes it). Each operation opens the copy,
+// SQLite cannot read, or that lacks a table of the seed, is replaced by the seed at the first
+// operation in the home (nothing of it is kept; a link at its name is replaced, never the file it
+// leads to), and its companions beside it go. SQLite follows a link at the copy's name and opens
+// the journal, log and log index ("-journal", "-wal", "-shm") beside the file it leads to, never
+// through a link. Only files of the member's are used or removed there: anything else at the copy's
+// name or a companion's (a folder, a FIFO, a socket, a link at a companion's name or to nothing at
+// the copy's, another user's file, a file other users can write) is never removed, the program
+// does not start while it is there (startRefusal), and one that appears later leaves the copy as it
+// is, unopened. What a name holds is told without opening it, and nothing else is ever opened, so
+// a FIFO there never holds the start, nor an operation. Each operation opens the copy,
 // runs prepared statements with bound parameters (cached for the length of the operation)
 // and closes it again. A database that cannot be opened or read gives empty results and
 // failed updates, never a crash. Operations are serialised, so any thread may call them.
@@ -57,25 +55,26 @@ public:
 
     // Documents/QorvaneGlobal.db of the current home.
     static std::string databasePath();
+    // Documents/QorvaneGlobal.db of the application home `sandbox`, named without making anything.
+    static std::string pathIn(const std::string& sandbox);
     // The database shipped with the program: the bundle's "QorvaneGlobal.db" when the bundle
     // has one, else the one built with the program. Tests may point it elsewhere.
     static std::string seedPath();
     static void setSeedPath(const std::string& path);  // "" goes back to the default
-    // Copies the seed to Documents unless a usable database is there already (what stands at a
-    // companion's name and is no companion goes first; a damaged copy is replaced, with its
-    // companions; companions left without a database go too). True when Documents holds a
-    // database file afterwards; false, and nothing changed, while a folder stands at the copy's
-    // name or a companion's.
+    // Copies the seed to Documents unless a usable database is there already (a damaged copy is
+    // replaced, and its companions go; so do companions left without a copy). True when Documents
+    // holds a database file afterwards; false, and nothing changed, while anything but the member's
+    // files stands at the copy's name or a companion's (startRefusal).
     static bool installIfNeeded();
-    // Why the program cannot start on what stands at the copy's names, as one line ("" when it can):
-    // a folder at the copy's name, or at a companion's beside it or beside the file a link at the
-    // copy's name leads to. Told without changing or making anything.
-    static std::string startRefusal();
-    // The folder that truly holds the copy (the folder of the file its name leads to, every link
-    // followed) when that is not Documents, so that it is kept the member's alone like the home's
-    // folders; "" when the copy lies in Documents, or its name leads to no regular file of the
-    // member's (such a copy is replaced by one in Documents). Nothing is made.
-    static std::string copyFolderOutsideDocuments();
+    // Why the program cannot start on what stands at the names of the copy `copy` (as pathIn gives
+    // it), as one line ("" when it can): at the copy's name (a link there followed) anything but
+    // nothing or a regular file of the member's that no other user can write; at a companion's name
+    // beside it, or beside the file a link at the copy's name leads to, anything but nothing or such
+    // a file. Told without changing or making anything.
+    static std::string startRefusal(const std::string& copy);
+    // The folder that truly holds the copy `copy` (the folder of the file its name leads to, every
+    // link followed), "" when its name leads to no regular file of the member's. Nothing is made.
+    static std::string trueFolder(const std::string& copy);
 
     QorvaneDatabase() = default;
 };

@@ -264,9 +264,10 @@ bool endsAtOnce(const std::vector<std::string>& fifos, const std::function<void(
 // What appears at the copy's companions after the start (when the copy was checked) is not opened
 // either, where SQLite opens them: beside the copy, or beside the file a link at the copy's name
 // leads to. With a FIFO at the journal's name each operation fails at once (SQLite would open it to
-// see whether it holds a journal to play back, and wait there for a writer); the next start removes
-// the FIFO and keeps the member's copy. The whole test runs under the guard.
-TEST_F(QorvaneDatabaseTest, AFifoAtTheJournalAfterTheStartFailsEachOperationAtOnceAndGoesAtTheNextStart) {
+// see whether it holds a journal to play back, and wait there for a writer); the next start leaves
+// the FIFO whole (the program did not make it) and the copy unopened; once the FIFO is gone the
+// member's copy is there as it was. The whole test runs under the guard.
+TEST_F(QorvaneDatabaseTest, AFifoAtTheJournalFailsEachOperationAtOnceAndIsLeftWhole) {
     for (const bool linked : {false, true}) {
         SCOPED_TRACE(linked ? "the copy a link leads to" : "the copy at its name");
         pf::resetAll();
@@ -283,17 +284,24 @@ TEST_F(QorvaneDatabaseTest, AFifoAtTheJournalAfterTheStartFailsEachOperationAtOn
         const std::string journal = copy + "-journal";
         ASSERT_EQ(::mkfifo(journal.c_str(), 0600), 0);
         std::string chosen = "unread", chosenAfter = "unread";
-        size_t codesAfter = 0;
+        bool installed = true;
         EXPECT_TRUE(endsAtOnce({journal}, [&] {
             chosen = db->getPicNameWithAlbumBg();
             pf::Sandbox::setHome(pf::Sandbox::home());  // the next start in the same home
+            installed = QorvaneDatabase::installIfNeeded();
             chosenAfter = db->getPicNameWithAlbumBg();
-            codesAfter = db->getAllCountryPhoneNum().size();
         })) << "an operation or the next start waited at the FIFO";
         EXPECT_EQ(chosen, "");
-        EXPECT_EQ(chosenAfter, "mine") << "the member's copy is kept";
-        EXPECT_GE(codesAfter, 60u);
-        EXPECT_FALSE(pf::FileManager::exists(journal));
+        EXPECT_FALSE(installed);
+        EXPECT_EQ(chosenAfter, "");
+        EXPECT_TRUE(pf::FileManager::exists(journal)) << "left whole";
+        EXPECT_EQ(QorvaneDatabase::startRefusal(QorvaneDatabase::databasePath()),
+                  journal + " is a FIFO, not the database's file; move it away or remove it, the program does not start "
+                            "while it is there");
+        ASSERT_EQ(::unlink(journal.c_str()), 0);
+        pf::Sandbox::setHome(pf::Sandbox::home());
+        EXPECT_EQ(db->getPicNameWithAlbumBg(), "mine") << "the member's copy is kept";
+        EXPECT_GE(db->getAllCountryPhoneNum().size(), 60u);
     }
 }
 
@@ -325,7 +333,9 @@ TEST_F(QorvaneDatabaseTest, AFolderAtOneOfTheCopysNamesIsLeftWholeAndTheCopyUnop
             ASSERT_EQ(::rename(name.c_str(), file.c_str()), 0);
             ASSERT_EQ(::symlink(file.c_str(), name.c_str()), 0);
         }
-        if (!*c.suffix) ASSERT_EQ(::rename(file.c_str(), (file + ".away").c_str()), 0);
+        if (!*c.suffix) {
+            ASSERT_EQ(::rename(file.c_str(), (file + ".away").c_str()), 0);
+        }
         const std::string folder = file + c.suffix;
         ASSERT_TRUE(pf::FileManager::writeFile(folder + "/inner/kept", "kept"));
 

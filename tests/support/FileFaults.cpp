@@ -108,8 +108,12 @@ int chmod(const char* path, mode_t mode) noexcept {
 
 int mkdir(const char* path, mode_t mode) noexcept {
     if (harness::FileFaults* faults = harness::gFileFaults.load(); faults && faults->mkdirError != 0) {
-        errno = faults->mkdirError;
-        return -1;
+        if (faults->mkdirsBeforeError > 0) {
+            --faults->mkdirsBeforeError;
+        } else {
+            errno = faults->mkdirError;
+            return -1;
+        }
     }
     return int(::syscall(SYS_mkdirat, AT_FDCWD, path, mode));
 }

@@ -32,6 +32,7 @@ public:
     // (EACCES: as in a folder its user may not write to); 0: each goes to the system.
     int chmodError = 0;
     int mkdirError = 0;
+    int mkdirsBeforeError = 0;  // mkdir goes to the system this many times before it fails
     // Runs once, just before the next rename or link (whether it is then to fail or not), with its
     // two paths: the test changes the folder there, as another process could at that moment.
     std::function<void(const std::string& from, const std::string& to)> beforeRename;

@@ -237,10 +237,12 @@ std::string Door::openChannel(const std::string& folder, const std::string& name
             return "";
         }
     }
-    // A socket left by a program no longer running goes; anything else of that name stays.
+    // A socket of this user's left by a program no longer running goes; anything else of that name
+    // stays.
     struct stat left {};
     if (::lstat(file.c_str(), &left) == 0) {
-        if (!S_ISSOCK(left.st_mode) || someoneListens(where) || ::unlink(file.c_str()) != 0) {
+        if (!S_ISSOCK(left.st_mode) || left.st_uid != ::geteuid() || someoneListens(where) ||
+            ::unlink(file.c_str()) != 0) {
             if (channelFolder_ >= 0) ::close(channelFolder_);
             channelFolder_ = -1;
             return "";
@@ -248,8 +250,10 @@ std::string Door::openChannel(const std::string& folder, const std::string& name
     }
     channel_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     struct stat made {};
+    // The socket file gets its mode from the umask as it is made: it is made 0600 before anyone can
+    // connect (none can before listen()).
     if (channel_ < 0 || ::bind(channel_, reinterpret_cast<sockaddr*>(&where), sizeof where) != 0 ||
-        ::lstat(file.c_str(), &made) != 0 || ::listen(channel_, SOMAXCONN) != 0) {
+        ::lstat(file.c_str(), &made) != 0 || ::chmod(address.c_str(), 0600) != 0 || ::listen(channel_, SOMAXCONN) != 0) {
         if (channel_ >= 0) ::close(channel_);
         if (made.st_ino != 0) ::unlink(file.c_str());
         if (channelFolder_ >= 0) ::close(channelFolder_);
@@ -261,7 +265,8 @@ std::string Door::openChannel(const std::string& folder, const std::string& name
     return address;
 }
 
-int Door::open() {
+int Door::listen() {
+    if (listener_ >= 0) return port_;
     listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (listener_ < 0) return 0;
     sockaddr_in address{};
@@ -277,13 +282,29 @@ int Door::open() {
         ::listen(listener_, SOMAXCONN) != 0 ||
         ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
         ::pipe2(wake_, O_NONBLOCK | O_CLOEXEC) != 0) {
+        const int error = errno;
+        for (int* fd : {&listener_, &wake_[0], &wake_[1]}) {
+            if (*fd >= 0) ::close(*fd);
+            *fd = -1;
+        }
+        errno = error;
+        return 0;
+    }
+    port_ = ntohs(address.sin_port);
+    return port_;
+}
+
+int Door::open() {
+    if (listen() <= 0) {
+        const int error = errno;
         close();
+        errno = error;
         return 0;
     }
     reader_ = std::thread([this] { readLoop(); });
     if (channel_ >= 0) drainer_ = std::thread([this] { drainChannel(); });
     for (int i = 0; i < kWorkers; ++i) workers_.emplace_back([this] { work(); });
-    return ntohs(address.sin_port);
+    return port_;
 }
 
 void Door::close() {
@@ -333,6 +354,7 @@ void Door::close() {
         if (*fd >= 0) ::close(*fd);
         *fd = -1;
     }
+    port_ = 0;
 }
 
 DoorCounts Door::counts() const {

@@ -125,13 +125,19 @@ public:
     Door(const Door&) = delete;
     Door& operator=(const Door&) = delete;
 
-    // Listens on 127.0.0.1 and starts the threads; the port, or 0 when none could be bound.
+    // Listens on 127.0.0.1 (an ephemeral port), answering nothing yet: every descriptor the door
+    // needs besides its channel is made here. The port, or 0 when none could be bound (errno says
+    // why). A door that listens already gives its port.
+    int listen();
+    // Listens (listen()) and starts the threads; the port, or 0 when none could be bound (errno
+    // says why). Once listen() has given a port, open() gives it too.
     int open();
     // Before open(): the program's channel, a Unix-domain socket `name` in `folder` (a folder of
     // the member's alone). The address the program connects to (the socket's path, or, when that
     // is longer than a socket address holds, the same file reached through the folder held open),
-    // or "" when there is none: a socket left there by a program no longer running is replaced,
-    // one a running program answers on, or anything else of that name, is left as it is.
+    // or "" when there is none: a socket of this user's left there by a program no longer running is
+    // replaced, one a running program answers on, or anything else of that name, is left as it is.
+    // The socket file is made 0600, whatever the process's umask.
     std::string openChannel(const std::string& folder, const std::string& name);
     // Stops reading, answers nothing more and closes every connection; joins the threads.
     void close();
@@ -181,6 +187,7 @@ private:
     const Now now_;
     Clock::time_point turn_{};  // the reading thread's time of this turn
     int listener_ = -1;
+    int port_ = 0;  // the listener's, once it listens
     int wake_[2] = {-1, -1};
     int channel_ = -1;           // the channel's listener
     int channelFolder_ = -1;     // its folder, held open when its path is long

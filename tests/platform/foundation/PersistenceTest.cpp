@@ -10,7 +10,6 @@
 #include "platform/foundation/Archive.h"
 #include "platform/foundation/FileManager.h"
 #include "platform/foundation/InputLimits.h"
-#include "platform/foundation/PrivateFolders.h"
 #include "platform/foundation/Keychain.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Sandbox.h"
@@ -525,101 +524,102 @@ TEST_F(PersistenceTest, AFailedWriteIsSaidOnceWithItsReason) {
     }
 }
 
-// A folder that cannot be made the member's alone says why, with the system's reason, and is left
-// as it was: a folder on a read-only mount keeps its mode, one its user may not make stays
-// missing. What can be told before anything is tried changes nothing and refuses only what no
-// attempt could mend (a link to nothing, a file or a link to one, a path under either).
-TEST_F(PersistenceTest, AFolderThatCannotBeMadePrivateSaysTheSystemsReason) {
-    const std::string wide = homeDir + "/wide", missing = homeDir + "/missing", plain = homeDir + "/plain";
-    ASSERT_TRUE(FileManager::createDirectories(wide));
-    ASSERT_EQ(::chmod(wide.c_str(), 0755), 0);
-    ASSERT_TRUE(FileManager::writeFile(plain, "x"));
-    harness::FileFaults faults;
-    faults.chmodError = EROFS;
-    faults.mkdirError = EACCES;
-    const std::string nowhere = homeDir + "/nowhere", linkedFile = homeDir + "/linked";
-    ASSERT_EQ(::symlink((homeDir + "/nothing").c_str(), nowhere.c_str()), 0);
-    ASSERT_EQ(::symlink(plain.c_str(), linkedFile.c_str()), 0);
+// removeOwnFile removes, by unlink, only what the program writes: a regular file of this user's
+// (a socket too, when asked). Anything else at the name is left whole, and said in one line: a
+// folder (an empty one too), a link (and what it leads to), a FIFO, a socket not asked for.
+TEST_F(PersistenceTest, OnlyAFileOfTheUsersIsRemovedAsTheProgramsOwn) {
+    const std::string dir = Sandbox::documentsPath();
+    const auto at = [&](const std::string& name) { return FileManager::join(dir, name); };
+    ASSERT_TRUE(FileManager::writeFile(at("written"), "the program's"));
+    ASSERT_TRUE(FileManager::writeFile(at("folder/inside"), "a folder's"));
+    ASSERT_TRUE(FileManager::createDirectories(at("empty")));
+    ASSERT_TRUE(FileManager::writeFile(at("target"), "led to"));
+    ASSERT_EQ(::symlink(at("target").c_str(), at("link").c_str()), 0);
+    ASSERT_EQ(::mkfifo(at("fifo").c_str(), 0600), 0);
     const struct {
-        std::string path, made, told;
+        std::string name;
+        bool socket;
+        bool removed;
+        std::string said;  // after the path
     } cases[] = {
-        {wide, wide + " is open to other users and its mode cannot be changed (Read-only file system)", ""},
-        {missing, missing + " cannot be made (Permission denied)", ""},
-        {plain + "/under", plain + "/under cannot be made (Not a directory)", plain + "/under cannot be made (Not a directory)"},
-        {plain, plain + " is not a folder (Not a directory)", plain + " is not a folder (Not a directory)"},
-        {linkedFile, linkedFile + " is not a folder (Not a directory)", linkedFile + " is not a folder (Not a directory)"},
-        {nowhere, nowhere + " is a link to nothing (No such file or directory)",
-         nowhere + " is a link to nothing (No such file or directory)"},
-        {nowhere + "/under", nowhere + "/under cannot be made (No such file or directory)",
-         nowhere + "/under cannot be made (No such file or directory)"},
+        {"written", false, true, ""},
+        {"folder", false, false, " is a folder, which the program did not write; it is left as it is\n"},
+        {"empty", false, false, " is a folder, which the program did not write; it is left as it is\n"},
+        {"link", false, false, " is a link, which the program did not write; it is left as it is\n"},
+        {"fifo", true, false, " is a FIFO, which the program did not write; it is left as it is\n"},
+        {"nothing", false, false, ""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.path);
-        EXPECT_EQ(FileManager::privateFolderRefusal(c.path), c.told);
-        EXPECT_EQ(FileManager::makePrivateFolder(c.path), c.made);
+        SCOPED_TRACE(c.name);
+        const bool there = FileManager::exists(at(c.name));
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(FileManager::removeOwnFile(at(c.name), c.socket), c.removed);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said, c.said.empty() ? "" : program_invocation_short_name + std::string(": ") + at(c.name) + c.said);
+        EXPECT_EQ(FileManager::exists(at(c.name)), there && !c.removed);
     }
-    struct stat st {};
-    ASSERT_EQ(::stat(wide.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0755u);
-    EXPECT_FALSE(FileManager::exists(missing));
+    EXPECT_EQ(FileManager::readFile(at("folder/inside")), "a folder's");
+    EXPECT_EQ(FileManager::readFile(at("target")), "led to");
+    if (::geteuid() != 0) GTEST_SKIP() << "only root gives a file away";
+    ASSERT_TRUE(FileManager::writeFile(at("theirs"), "another user's"));
+    ASSERT_EQ(::chown(at("theirs").c_str(), 65534, 65534), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(FileManager::removeOwnFile(at("theirs")));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), program_invocation_short_name + std::string(": ") + at("theirs") +
+                                                          " belongs to another user, which the program did not write; it is left as it is\n");
+    EXPECT_EQ(FileManager::readFile(at("theirs")), "another user's");
 }
 
-// At start a home left open to others is narrowed to its owner, or the reason it cannot be is
-// given; temporary files of writes that never ended go from every folder of the home.
-TEST_F(PersistenceTest, AHomeOpenToOthersIsMadePrivateAndStaleTemporariesGoEverywhere) {
-    const std::string home = homeDir + "/wide";
-    ASSERT_TRUE(FileManager::createDirectories(home));
-    ASSERT_EQ(::chmod(home.c_str(), 0777), 0);
-    EXPECT_EQ(FileManager::makePrivateFolder(home), "");
-    struct stat st {};
-    ASSERT_EQ(::stat(home.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0700u);
-    EXPECT_EQ(FileManager::makePrivateFolder(homeDir + "/made/here"), "");
-    EXPECT_TRUE(FileManager::isDirectory(homeDir + "/made/here"));
-    ASSERT_TRUE(FileManager::writeFile(homeDir + "/plain", "x"));
-    EXPECT_EQ(FileManager::makePrivateFolder(homeDir + "/plain"), homeDir + "/plain is not a folder (Not a directory)");
-
+// Temporary files of writes that never ended go (those of running processes stay), from the folder
+// and, below it, from every folder that lies there as named: a link to a folder is not followed.
+// A folder at a temporary file's name is left whole (said where it is taken for a file).
+TEST_F(PersistenceTest, StaleTemporariesGoFromTheFoldersThatLieInTheOneSwept) {
+    const std::string home = homeDir + "/swept", member = homeDir + "/member";
     const std::string ended = std::to_string(endedProcess());
-    const std::string stale[] = {home + "/a.data.tmp-" + ended + "-1", home + "/Library/Caches/x/b.tmp-" + ended + "-7"};
+    const std::string top = home + "/a.data.tmp-" + ended + "-1", below = home + "/Library/Caches/x/b.tmp-" + ended + "-7";
     const std::string kept[] = {home + "/Documents/c.tmp-" + std::to_string(::getpid()) + "-2", home + "/d.tmp-x-1",
-                                home + "/Documents/e.data"};
-    for (const auto& file : stale) ASSERT_TRUE(FileManager::writeFile(file, "x"));
+                                home + "/Documents/e.data", member + "/thesis.tmp-" + ended + "-1",
+                                home + "/folder.tmp-" + ended + "-3/inside"};
+    for (const auto& file : {top, below}) ASSERT_TRUE(FileManager::writeFile(file, "x"));
     for (const auto& file : kept) ASSERT_TRUE(FileManager::writeFile(file, "x"));
+    ASSERT_EQ(::symlink(member.c_str(), (home + "/Documents/linked").c_str()), 0);
+    testing::internal::CaptureStderr();
+    FileManager::removeStaleTemporaries(home);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), program_invocation_short_name + std::string(": ") + home +
+                                                          "/folder.tmp-" + ended +
+                                                          "-3 is a folder, which the program did not write; it is left as it is\n");
+    EXPECT_FALSE(FileManager::exists(top));
+    EXPECT_TRUE(FileManager::exists(below)) << "the folder alone";
+    testing::internal::CaptureStderr();
     FileManager::removeStaleTemporaries(home, true);
-    for (const auto& file : stale) EXPECT_FALSE(FileManager::exists(file)) << file;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(FileManager::exists(below));
     for (const auto& file : kept) EXPECT_TRUE(FileManager::exists(file)) << file;
 }
 
-// What PrivateFolders changed is put back and nothing else: a narrowed folder gets its mode back,
-// each folder it made that is still empty goes (the folder that held it keeps its times), and one
-// that something was put in stays, with what holds it.
-TEST_F(PersistenceTest, PrivateFoldersPutBackOnlyWhatTheyChanged) {
-    const std::string wide = homeDir + "/wide", deep = homeDir + "/a/b/c", kept = homeDir + "/k/l";
-    ASSERT_TRUE(FileManager::createDirectories(wide));
-    ASSERT_EQ(::chmod(wide.c_str(), 0755), 0);
-    struct stat before {};
-    ASSERT_EQ(::stat(homeDir.c_str(), &before), 0);
-    pf::PrivateFolders changes;
-    for (const std::string& folder : {wide, deep, kept}) EXPECT_EQ(changes.make(folder), "") << folder;
-    struct stat st {};
-    ASSERT_EQ(::stat(wide.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0700u);
-    EXPECT_TRUE(changes.made(homeDir + "/a/b"));
-    EXPECT_FALSE(changes.made(wide));
-    ASSERT_TRUE(FileManager::writeFile(homeDir + "/k/note", "the member's"));
-    changes.undo();
-    ASSERT_EQ(::stat(wide.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0755u);
-    EXPECT_FALSE(FileManager::exists(homeDir + "/a"));
-    EXPECT_FALSE(FileManager::exists(kept));
-    ASSERT_EQ(::stat(homeDir.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mtim.tv_sec, before.st_mtim.tv_sec);
-    EXPECT_EQ(st.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
-    EXPECT_EQ(FileManager::readFile(homeDir + "/k/note"), "the member's");
-    changes.undo();  // nothing kept any more
-    ASSERT_EQ(::stat(wide.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0755u);
-    EXPECT_TRUE(FileManager::exists(homeDir + "/k/note"));
+// A settings file is read only when no other user can write it: one its group or others may write
+// is not read, and says so; a link to nothing is unreadable, never absent.
+TEST_F(PersistenceTest, AFileOthersCanWriteIsNotReadAsSettings) {
+    const std::string file = homeDir + "/settings.json", dangling = homeDir + "/dangling.json";
+    ASSERT_TRUE(FileManager::writeFile(file, "{}"));
+    ASSERT_EQ(::symlink((homeDir + "/nothing").c_str(), dangling.c_str()), 0);
+    const struct {
+        unsigned mode;
+        FileManager::Found found;
+    } cases[] = {{0600, FileManager::Found::Read}, {0644, FileManager::Found::Read}, {0620, FileManager::Found::OpenToOthers},
+                 {0602, FileManager::Found::OpenToOthers}, {0666, FileManager::Found::OpenToOthers}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+        FileManager::Found found;
+        const auto read = FileManager::readOwnRegularFile(file, 1024, found);
+        EXPECT_EQ(found, c.found);
+        EXPECT_EQ(read.has_value(), c.found == FileManager::Found::Read);
+        EXPECT_EQ(FileManager::readOwnFile(file), "{}") << "read back as the program's own file whatever its mode";
+    }
+    FileManager::Found found;
+    EXPECT_FALSE(FileManager::readOwnRegularFile(dangling, 1024, found));
+    EXPECT_EQ(found, FileManager::Found::NotReadable);
 }
 
 }  // namespace

@@ -173,10 +173,21 @@ TEST_F(ImageLoaderTest, ClearingEmptiesTheDiskCacheAndFailuresKeepThePlaceholder
     EXPECT_EQ(loader.diskCacheSize(), *FileManager::fileSize(file));
     EXPECT_EQ(loader.diskCacheCount(), 1u);
 
+    // What the cache did not write there stays: a file of another name, a folder at a picture's.
+    const std::string folder = loader.cacheFolder();
+    ASSERT_TRUE(FileManager::writeFile(FileManager::join(folder, "holiday.jpg"), "the member's"));
+    ASSERT_TRUE(FileManager::writeFile(FileManager::join(folder, md5Hex("folder") + "/inside"), "kept"));
     bool cleared = false;
+    testing::internal::CaptureStderr();
     loader.clearDisk([&] { cleared = true; });
     pump();
+    testing::internal::GetCapturedStderr();
     EXPECT_TRUE(cleared);
+    EXPECT_FALSE(FileManager::exists(file));
+    EXPECT_EQ(FileManager::readFile(FileManager::join(folder, "holiday.jpg")), "the member's");
+    EXPECT_EQ(FileManager::readFile(FileManager::join(folder, md5Hex("folder") + "/inside")), "kept");
+    ASSERT_TRUE(FileManager::removeItem(FileManager::join(folder, "holiday.jpg")));
+    ASSERT_TRUE(FileManager::removeItem(FileManager::join(folder, md5Hex("folder"))));
     EXPECT_EQ(loader.diskCacheSize(), 0u);
     loader.clearMemory();
     loader.setImage(view, service.url("/pic/a.png"));
@@ -393,9 +404,17 @@ TEST_F(ImageLoaderTest, TheDiskCacheIsTrimmedByAgeAndSizeAtStartAndAsItGrows) {
     age(1, 3600);
     age(2, 7200);
     age(3, 60);
+    // A file the cache did not write, however old, stays.
+    const std::string holiday = FileManager::join(loader.cacheFolder(), "holiday.jpg");
+    ASSERT_TRUE(FileManager::writeFile(holiday, "the member's"));
+    const double old = Clock::now() - 30 * 24 * 3600;
+    const timespec times[2] = {{time_t(old), 0}, {time_t(old), 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, holiday.c_str(), times, 0), 0);
     loader.trimDiskCache();
     waitBackgroundIdle();
     EXPECT_EQ(kept(), "-123----");
+    EXPECT_EQ(FileManager::readFile(holiday), "the member's");
+    ASSERT_TRUE(FileManager::removeFile(holiday));
     // As it grows: past the budget the oldest go until half of it is left.
     load(url(4));
     waitBackgroundIdle();
