@@ -241,6 +241,11 @@ bool FileManager::removeOwnFile(const std::string& path, bool socket) {
     return false;
 }
 
+void FileManager::removeOwnFiles(const std::string& folder, bool folderToo) {
+    for (const auto& name : listDirectory(folder)) removeOwnFile(join(folder, name));
+    if (folderToo && !folder.empty()) ::rmdir(folder.c_str());
+}
+
 std::string FileManager::stateFileProblem(const std::string& path, bool followLink) {
     struct stat st {};
     if (path.empty() || ::lstat(path.c_str(), &st) != 0) return "";

@@ -79,6 +79,9 @@ public:
     // ("<program>: <path> is a folder, which the program did not write; it is left as it is").
     // True when the name was removed; false when nothing was there or it was left.
     static bool removeOwnFile(const std::string& path, bool socket = false);
+    // Removes each file of `folder` that removeOwnFile takes (anything else in it stays, said), then,
+    // with `folderToo`, the folder itself when that left it empty (never as a tree).
+    static void removeOwnFiles(const std::string& folder, bool folderToo);
     // What keeps the name `path` from being a file the program keeps its state in, as a line says it:
     // "" when nothing stands there, or a regular file of this user's that no other user can write
     // (a link at the name followed when `followLink`); else "is a folder", "is a FIFO", "is a

@@ -255,7 +255,7 @@ void AppDelegate::downloadStartImage(const std::string& url) {
         std::string old = store.stringForKey(AdvertView::kStartImageNameKey).value_or("");
         store.setString(AdvertView::kStartImageNameKey, name);
         if (!old.empty() && old != name && old.find('/') == std::string::npos && old != "..") {
-            pf::FileManager::removeItem(pf::FileManager::join(folder, old));
+            pf::FileManager::removeOwnFile(pf::FileManager::join(folder, old));
         }
     });
 }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -227,6 +228,13 @@ bool HomePlan::judgePlaces(const std::vector<Place>& places) {
     for (const Place& place : places) {
         const std::string& path = place.path;
         const std::string remedy = place.kind == Kind::Keychain && !given_.keychain.empty() ? kRemedyKeychain : kRemedyHome;
+        // In an empty folder the start narrows first: not there, and made once it is narrowed.
+        if (std::any_of(decisions_.begin(), decisions_.end(), [&](const Decision& d) {
+                return d.action == Action::Narrow && plainPath(d.place) != plainPath(path) && liesIn(path, d.place);
+            })) {
+            decisions_.push_back({path, Action::Make});
+            continue;
+        }
         struct stat st {};
         if (::lstat(path.c_str(), &st) != 0) {
             const int error = errno;
@@ -245,7 +253,13 @@ bool HomePlan::judgePlaces(const std::vector<Place>& places) {
                 if (::lstat(above.c_str(), &st) == 0) return refuse(withReason(path + " cannot be made", ENOENT) + "; " + remedy);
             }
             if (!S_ISDIR(st.st_mode)) return refuse(withReason(path + " cannot be made", ENOTDIR) + "; " + remedy);
-            if (::faccessat(AT_FDCWD, above.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+            // A folder the start narrows first (0700) lets its user make anything in it.
+            const bool narrowed = std::any_of(decisions_.begin(), decisions_.end(), [&](const Decision& d) {
+                struct stat other {};
+                return d.action == Action::Narrow && ::stat(d.place.c_str(), &other) == 0 && other.st_dev == st.st_dev &&
+                       other.st_ino == st.st_ino;
+            });
+            if (!narrowed && ::faccessat(AT_FDCWD, above.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
                 return refuse(withReason(path + " cannot be made", errno) + "; " + remedy);
             }
             decisions_.push_back({path, Action::Make});

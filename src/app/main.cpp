@@ -253,6 +253,7 @@ int main(int argc, char** argv) {
     screen.temporarySandbox = false;
     screen.makeWindow = false;  // the application makes its own
     pf::ScreenDriver driver(screen);
+    pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());  // the demo service's fixtures among them
     // Everything that can refuse the start comes before the first change: the home held (before
     // anything in it is read), the settings read, the descriptor limit, every place judged, the demo
     // service's port opened. A refusal said then leaves the home as it was (a lock file made to hold
@@ -284,7 +285,6 @@ int main(int argc, char** argv) {
     // The plan carried out: nothing can refuse the start after it (a folder the system will not
     // make is said, and what the start made removed again).
     if (!plan.carryOut()) return refused(plan.refusal());
-    pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());
     DemoAddressBook::fill();  // the phone's own address book
     DemoPhotos::fill();       // and its saved photos
     // What cannot be put back comes last: a damaged demo state set aside, the stale temporary files

@@ -31,12 +31,16 @@ struct FileSettings {
 FileSettings readSettingsFile(const std::string& path) {
     FileSettings out;
     // It names the service that receives the member's password: a file of another user's (one a
-    // link at its name leads to too) is refused, never read.
+    // link at its name leads to too), or one other users can write, is refused, never read.
     pf::FileManager::Found found;
     auto text = pf::FileManager::readOwnRegularFile(path, pf::InputLimits::current().homeFileBytes, found);
     if (found == pf::FileManager::Found::Absent) return out;
     if (found == pf::FileManager::Found::AnotherUsers) {
         out.problem = path + " belongs to another user";
+        return out;
+    }
+    if (found == pf::FileManager::Found::OpenToOthers) {
+        out.problem = path + " " + pf::FileManager::stateFileProblem(path, true) + ": chmod go-w " + path;
         return out;
     }
     if (!text) {

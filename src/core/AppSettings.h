@@ -28,9 +28,10 @@
 // Tests set the values directly. The credential is never logged or shown.
 //
 // A settings file that exists but cannot be read (not readable, not a regular file, not a JSON
-// object, a value of the wrong kind), or that belongs to another user (the file a link at its name
-// leads to too: it names the service that receives the member's password), gives no settings at
-// all and a problem(): the program stops on it rather than run against another service.
+// object, a value of the wrong kind), or that belongs to another user or that other users can write
+// (the file a link at its name leads to too: it names the service that receives the member's
+// password), gives no settings at all and a problem(): the program stops on it rather than run
+// against another service.
 //
 // Only addresses that keep the envelope private may be used: https, or plain http to the own
 // machine (127.x.x.x, localhost, [::1]) or under an allowed plain-http base (pf::AddressRule,

@@ -54,7 +54,7 @@ bool AlbumSandBoxTool::createFolder(const std::string& path) {
 
 void AlbumSandBoxTool::deleteBackgroundPhotoToDirectories() {
     auto path = ResponseCache::pathInCacheDirectory(kCachesAlbumFolder);
-    if (pf::FileManager::exists(path)) pf::FileManager::removeItem(path);
+    if (pf::FileManager::exists(path)) pf::FileManager::removeOwnFiles(path, true);
 }
 
 void AlbumSandBoxTool::installLogoutHook() {

@@ -23,7 +23,7 @@ void writeCached(const std::shared_ptr<pf::Image>& image, const std::string& nam
 void removeCached(const std::string& name, const char* folder) {
     if (name.empty()) return;
     auto path = ResponseCache::pathInCacheDirectory(pf::FileManager::join(folder, name));
-    if (pf::FileManager::exists(path)) pf::FileManager::removeItem(path);
+    if (pf::FileManager::exists(path)) pf::FileManager::removeOwnFile(path);
 }
 
 }  // namespace

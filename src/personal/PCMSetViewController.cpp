@@ -191,7 +191,7 @@ void PCMSetViewController::cleanCache() {
 void PCMSetViewController::clearStartAnimationImage() {
     pf::UserDefaults::standard().removeObjectForKey(kStartImageNameKey);
     const std::string folder = pf::FileManager::join(pf::Sandbox::documentsPath(), kStartImagesFolder);
-    for (const auto& name : pf::FileManager::listDirectory(folder)) pf::FileManager::removeItem(pf::FileManager::join(folder, name));
+    pf::FileManager::removeOwnFiles(folder, false);
 }
 
 // ---- Logout

@@ -7,6 +7,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -52,14 +53,14 @@ void memberCopyAt(const fs::path& path) {
 
 // What stands at the copy's name, or at the names SQLite opens beside the file that name leads to
 // (its journal's, log's and log index's), at the start. A FIFO there would hold the start in
-// SQLite's open, waiting for a writer that never comes. A copy that is not a regular file of the
-// member's, or leads to none, is replaced by the shipped database (the member's row gone, a regular
-// file at the name; a link goes, not what it led to). Anything but a regular file of the member's at
-// a companion's name (a FIFO, a link, to a file or to nothing, another user's file) is removed, and
-// the member's sound copy kept: a link at the copy's name is followed, as SQLite follows it, so the
-// companions that count are those beside what it leads to. The programs run side by side, each
-// killed if it has not ended within the guard.
-TEST(DatabaseCopy, AnythingButTheMembersRegularFilesAtItsNamesIsRemovedAndHoldsNoStart) {
+// SQLite's open, waiting for a writer that never comes. Only the member's own files are used there:
+// anything else (a FIFO, a socket, a link at a companion's name, to a file or to nothing, a link to
+// a FIFO at the copy's name, another user's file) refuses the start in one line naming it, and is
+// left whole, as is everything else (the member's copy keeps its rows). A link at the copy's name
+// to the member's copy is followed, as SQLite follows it, so the companions that count are those
+// beside what it leads to. The programs run side by side, each killed if it has not ended within
+// the guard.
+TEST(DatabaseCopy, AnythingButTheMembersFilesAtItsNamesRefusesTheStartAndIsLeftWhole) {
     const pf::ScreenDriver driver;  // a temporary folder of the test's own
     const fs::path base = pf::Sandbox::home();
     const fs::path script = program::writeScript(base / "quit.qvs", {"quit"});
@@ -67,10 +68,10 @@ TEST(DatabaseCopy, AnythingButTheMembersRegularFilesAtItsNamesIsRemovedAndHoldsN
     struct Case {
         const char* what;
         std::function<void(const fs::path& copy, const fs::path& home)> put;
-        const char* background;  // the chosen background afterwards: "mine" when the copy was kept
-        bool link;               // a link stands at the copy's name afterwards
-        std::string left = "";   // what stays beside it, after the home's path
+        std::string said;  // "" the start runs; else its line, "@" the home
     };
+    const std::string notStarted = "; move it away or remove it, the program does not start while it is there\n";
+    const std::string copyAt = "@/sandbox/Documents/QorvaneGlobal.db";
     const auto fifoAt = [](const char* suffix) {
         return [suffix](const fs::path& copy, const fs::path&) { ::mkfifo((copy.string() + suffix).c_str(), 0600); };
     };
@@ -81,25 +82,18 @@ TEST(DatabaseCopy, AnythingButTheMembersRegularFilesAtItsNamesIsRemovedAndHoldsN
     std::vector<Case> cases = {
         {"a FIFO at the copy",
          [](const fs::path& copy, const fs::path&) {
-             fs::remove(copy);
+             fs::rename(copy, copy.string() + ".kept");
              ::mkfifo(copy.c_str(), 0600);
          },
-         "", false},
-        {"a FIFO at the journal", fifoAt("-journal"), "mine", false},
-        {"a FIFO at the journal, no copy yet",
-         [](const fs::path& copy, const fs::path&) {
-             fs::remove(copy);
-             ::mkfifo((copy.string() + "-journal").c_str(), 0600);
-         },
-         "", false},
-        {"a FIFO at the log", fifoAt("-wal"), "mine", false},
-        {"a FIFO at the log's index", fifoAt("-shm"), "mine", false},
+         "qorvane: " + copyAt + " is a FIFO, not the database's file" + notStarted},
+        {"a FIFO at the journal", fifoAt("-journal"), "qorvane: " + copyAt + "-journal is a FIFO, not the database's file" + notStarted},
+        {"a FIFO at the log", fifoAt("-wal"), "qorvane: " + copyAt + "-wal is a FIFO, not the database's file" + notStarted},
         {"the journal a link to a file",
          [](const fs::path& copy, const fs::path& home) {
              std::ofstream(home / "a file") << "kept";
              fs::create_symlink(home / "a file", copy.string() + "-journal");
          },
-         "mine", false, "/a file"},
+         "qorvane: " + copyAt + "-journal is a link, not the database's file" + notStarted},
         {"a socket at the log's index",
          [](const fs::path& copy, const fs::path&) {
              const int at = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -111,105 +105,119 @@ TEST(DatabaseCopy, AnythingButTheMembersRegularFilesAtItsNamesIsRemovedAndHoldsN
              ASSERT_EQ(::bind(at, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
              ::close(at);
          },
-         "mine", false},
+         "qorvane: " + copyAt + "-shm is a socket, not the database's file" + notStarted},
         {"the log beside the member's copy a link leads to a link to a file",
          [&](const fs::path& copy, const fs::path& home) {
              linkedCopy(copy, home);
              std::ofstream(home / "a file") << "kept";
              fs::create_symlink(home / "a file", home / "mine.db-wal");
          },
-         "mine", true, "/a file"},
-        {"the journal a link to nothing",
+         "qorvane: @/mine.db-wal is a link, not the database's file" + notStarted},
+        {"a link to a FIFO at the copy",
          [](const fs::path& copy, const fs::path& home) {
-             fs::create_symlink(home / "nothing", copy.string() + "-journal");
-         },
-         "mine", false},
-        {"a link to a FIFO",
-         [](const fs::path& copy, const fs::path& home) {
-             fs::remove(copy);
+             fs::rename(copy, copy.string() + ".kept");
              ::mkfifo((home / "elsewhere").c_str(), 0600);
              fs::create_symlink(home / "elsewhere", copy);
          },
-         "", false, "/elsewhere"},
-        {"a link to the member's copy", linkedCopy, "mine", true, "/mine.db"},
+         "qorvane: " + copyAt + " is a FIFO, not the database's file" + notStarted},
+        {"a link to the member's copy", linkedCopy, ""},
         {"a FIFO at the journal of the member's copy a link leads to",
          [&](const fs::path& copy, const fs::path& home) {
              linkedCopy(copy, home);
              ::mkfifo((home / "mine.db-journal").c_str(), 0600);
          },
-         "mine", true, "/mine.db"},
+         "qorvane: @/mine.db-journal is a FIFO, not the database's file" + notStarted},
     };
     if (root) {  // only root gives a file away
-        cases.push_back({"another user's copy",
-                         [](const fs::path& copy, const fs::path&) { ASSERT_EQ(::chown(copy.c_str(), 65534, 65534), 0); },
-                         "", false});
         cases.push_back({"another user's journal",
-                         [](const fs::path& copy, const fs::path&) {
+                         [](const fs::path& copy, const fs::path& home) {
                              const std::string journal = copy.string() + "-journal";
                              std::ofstream(journal) << std::string(512, '\0');
                              ASSERT_EQ(::chown(journal.c_str(), 65534, 65534), 0);
                          },
-                         "mine", false});
+                         "qorvane: " + copyAt +
+                             "-journal belongs to another user, in a folder the program keeps its state in; start the "
+                             "program with --home naming a folder of your own\n"});
     }
     std::vector<program::Running> runs;
     std::vector<fs::path> homes;
+    std::vector<std::vector<std::string>> before;
     for (const auto& c : cases) {
         homes.push_back(base / std::to_string(homes.size()));
         const fs::path copy = homes.back() / "sandbox/Documents/QorvaneGlobal.db";
         memberCopyAt(copy);
         c.put(copy, homes.back());
+        std::vector<std::string> names;
+        for (const auto& entry : fs::recursive_directory_iterator(homes.back())) names.push_back(entry.path().string());
+        std::sort(names.begin(), names.end());
+        before.push_back(names);
         runs.push_back(program::start({"--home", homes.back().string(), "--script", script.string()}));
     }
     EXPECT_TRUE(program::readToEnd(runs, 60)) << "a start was held";
     for (size_t i = 0; i < runs.size(); ++i) {
         SCOPED_TRACE(cases[i].what);
-        EXPECT_EQ(runs[i].end(), 0) << runs[i].printed;
-        const fs::path copy = homes[i] / "sandbox/Documents/QorvaneGlobal.db";
-        EXPECT_EQ(fs::is_symlink(copy), cases[i].link);
-        bool sound = fs::is_regular_file(copy);
-        EXPECT_TRUE(sound);
-        std::vector<std::string> left;
-        for (const auto& entry : fs::recursive_directory_iterator(homes[i])) {
-            const std::string name = entry.path().string().substr(homes[i].string().size());
-            if (name == cases[i].left) {
-                left.push_back(name);
-                if (name == "/a file") {
-                    std::ifstream in(entry.path());
-                    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept") << "what a link led to";
+        std::string said = cases[i].said;
+        for (size_t at; (at = said.find('@')) != std::string::npos;) said.replace(at, 1, homes[i].string());
+        const int status = runs[i].end();
+        if (said.empty()) {
+            EXPECT_EQ(status, 0) << runs[i].printed;
+        } else {
+            EXPECT_EQ(status, 1);
+            EXPECT_EQ(runs[i].printed, said);
+            std::vector<std::string> names;
+            for (const auto& entry : fs::recursive_directory_iterator(homes[i])) names.push_back(entry.path().string());
+            std::sort(names.begin(), names.end());
+            EXPECT_EQ(names, before[i]) << "left whole";
+        }
+        // The member's copy, wherever it was put, keeps its row (read once what was left whole beside
+        // it is taken away: a FIFO there would hold the test).
+        for (const fs::path& copy : {homes[i] / "sandbox/Documents/QorvaneGlobal.db.kept", homes[i] / "mine.db",
+                                     homes[i] / "sandbox/Documents/QorvaneGlobal.db"}) {
+            struct stat st {};
+            if (::lstat(copy.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+            for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+                if (::lstat((copy.string() + suffix).c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+                    ::unlink((copy.string() + suffix).c_str());
                 }
             }
-            if (name.find("QorvaneGlobal.db-") == std::string::npos && name.find("mine.db-") == std::string::npos) continue;
-            left.push_back(name);
-            sound = false;
+            EXPECT_EQ(firstText(copy, "SELECT pic_name FROM album_background WHERE choosed = '1'"), "mine") << copy;
         }
-        EXPECT_EQ(left, std::vector<std::string>(cases[i].left.empty() ? 0 : 1, cases[i].left));
-        if (!sound) continue;  // read by SQLite, a FIFO would hold the test
-        struct stat st {};
-        ASSERT_EQ(::stat(copy.c_str(), &st), 0);
-        EXPECT_EQ(st.st_uid, ::geteuid());
-        EXPECT_EQ(firstText(copy, "SELECT cName FROM nation WHERE _id = 1"), "中国");
-        EXPECT_EQ(firstText(copy, "SELECT pic_name FROM album_background WHERE choosed = '1'"), cases[i].background);
     }
 }
 
-// The folder that truly holds the copy, where a link at its name leads out of the home, is the
-// member's alone like the home's own: open to all, it is narrowed to 0700, and the copy is used
-// there.
-TEST(DatabaseCopy, TheFolderALinkAtItsNameLeadsIntoIsMadePrivate) {
+// The folder that truly holds the copy, where a link at its name leads out of the home, is judged
+// like the home's own and never given another mode: the member's folder that others may read (and
+// that holds the member's other things) is used as it is; one other users can write in refuses the
+// start, naming the command that puts it right.
+TEST(DatabaseCopy, TheFolderALinkAtItsNameLeadsIntoIsUsedAsItIsOrRefused) {
     const pf::ScreenDriver driver;
     const fs::path base = pf::Sandbox::home();
     const fs::path script = program::writeScript(base / "quit.qvs", {"quit"});
-    const fs::path home = base / "home", shared = base / "shared";
-    memberCopyAt(shared / "QorvaneGlobal.db");
-    fs::create_directories(home / "sandbox/Documents");
-    fs::create_symlink(shared / "QorvaneGlobal.db", home / "sandbox/Documents/QorvaneGlobal.db");
-    fs::permissions(shared, fs::perms::all);
-    std::vector<program::Running> runs = {program::start({"--home", home.string(), "--script", script.string()})};
-    EXPECT_TRUE(program::readToEnd(runs, 60));
-    EXPECT_EQ(runs[0].end(), 0) << runs[0].printed;
-    EXPECT_EQ(fs::status(shared).permissions(), fs::perms::owner_all);
-    EXPECT_TRUE(fs::is_symlink(home / "sandbox/Documents/QorvaneGlobal.db"));
-    EXPECT_EQ(firstText(shared / "QorvaneGlobal.db", "SELECT pic_name FROM album_background WHERE choosed = '1'"), "mine");
+    for (const unsigned mode : {0755u, 0775u}) {
+        SCOPED_TRACE(mode);
+        const fs::path home = base / ("home" + std::to_string(mode)), members = base / ("members" + std::to_string(mode));
+        memberCopyAt(members / "QorvaneGlobal.db");
+        std::ofstream(members / "notes.txt") << "the member's";
+        fs::create_directories(members / "public_html");
+        fs::create_directories(home / "sandbox/Documents");
+        fs::create_symlink(members / "QorvaneGlobal.db", home / "sandbox/Documents/QorvaneGlobal.db");
+        fs::permissions(members, fs::perms(mode));
+        std::vector<program::Running> runs = {program::start({"--home", home.string(), "--script", script.string()})};
+        EXPECT_TRUE(program::readToEnd(runs, 60));
+        const int status = runs[0].end();
+        if (mode == 0755u) {
+            EXPECT_EQ(status, 0) << runs[0].printed;
+        } else {
+            EXPECT_EQ(status, 1);
+            EXPECT_EQ(runs[0].printed, "qorvane: " + members.string() +
+                                           " is a folder other users can write in (mode 0775); the program keeps its state "
+                                           "only in folders of its user that no other user can write: chmod go-w " +
+                                           members.string() + "\n");
+        }
+        EXPECT_EQ(fs::status(members).permissions(), fs::perms(mode)) << "never given another mode";
+        EXPECT_TRUE(fs::is_symlink(home / "sandbox/Documents/QorvaneGlobal.db"));
+        EXPECT_EQ(firstText(members / "QorvaneGlobal.db", "SELECT pic_name FROM album_background WHERE choosed = '1'"), "mine");
+    }
 }
 
 }  // namespace

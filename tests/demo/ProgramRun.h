@@ -37,14 +37,14 @@ struct Run {
 
 // Runs the built program with `arguments`, in `folder` when given, through the command `launcher`
 // when given (one that runs it as another user). Its settings come from the arguments only (no
-// QV_* variables but those of `variables`, NAME='value' each); `userHome` becomes its HOME when
-// given. The output is stdout and stderr together, or stdout alone.
+// QV_* variables nor XDG_DATA_HOME but those of `variables`, NAME='value' each); `userHome` becomes
+// its HOME when given. The output is stdout and stderr together, or stdout alone.
 inline Run run(const std::string& arguments, const std::string& userHome = "", bool stdoutOnly = false,
                const std::string& folder = "", const std::string& launcher = "", const std::string& variables = "") {
     Run out;
     std::string command = folder.empty() ? "" : "cd '" + folder + "' && ";
     command += launcher + " env -u QV_HOME -u QV_KEYCHAIN -u QV_SERVICE_BASE -u QV_POINTS_BASE -u QV_OPEN_BASE "
-               "-u QV_CLIENT_CREDENTIAL " + variables + " ";
+               "-u QV_CLIENT_CREDENTIAL -u XDG_DATA_HOME " + variables + " ";
     if (!userHome.empty()) command += "HOME='" + userHome + "' ";
     command += std::string("'") + TestPaths::programPath() + "' " + arguments + (stdoutOnly ? " 2>/dev/null" : " 2>&1") +
                " </dev/null";

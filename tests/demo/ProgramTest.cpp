@@ -41,77 +41,6 @@ protected:
     const fs::path base = pf::Sandbox::home();
 };
 
-// The folders the program keeps state in, after the home's path: the home, its sandbox and the
-// sandbox's five, the keychain.
-const char* const kStateFolders[] = {"",
-                                     "/sandbox",
-                                     "/sandbox/Documents",
-                                     "/sandbox/Library",
-                                     "/sandbox/Library/Caches",
-                                     "/sandbox/Library/Preferences",
-                                     "/sandbox/tmp",
-                                     "/keychain"};
-
-// Each folder the program keeps state in that is left open to other users is narrowed to its owner
-// at start (once the home is held), also when its mode keeps its own user from writing (0555) or
-// entering (0677) it, and also when it is reached through a link to a folder of its user's that is
-// open to all: the narrowing gives the owner everything, so such a folder is used. Whether a user may
-// write in a folder is the system's answer, not its mode: root writes in its own folders closed to
-// it by their mode (0500), which are used. The starts whose modes keep their own user
-// out run as a user other than root, whom no folder's mode keeps out.
-TEST_F(Program, EachFolderOpenToOthersIsMadePrivate) {
-    const bool root = ::geteuid() == 0;
-    const std::string asUser = root ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
-    fs::permissions(base, fs::perms::others_exec, fs::perm_options::add);  // the user reaches its case
-    const fs::path script = writeScript(base / "quit.qvs", {"quit"});
-    const struct {
-        const char* name;
-        unsigned mode;      // each folder's, or that of the folder each is a link to
-        std::string launcher;
-        bool linked;        // each folder a link to a folder of its own
-        unsigned modeAfter;  // 0: not looked at
-        bool rootOnly = false;
-    } cases[] = {
-        {"open", 0777, "", false, 0700},
-        {"open, not writable by its user", 0555, asUser, false, 0700},
-        {"open, not enterable by its user", 0677, asUser, false, 0700},
-        {"each a link to a folder open to all", 0777, "", true, 0700},
-        {"closed to all by its mode, as root", 0500, "", false, 0, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        if (c.rootOnly && !root) continue;
-        const std::string home = (base / c.name).string();
-        std::vector<fs::path> folders;  // each folder, or what its link leads to
-        for (size_t i = 0; i < std::size(kStateFolders); ++i) {
-            const fs::path at = home + kStateFolders[i];
-            if (c.linked) {
-                folders.push_back(base / (std::string(c.name) + " real") / std::to_string(i));
-                fs::create_directories(folders.back());
-                fs::create_directory_symlink(folders.back(), at);
-            } else {
-                fs::create_directory(at);
-                folders.push_back(at);
-            }
-            if (!c.launcher.empty()) {
-                ASSERT_EQ(::lchown(at.c_str(), 65534, 65534), 0);
-                ASSERT_EQ(::lchown(folders.back().c_str(), 65534, 65534), 0);
-            }
-        }
-        for (const auto& folder : folders) fs::permissions(folder, fs::perms(c.mode));
-        program::Run run = program::run("--home '" + home + "' --script '" + script.string() + "'", home, false, "",
-                                        c.launcher);
-        EXPECT_EQ(run.status, 0) << run.output;
-        for (size_t i = 0; i < std::size(kStateFolders); ++i) {
-            const fs::path at = home + kStateFolders[i];
-            if (c.modeAfter != 0) {
-                EXPECT_EQ(fs::status(at).permissions() & fs::perms::all, fs::perms(c.modeAfter)) << at;
-            }
-            EXPECT_EQ(fs::is_symlink(at), c.linked) << at;
-        }
-    }
-}
-
 // A folder the program keeps state in may be reached through a link to a folder of its user's: the
 // home, the keychain and the preferences each a link here, the start runs and writes through them.
 TEST_F(Program, FoldersReachedThroughLinksAreUsed) {
@@ -129,18 +58,17 @@ TEST_F(Program, FoldersReachedThroughLinksAreUsed) {
     EXPECT_TRUE(fs::is_symlink(home));
 }
 
-// A file the program reads back from its folders that belongs to another user reads as absent: the
-// member's preferences, kept in a folder of the member's that was open to all (the preferences a link
-// to it), log the member in at the next start until another user makes the file its own (by root's
-// hand here); then they log no one in.
-TEST_F(Program, AFileAnotherUserOwnsInTheHomeReadsAsAbsent) {
+// A file of another user's in a folder the program keeps its state in is never used: the member's
+// preferences, kept in a folder of the member's (the preferences a link to it), log the member in at
+// the next start until another user makes the file its own (by root's hand here); then the start is
+// refused, naming the file, and changes nothing.
+TEST_F(Program, AFileAnotherUserOwnsInTheHomeIsNeverUsed) {
     if (::geteuid() != 0) GTEST_SKIP() << "only root gives a file away";
     const fs::path login = writeScript(base / "login.qvs", readmeSession());
     const fs::path points = writeScript(base / "points.qvs", {"dismiss", "screen"});
     const fs::path home = base / "home", shared = base / "shared";
     fs::create_directories(home / "sandbox" / "Library");
     fs::create_directories(shared);
-    fs::permissions(shared, fs::perms::all);
     fs::create_directory_symlink(shared, home / "sandbox" / "Library" / "Preferences");
     const std::string arguments = "--home '" + home.string() + "' --script '";
     program::Run first = program::run(arguments + login.string() + "'");
@@ -151,9 +79,10 @@ TEST_F(Program, AFileAnotherUserOwnsInTheHomeReadsAsAbsent) {
                                                                              << own.output;
     ASSERT_EQ(::chown((shared / "defaults.json").c_str(), 65534, 65534), 0);
     program::Run foreign = program::run(arguments + points.string() + "'");
-    EXPECT_EQ(foreign.status, 0) << foreign.output;
-    EXPECT_EQ(foreign.output.find(program::memberPoints()), std::string::npos) << "logged in from another user's file\n"
-                                                                                 << foreign.output;
+    EXPECT_EQ(foreign.status, 1);
+    EXPECT_EQ(foreign.output, "qorvane: " + (home / "sandbox/Library/Preferences/defaults.json").string() +
+                                  " belongs to another user, in a folder the program keeps its state in; start the "
+                                  "program with --home naming a folder of your own\n");
 }
 
 // Temporary files of writes that a stopped run never ended go at the next start, in every folder
@@ -248,144 +177,98 @@ TEST_F(Program, ASecondProgramOnAHeldHomeStopsBeforeItChangesAnything) {
 }
 
 // A start that is refused says why on one line and exits with 1, and changes nothing: the home
-// keeps its mode and what it holds (the temporary file of a write a stopped run never ended
-// included), and a home not there stays missing. What can stop the program is checked before
-// anything in the home is made, narrowed or removed: a home it cannot hold for another reason than
-// another program (the system's reason as it gives it, and no word of another program: a file, a
-// path under a file, a link leading to itself, a folder its user cannot open), an empty --home (the
-// default home is not made), a settings file it cannot use, a descriptor limit too low for the demo
-// service, a folder it keeps state in that cannot be its user's (a home its user may read but not
-// write to; on a home open to others that has neither folder: the keychain a file or another user's
-// folder, the sandbox a file, where neither the sandbox nor the keychain is made first; a sandbox
-// its user cannot enter before it is narrowed, whose documents are a file; a $QV_KEYCHAIN folder
-// missing under a folder its user cannot write in; a $QV_KEYCHAIN folder inside the sandbox, by its
-// name or through a link, also of a home not there; the keychain in or holding a folder the
-// application empties, through a link; the documents on a read-only mount, where a mount namespace
-// can be made).
-// Each folder
-// it keeps state in (the home, the keychain, a $QV_KEYCHAIN folder with the home missing, the sandbox
-// and its five folders) is refused, with the system's reason, as a link to nothing, a file, another
-// user's folder, a folder of its user's the user cannot write (0500) and a link to a file. The
-// program runs as a user other than root, whom no folder's mode keeps out, with the case's folder
-// for its HOME (where the default home would be).
+// keeps its modes, its times and what it holds (the temporary file of a write a stopped run never
+// ended included), and a home not there stays missing, whatever refuses it: an empty --home, a home
+// its user cannot read, the settings file (not JSON, a FIFO never waited on, a link to nothing,
+// one other users can write, another user's), a descriptor limit too low for the demo service, a
+// place of the home's plan (HomePlanTest holds them all; one here), a FIFO at the database's
+// journal (never waited on either), the demo state a folder, the documents on a read-only mount,
+// and the demo service's port, which cannot be opened where the only port the system gives out is
+// taken (in a network namespace of its own). The program runs as a user other than root, whom no folder's mode keeps
+// out, with the case's folder for its HOME (where the default home would be); the cases only root
+// can make (another user's file, a mount or network namespace) are reported skipped when not root.
 TEST_F(Program, ARefusedStartSaysWhyAndLeavesTheHomeAsItWas) {
     const bool root = ::geteuid() == 0;
     const uid_t user = root ? 65534 : ::geteuid();
     const gid_t group = root ? 65534 : ::getegid();
     const std::string asUser = root ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
-    const std::string lowLimit = "prlimit --nofile=32 " + asUser;
     fs::permissions(base, fs::perms::others_exec, fs::perm_options::add);  // the user reaches its cases
     pid_t ended = ::fork();
     if (ended == 0) ::_exit(0);
     ::waitpid(ended, nullptr, 0);
-    const auto folderWith = [](fs::perms mode) {
-        return [mode](const fs::path& home) {
-            fs::create_directories(home);
-            std::ofstream(home / "kept") << "kept";
-            fs::permissions(home, mode);
-            return home;
-        };
-    };
-    // A home as a start leaves it (its two folders), opened to others (0755), with the temporary file
-    // of a write a stopped run never ended and, when given, a settings file.
+    // A home as a start leaves it, others reading it, with the temporary file of a write a stopped
+    // run never ended and, when given, a settings file.
     const auto usedHome = [ended](const char* settings) {
         return [ended, settings](const fs::path& home) {
-            for (const auto& folder : {home / "sandbox", home / "keychain"}) fs::create_directories(folder);
+            for (const char* folder : {"sandbox/Documents", "sandbox/Library/Caches/ImageCache", "sandbox/Library/Preferences",
+                                       "sandbox/tmp", "keychain"}) {
+                fs::create_directories(home / folder);
+            }
             std::ofstream(home / ("demo-service.json.tmp-" + std::to_string(ended) + "-1")) << "{";
             if (settings) std::ofstream(home / "settings.json") << settings;
-            fs::permissions(home, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                      fs::perms::others_read | fs::perms::others_exec);
-            return home;
-        };
-    };
-    // A home open to others (0755) with neither folder, and `name` in it, a file or a folder.
-    const auto openHomeWith = [](const char* name, bool folder) {
-        return [name, folder](const fs::path& home) {
-            fs::create_directories(home);
-            if (folder) {
-                fs::create_directories(home / name);
-            } else {
-                std::ofstream(home / name) << "x";
-            }
-            fs::permissions(home, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                      fs::perms::others_read | fs::perms::others_exec);
+            fs::permissions(home, fs::perms(0755));
             return home;
         };
     };
     const std::string notHeld =
         ": the program keeps its files only in a home folder it can open and lock; start it with another --home DIR\n";
-    const std::string notPrivate = "; the program keeps its files only in folders of its user alone\n";
-    const std::string keychainInSandbox =
-        "; the keychain outlives a wipe of the sandbox, so the program keeps it only outside the sandbox\n";
     const std::string badSettings = "; correct or remove it, the program does not start without it\n";
-    const std::string apart =
-        "; each folder of the sandbox is emptied or trimmed on its own, so the program keeps them apart\n";
-    const std::string folderAtTheDatabase =
-        " is a folder, not the database's file; move it away or remove it, the program does not start while it is there\n";
-    // A used home with the database copy ("x": it is not opened) in its documents, or a link there to
-    // the copy in the folder `elsewhere` (after the home's path), and a folder holding a file at
-    // `folder` (after the copy's path) when given.
-    const auto homeWithCopy = [&](const char* elsewhere, const char* folder) {
-        return [&usedHome, elsewhere, folder](const fs::path& home) {
-            usedHome(nullptr)(home);
-            const fs::path name = home / "sandbox/Documents/QorvaneGlobal.db";
-            fs::create_directories(name.parent_path());
-            fs::path copy = name;
-            if (*elsewhere) {
-                copy = home.string() + elsewhere + "/QorvaneGlobal.db";
-                fs::create_directories(copy.parent_path());
-                fs::create_symlink(copy, name);
-            }
-            std::ofstream(copy) << "x";
-            if (*folder) {
-                fs::create_directories(copy.string() + folder);
-                std::ofstream(copy.string() + folder + "/kept") << "kept";
-            }
-            return home;
-        };
-    };
-    const std::string lowLimitSaid =
-        "qorvane: the descriptor limit (ulimit -n) is 32, too low for the demo service and the program's requests "
-        "together; it needs 64 at least\n";
+    const std::string notStarted = "; move it away or remove it, the program does not start while it is there\n";
     struct Case {
         std::string name;
         std::function<fs::path(const fs::path& home)> make;  // the home to start on, from its path
         std::string said;                                     // "@" stands for the home
-        std::string launcher = "";
-        bool emptyHome = false;         // started with --home ""
-        std::string anotherUsers = "";  // what of the case's folder is given to another user
-        std::string keychain = "";      // what $QV_KEYCHAIN names after the home's path, when set
+        std::string launcher = "";                            // "" runs it as the user
+        bool emptyHome = false;                               // started with --home ""
+        std::string anotherUsers = "";                        // what of the case's folder is another user's
+        bool rootOnly = false;                                // a namespace: only root makes one
     };
-    // The program run as the user in a mount namespace of its own, where the documents are mounted
-    // again read-only ("{home}" stands for the home).
-    const std::string readOnly = "unshare --mount --propagation private sh -c 'mount --bind -o ro \"$0\" \"$0\" && exec \"$@\"' "
-                                 "'{home}/sandbox/Documents' " + asUser;
-    const bool namespaces = root && std::system("unshare --mount --propagation private true >/dev/null 2>&1") == 0;
-    std::vector<Case> cases = {
-        {"a file", [](const fs::path& home) { std::ofstream(home) << "x"; return home; },
-         "qorvane: @ cannot be opened as a folder (Not a directory)" + notHeld},
-        {"under a file", [](const fs::path& home) { std::ofstream(home) << "x"; return home / "home"; },
-         "qorvane: @ cannot be made (Not a directory)" + notHeld},
-        {"a link to itself", [](const fs::path& home) { fs::create_symlink(home, home); return home; },
-         "qorvane: @ cannot be opened as a folder (Too many levels of symbolic links)" + notHeld},
-        {"open to others alone", folderWith(fs::perms::group_all | fs::perms::others_all),
-         "qorvane: @ cannot be opened as a folder (Permission denied)" + notHeld},
-        {"closed to all", folderWith(fs::perms::none),
-         "qorvane: @ cannot be opened as a folder (Permission denied)" + notHeld},
-        {"an empty --home", [](const fs::path& home) { return home; },
-         "qorvane: an empty --home names no folder" + notHeld, "", true},
-        {"settings not JSON", usedHome(R"({"serviceBase": "https://m)"),
-         "qorvane: @/settings.json is not a JSON object" + badSettings},
-        {"settings a folder",
+    // In a network namespace of its own, where the system gives out one port only, and that one is
+    // taken (by the launcher, which runs the program meanwhile).
+    const fs::path takesThePort = writeScript(
+        base / "port-taken.sh",
+        {"sysctl -qw net.ipv4.ip_local_port_range='40000 40000' || exit 99",
+         "exec perl -MIO::Socket::INET -e 'my $held = IO::Socket::INET->new(LocalAddr => \"127.0.0.1\", LocalPort => 40000, "
+         "Listen => 1) or exit 98; my $pid = fork; exec @ARGV if $pid == 0; waitpid($pid, 0); exit($? >> 8)' \"$@\""});
+    const std::string portTaken = "unshare --net sh '" + takesThePort.string() + "' " + asUser;
+    const std::string inNamespace = "unshare --mount --propagation private sh -c 'mount --bind -o ro \"$0\" \"$0\" && exec "
+                                    "\"$@\"' '{home}/sandbox/Documents' " + asUser;
+    const std::vector<Case> cases = {
+        {"an empty --home", [](const fs::path& home) { return home; }, "qorvane: an empty --home names no folder" + notHeld, "",
+         true},
+        {"a home its user cannot read",
+         [](const fs::path& home) {
+             fs::create_directories(home);
+             std::ofstream(home / "kept") << "kept";
+             fs::permissions(home, fs::perms(0377));
+             return home;
+         },
+         "qorvane: @ is a folder its user cannot read, write and enter, and other users can write in (mode 0377); the "
+         "program keeps its state only in folders of its user that no other user can write: chmod u+rwx,go-w @\n"},
+        {"settings not JSON", usedHome(R"({"serviceBase": "https://m)"), "qorvane: @/settings.json is not a JSON object" + badSettings},
+        {"settings a FIFO",
          [&](const fs::path& home) {
-             fs::create_directories(home / "settings.json");
-             return usedHome(nullptr)(home);
+             usedHome(nullptr)(home);
+             ::mkfifo((home / "settings.json").c_str(), 0600);
+             return home;
          },
          "qorvane: @/settings.json cannot be read" + badSettings},
+        {"settings a link to nothing",
+         [&](const fs::path& home) {
+             usedHome(nullptr)(home);
+             fs::create_symlink(home / "nothing.json", home / "settings.json");
+             return home;
+         },
+         "qorvane: @/settings.json cannot be read" + badSettings},
+        {"settings other users can write",
+         [&](const fs::path& home) {
+             usedHome(R"({"serviceBase": "https://theirs.example.com/rest/"})")(home);
+             fs::permissions(home / "settings.json", fs::perms(0666));
+             return home;
+         },
+         "qorvane: @/settings.json can be written by other users (mode 0666): chmod go-w @/settings.json" + badSettings},
         // The settings name the service that receives the member's password: another user's are
         // never read, at the name or where a link there leads.
-        {"settings of another user", usedHome(R"({"serviceBase": "https://theirs.example.com/rest/"})"),
-         "qorvane: @/settings.json belongs to another user" + badSettings, "", false, "home/settings.json"},
         {"settings a link to a file of another user",
          [&](const fs::path& home) {
              usedHome(nullptr)(home);
@@ -394,228 +277,54 @@ TEST_F(Program, ARefusedStartSaysWhyAndLeavesTheHomeAsItWas) {
              return home;
          },
          "qorvane: @/settings.json belongs to another user" + badSettings, "", false, "theirs.json"},
-        // The folder that truly holds the database copy is kept like the home's own.
-        {"the database copy a link into a folder of another user open to all",
-         [&](const fs::path& home) {
-             homeWithCopy("-shared", "")(home);
-             fs::permissions(home.string() + "-shared", fs::perms::all);
-             return home;
-         },
-         "qorvane: @-shared belongs to another user (Operation not permitted)" + notPrivate, "", false, "home-shared"},
-        // A folder at the copy's name or a companion's may hold anything: it is never removed.
-        {"a folder at the name of the database copy",
+        {"a low limit on a used home", usedHome(nullptr),
+         "qorvane: the descriptor limit (ulimit -n) is 32, too low for the demo service and the program's requests "
+         "together; it needs 64 at least\n",
+         "prlimit --nofile=32 " + asUser},
+        {"the home its group writes in, holding the member's pages",
          [&](const fs::path& home) {
              usedHome(nullptr)(home);
-             fs::create_directories(home / "sandbox/Documents/QorvaneGlobal.db");
-             std::ofstream(home / "sandbox/Documents/QorvaneGlobal.db/kept") << "kept";
+             fs::create_directories(home / "public_html");
+             fs::permissions(home, fs::perms(0775));
              return home;
          },
-         "qorvane: @/sandbox/Documents/QorvaneGlobal.db" + folderAtTheDatabase},
-        {"a folder with a file at the database log", homeWithCopy("", "-wal"),
-         "qorvane: @/sandbox/Documents/QorvaneGlobal.db-wal" + folderAtTheDatabase},
-        {"a folder with a file at the journal beside the file a link at the copy leads to", homeWithCopy("-elsewhere", "-journal"),
-         "qorvane: @-elsewhere/QorvaneGlobal.db-journal" + folderAtTheDatabase},
-        {"a low limit on a used home", usedHome(nullptr), lowLimitSaid, lowLimit},
-        {"a low limit where no home is", [](const fs::path& home) { return home; }, lowLimitSaid, lowLimit},
-        {"the sandbox a file",
+         "qorvane: @ is a folder other users can write in (mode 0775); the program keeps its state only in folders of its "
+         "user that no other user can write: chmod go-w @\n"},
+        {"a FIFO at the database's journal",
          [&](const fs::path& home) {
              usedHome(nullptr)(home);
-             fs::remove(home / "sandbox");
-             std::ofstream(home / "sandbox") << "x";
+             std::ofstream(home / "sandbox/Documents/QorvaneGlobal.db") << "x";
+             ::mkfifo((home / "sandbox/Documents/QorvaneGlobal.db-journal").c_str(), 0600);
              return home;
          },
-         "qorvane: @/sandbox is not a folder (Not a directory)" + notPrivate},
-        {"a home its user may not write to", folderWith(fs::perms::owner_read | fs::perms::owner_exec),
-         "qorvane: @ is not a folder its user can read, write and enter (Permission denied)" + notPrivate},
-        {"the keychain a file, no sandbox", openHomeWith("keychain", false),
-         "qorvane: @/keychain is not a folder (Not a directory)" + notPrivate},
-        {"the sandbox a file, no keychain", openHomeWith("sandbox", false),
-         "qorvane: @/sandbox is not a folder (Not a directory)" + notPrivate},
-        {"the keychain another user owns, no sandbox", openHomeWith("keychain", true),
-         "qorvane: @/keychain belongs to another user (Operation not permitted)" + notPrivate, "", false, "home/keychain"},
-        // A folder the user can enter only once the one above it is narrowed is checked then, and a
-        // refusal gives the narrowed folder its mode back.
-        {"the sandbox its user cannot enter, its documents a file",
+         "qorvane: @/sandbox/Documents/QorvaneGlobal.db-journal is a FIFO, not the database's file" + notStarted},
+        {"the demo state a folder",
          [&](const fs::path& home) {
              usedHome(nullptr)(home);
-             std::ofstream(home / "sandbox" / "Documents") << "x";
-             fs::permissions(home / "sandbox", fs::perms(0677));
+             fs::create_directories(home / "demo-service.json");
+             std::ofstream(home / "demo-service.json/kept") << "kept";
              return home;
          },
-         "qorvane: @/sandbox/Documents is not a folder (Not a directory)" + notPrivate},
-        // Nothing is narrowed before a missing folder is known to be one its user can make.
-        {"the QV_KEYCHAIN folder missing under a folder its user cannot write",
-         [&](const fs::path& home) {
-             usedHome(nullptr)(home);
-             fs::create_directories(home.string() + "-above");
-             fs::permissions(home.string() + "-above", fs::perms(0500));
-             return home;
-         },
-         "qorvane: @-above/keychain cannot be made (Permission denied)" + notPrivate, "", false, "", "-above/keychain"},
-        // The keychain outlives a wipe of the sandbox, so it is never inside it.
-        {"the QV_KEYCHAIN folder the picture cache of the sandbox",
-         [&](const fs::path& home) {
-             usedHome(nullptr)(home);
-             fs::create_directories(home / "sandbox/Library/Caches/ImageCache");
-             return home;
-         },
-         "qorvane: @/sandbox/Library/Caches/ImageCache is inside the sandbox @/sandbox" + keychainInSandbox, "", false,
-         "", "/sandbox/Library/Caches/ImageCache"},
-        {"the QV_KEYCHAIN folder in the sandbox through a link",
-         [&](const fs::path& home) {
-             usedHome(nullptr)(home);
-             fs::create_directories(home / "sandbox/Library/Caches");
-             fs::create_directory_symlink(home / "sandbox/Library", home.string() + "-library");
-             return home;
-         },
-         "qorvane: @-library/Caches/keychain is inside the sandbox @/sandbox" + keychainInSandbox, "", false, "",
-         "-library/Caches/keychain"},
-        {"the QV_KEYCHAIN folder inside the sandbox of a home not there", [](const fs::path& home) { return home; },
-         "qorvane: @/sandbox/keychain is inside the sandbox @/sandbox" + keychainInSandbox, "", false, "", "/sandbox/keychain"},
-        // Each folder the application empties or trims is judged where it truly lies, after every link.
-        {"the caches a link to the home, which holds the keychain",
-         [&](const fs::path& home) {
-             usedHome(nullptr)(home);
-             fs::create_directories(home / "sandbox/Library");
-             fs::create_directory_symlink(home, home / "sandbox/Library/Caches");
-             return home;
-         },
-         "qorvane: @/keychain is inside @/sandbox/Library/Caches" + keychainInSandbox},
-        {"the library a link to a folder that holds the QV_KEYCHAIN folder",
-         [&](const fs::path& home) {
-             usedHome(nullptr)(home);
-             fs::create_directories(home.string() + "-elsewhere/keychain");
-             fs::create_directory_symlink(home.string() + "-elsewhere", home / "sandbox/Library");
-             return home;
-         },
-         "qorvane: @-elsewhere/keychain is inside @/sandbox/Library" + keychainInSandbox, "", false, "",
-         "-elsewhere/keychain"},
-        {"the picture cache a link to the keychain",
-         [&](const fs::path& home) {
-             usedHome(nullptr)(home);
-             fs::create_directories(home / "sandbox/Library/Caches");
-             fs::create_directory_symlink(home / "keychain", home / "sandbox/Library/Caches/ImageCache");
-             return home;
-         },
-         "qorvane: @/keychain is inside @/sandbox/Library/Caches/ImageCache" + keychainInSandbox},
-        {"the documents a link into the keychain",
-         [&](const fs::path& home) {
-             usedHome(nullptr)(home);
-             fs::create_directories(home / "keychain/documents");
-             fs::permissions(home / "keychain", fs::perms::owner_all);
-             fs::create_directory_symlink(home / "keychain/documents", home / "sandbox/Documents");
-             return home;
-         },
-         "qorvane: @/sandbox/Documents is inside the keychain @/keychain" + keychainInSandbox},
-        {"the preferences a link into the picture cache",
-         [&](const fs::path& home) {
-             usedHome(nullptr)(home);
-             fs::create_directories(home / "sandbox/Library/Caches/ImageCache/preferences");
-             fs::create_directory_symlink(home / "sandbox/Library/Caches/ImageCache/preferences",
-                                          home / "sandbox/Library/Preferences");
-             return home;
-         },
-         "qorvane: @/sandbox/Library/Preferences is inside @/sandbox/Library/Caches" + apart},
-        {"the documents a link to the temporary folder",
-         [&](const fs::path& home) {
-             usedHome(nullptr)(home);
-             fs::create_directories(home / "sandbox/tmp");
-             fs::create_directory_symlink(home / "sandbox/tmp", home / "sandbox/Documents");
-             return home;
-         },
-         "qorvane: @/sandbox/Documents is inside @/sandbox/tmp" + apart},
-        {"the temporary folder a link to the sandbox",
-         [&](const fs::path& home) {
-             usedHome(nullptr)(home);
-             fs::create_directory_symlink(home / "sandbox", home / "sandbox/tmp");
-             return home;
-         },
-         "qorvane: @/sandbox is inside @/sandbox/tmp" + apart},
-        {"the copy a link into the temporary folder", homeWithCopy("/sandbox/tmp", ""),
-         "qorvane: @/sandbox/Documents/QorvaneGlobal.db is inside @/sandbox/tmp" + apart},
+         "qorvane: @/demo-service.json is a folder, not the demo service's state" + notStarted},
+        // Whether a user may write in a folder is the system's answer, not the folder's mode.
+        {"the documents on a read-only mount", usedHome(nullptr),
+         "qorvane: @/sandbox/Documents is not a folder its user can write in (Read-only file system); start the program "
+         "with --home naming a folder of your own\n",
+         inNamespace, false, "", true},
+        {"the only port taken", usedHome(nullptr),
+         "qorvane: the demo service cannot open its port on 127.0.0.1 (Address already in use)\n", portTaken, false, "", true},
+        {"the only port taken, and no home yet", [](const fs::path& home) { return home; },
+         "qorvane: the demo service cannot open its port on 127.0.0.1 (Address already in use)\n", portTaken, false, "", true},
     };
-    // Whether a user may write in a folder is the system's answer, not the folder's mode.
-    if (namespaces) {
-        cases.push_back({"the documents on a read-only mount",
-                         [&](const fs::path& home) {
-                             usedHome(nullptr)(home);
-                             fs::create_directories(home / "sandbox/Documents");
-                             return home;
-                         },
-                         "qorvane: @/sandbox/Documents is not a folder its user can read, write and enter (Read-only file system)" +
-                             notPrivate,
-                         readOnly});
-    }
-    // Each folder the program keeps state in, after the home ("@"), and each kind of thing there that
-    // is not a folder its user can keep state in.
-    const struct {
-        const char* name;
-        std::string path;  // after the home's path
-    } places[] = {
-        {"the home", ""},
-        {"the keychain", "/keychain"},
-        {"the QV_KEYCHAIN folder, no home", "-keychain"},
-        {"the sandbox", "/sandbox"},
-        {"the documents", "/sandbox/Documents"},
-        {"the library", "/sandbox/Library"},
-        {"the caches", "/sandbox/Library/Caches"},
-        {"the preferences", "/sandbox/Library/Preferences"},
-        {"the temporary folder", "/sandbox/tmp"},
-    };
-    const struct {
-        const char* name;
-        std::function<void(const fs::path& at)> make;  // what stands at the place's path
-        std::string said;                              // after the place's path
-        std::string saidOfTheHome;                     // when the home is what stands there
-        bool anotherUsers = false;
-    } kinds[] = {
-        {"a link to nothing", [](const fs::path& at) { fs::create_symlink(at.parent_path() / "nothing", at); },
-         " is a link to nothing (No such file or directory)" + notPrivate,
-         " cannot be opened as a folder (No such file or directory)" + notHeld},
-        {"a file", [](const fs::path& at) { std::ofstream(at) << "x"; }, " is not a folder (Not a directory)" + notPrivate,
-         " cannot be opened as a folder (Not a directory)" + notHeld},
-        {"a folder of another user", [](const fs::path& at) { fs::create_directory(at); },
-         " belongs to another user (Operation not permitted)" + notPrivate, "", true},
-        {"an own folder its user cannot write",
-         [](const fs::path& at) {
-             fs::create_directory(at);
-             fs::permissions(at, fs::perms::owner_read | fs::perms::owner_exec);
-         },
-         " is not a folder its user can read, write and enter (Permission denied)" + notPrivate, ""},
-        {"a link to a file",
-         [](const fs::path& at) {
-             std::ofstream(at.parent_path() / "a file") << "x";
-             fs::create_symlink(at.parent_path() / "a file", at);
-         },
-         " is not a folder (Not a directory)" + notPrivate, " cannot be opened as a folder (Not a directory)" + notHeld},
-    };
-    for (const auto& place : places) {
-        const bool keychainBeside = place.path == "-keychain";  // $QV_KEYCHAIN names <home>-keychain
-        for (const auto& kind : kinds) {
-            const std::string said = place.path.empty() && !kind.saidOfTheHome.empty() ? kind.saidOfTheHome : kind.said;
-            cases.push_back({std::string(place.name) + ", " + kind.name,
-                             [&usedHome, &place, &kind, keychainBeside](const fs::path& home) {
-                                 // A used home with the sandbox's folders (none for the QV_KEYCHAIN
-                                 // folder), the kind at the place.
-                                 if (!keychainBeside && !place.path.empty()) {
-                                     usedHome(nullptr)(home);
-                                     for (const char* folder : {"Documents", "Library/Caches", "Library/Preferences", "tmp"}) {
-                                         fs::create_directories(home / "sandbox" / folder);
-                                     }
-                                 }
-                                 const fs::path at = home.string() + place.path;
-                                 fs::remove_all(at);
-                                 kind.make(at);
-                                 return home;
-                             },
-                             "qorvane: @" + place.path + said, "", false,
-                             kind.anotherUsers ? "home" + place.path : "", keychainBeside ? "-keychain" : ""});
-        }
-    }
+    const bool namespaces = root && std::system("unshare --mount --net --propagation private true >/dev/null 2>&1") == 0;
     std::vector<std::string> notMade;  // the cases this user cannot make
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const fs::path folder = base / c.name;
+        if (c.rootOnly && !namespaces) {
+            notMade.push_back(c.name);
+            continue;
+        }
+        const fs::path folder = base / program::caseName(c.name);
         fs::create_directories(folder);
         const fs::path home = c.make(folder / "home");
         for (const auto& entry : fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied)) {
@@ -631,53 +340,38 @@ TEST_F(Program, ARefusedStartSaysWhyAndLeavesTheHomeAsItWas) {
             for (size_t at; (at = text.find(mark)) != std::string::npos;) text.replace(at, mark.size(), home.string());
             return text;
         };
-        program::Run run = program::run("--home '" + (c.emptyHome ? "" : home.string()) + "'", folder.string(), false,
-                                        "", withHome(c.launcher.empty() ? asUser : c.launcher, "{home}"),
-                                        c.keychain.empty() ? "" : "QV_KEYCHAIN='" + home.string() + c.keychain + "'");
+        program::Run run = program::run("--home '" + (c.emptyHome ? "" : home.string()) + "'", folder.string(), false, "",
+                                        withHome(c.launcher.empty() ? asUser : c.launcher, "{home}"));
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.output, withHome(c.said, "@"));
         EXPECT_EQ(everythingIn(folder), before);
     }
-    if (!namespaces) notMade.push_back("the documents on a read-only mount");
     if (!notMade.empty()) GTEST_SKIP() << "not made by this user: " << notMade.front();
 }
 
-// A start refused at whichever step changes nothing: where the system will not narrow a folder (one
-// made append-only) or make one (a file system with room for no more folders, or for one or two),
-// each mode changed is put back and each folder made is removed, those above the home included, and
-// the line gives the system's reason alone. Root alone makes a folder append-only or mounts a file
-// system, so the starts run as root.
-TEST_F(Program, AStartRefusedAtAnyStepPutsBackEveryChange) {
+// A start refused while the plan is carried out, where the system will not make a folder (a file
+// system with room for no more, or for one or two) or give a mode (an append-only home), changes
+// nothing: each folder made is removed, those above the home included, the home narrowed gets its
+// mode back, and the line gives the system's reason. Root alone makes a folder append-only or
+// mounts a file system, so the starts run as root.
+TEST_F(Program, AStartRefusedWhileItsPlanIsCarriedOutPutsBackEveryChange) {
     if (::geteuid() != 0) GTEST_SKIP() << "only root makes a folder append-only or mounts a file system";
     const fs::path script = writeScript(base / "quit.qvs", {"quit"});
-    const std::string notHeld =
-        ": the program keeps its files only in a home folder it can open and lock; start it with another --home DIR\n";
     const struct {
         const char* name;
-        std::vector<std::string> folders;  // made 0755 in the case's folder, in order
+        std::vector<std::string> folders;  // made 0777 in the case's folder, in order
         std::string appendOnly;            // made append-only ("" none)
         int room;                          // folders the file system can still make; -1: no mount
         std::string home;                  // in the case's folder ("@")
-        std::string keychain;              // $QV_KEYCHAIN in the case's folder, when set
         std::string said;
     } cases[] = {
-        {"narrowing the home", {"home", "home/sandbox", "home/keychain"}, "home", -1, "home", "",
-         "qorvane: @/home is open to other users and its mode cannot be changed (Operation not permitted)\n"},
-        {"narrowing the keychain after the home", {"home", "home/keychain"}, "home/keychain", -1, "home", "",
-         "qorvane: @/home/keychain is open to other users and its mode cannot be changed (Operation not permitted)\n"},
-        {"narrowing the temporary folder after the home, the sandbox and the keychain",
-         {"home", "home/keychain", "home/sandbox", "home/sandbox/tmp"}, "home/sandbox/tmp", -1, "home", "",
-         "qorvane: @/home/sandbox/tmp is open to other users and its mode cannot be changed (Operation not permitted)\n"},
-        {"making the sandbox after narrowing the home", {"home", "home/keychain"}, "", 0, "home", "",
+        {"making the home after the folder above it", {}, "", 1, "above/home",
+         "qorvane: @/above/home cannot be made (No space left on device)\n"},
+        {"making the keychain after the home", {}, "", 1, "home", "qorvane: @/home/keychain cannot be made (No space left on device)\n"},
+        {"making the sandbox after the empty home was narrowed and the keychain made", {"home"}, "", 1, "home",
          "qorvane: @/home/sandbox cannot be made (No space left on device)\n"},
-        {"making the keychain after the sandbox", {"home"}, "", 1, "home", "",
-         "qorvane: @/home/keychain cannot be made (No space left on device)\n"},
-        {"making the keychain after the home and the sandbox", {}, "", 2, "home", "",
-         "qorvane: @/home/keychain cannot be made (No space left on device)\n"},
-        {"making the home after the folder above it", {}, "", 1, "above/home", "",
-         "qorvane: @/above/home cannot be made (No space left on device)" + notHeld},
-        {"making the QV_KEYCHAIN folder after the sandbox and the folder above it", {"home"}, "", 2, "home", "above/keychain",
-         "qorvane: @/above/keychain cannot be made (No space left on device)\n"},
+        {"narrowing an empty home that is append-only", {"home"}, "home", -1, "home",
+         "qorvane: @/home cannot be made private (Operation not permitted)\n"},
     };
     std::vector<std::string> notMade;
     for (const auto& c : cases) {
@@ -691,7 +385,7 @@ TEST_F(Program, AStartRefusedAtAnyStepPutsBackEveryChange) {
         }
         for (const auto& made : c.folders) {
             fs::create_directory(folder / made);
-            fs::permissions(folder / made, fs::perms(0755));
+            fs::permissions(folder / made, fs::perms(0777));
         }
         const std::string appendOnly = (folder / c.appendOnly).string();
         if (!c.appendOnly.empty() && std::system(("chattr +a '" + appendOnly + "' 2>/dev/null").c_str()) != 0) {
@@ -706,8 +400,7 @@ TEST_F(Program, AStartRefusedAtAnyStepPutsBackEveryChange) {
         }
         const auto before = everythingIn(folder);
         const std::string at = folder.string();
-        program::Run run = program::run("--home '" + at + "/" + c.home + "' --script '" + script.string() + "'", at, false,
-                                        "", "", c.keychain.empty() ? "" : "QV_KEYCHAIN='" + at + "/" + c.keychain + "'");
+        program::Run run = program::run("--home '" + at + "/" + c.home + "' --script '" + script.string() + "'", at);
         EXPECT_EQ(run.status, 1);
         std::string said = c.said;
         said.replace(said.find('@'), 1, at);
@@ -719,99 +412,76 @@ TEST_F(Program, AStartRefusedAtAnyStepPutsBackEveryChange) {
     if (!notMade.empty()) GTEST_SKIP() << "not made here: " << notMade.front();
 }
 
-// A folder given as the home that holds what is not the program's is not the program's to narrow:
-// where other users can write in it (its group or others, sticky or not) the start is refused on one
-// line that names it and says what to do, and the folder is left as it was; where they can only read
-// it, it is used as it is, and the program keeps its state in folders of its own within it (0700).
-// A folder holding nothing but the program's own state (its folders, settings, the demo state, the
-// lock file, a temporary file of its own write) is narrowed as before. The keychain a variable names
-// holds nothing but items, and is refused wherever others can reach it.
-TEST_F(Program, OnlyAFolderHoldingNothingButTheProgramsOwnIsNarrowed) {
+// Whatever the umask it is started with, what the program makes is its user's alone: every folder
+// 0700, every file 0600, the demo service's socket 0600 while it runs. A home of the member's that
+// others may read keeps its mode: no folder the program did not make is given another.
+TEST_F(Program, UnderAnyUmaskWhatTheProgramMakesIsItsUsersAlone) {
+    const fs::path home = base / "fresh", members = base / "members";
+    fs::create_directories(members);
+    std::ofstream(members / "notes.txt") << "the member's";
+    fs::permissions(members, fs::perms(0755));
+    const fs::path login = writeScript(base / "login.qvs", readmeSession());
+    const mode_t umask = ::umask(0);
+    program::Running running = program::start({"--home", home.string()});
+    program::Running other = program::start({"--home", members.string(), "--script", login.string()});
+    ::umask(umask);
+    ASSERT_TRUE(running.waitFor("quit to leave")) << running.printed;
+    struct stat st {};
+    ASSERT_EQ(::lstat((home / "demo-service.sock").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISSOCK(st.st_mode));
+    EXPECT_EQ(st.st_mode & 07777, 0600u) << "the socket";
+    std::vector<program::Running> rest;
+    rest.push_back(std::move(other));
+    EXPECT_TRUE(program::readToEnd(rest, 120));
+    EXPECT_EQ(rest[0].end(), 0) << rest[0].printed;
+    running.enter(readmeSession());
+    EXPECT_EQ(running.quit(), 0) << running.printed;
+    size_t files = 0;
+    for (const fs::path& made : {home, members / "sandbox", members / "keychain"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(made)) {
+            ASSERT_EQ(::lstat(entry.path().c_str(), &st), 0);
+            if (S_ISDIR(st.st_mode)) {
+                EXPECT_EQ(st.st_mode & 07777, 0700u) << entry.path();
+            }
+            if (S_ISREG(st.st_mode)) {
+                EXPECT_EQ(st.st_mode & 07777, 0600u) << entry.path();
+                ++files;
+            }
+        }
+        ASSERT_EQ(::lstat(made.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0700u) << made;
+    }
+    EXPECT_GE(files, 4u);
+    for (const char* name : {"demo-service.json"}) {
+        ASSERT_EQ(::lstat((members / name).c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0600u) << name;
+    }
+    ASSERT_EQ(::lstat(members.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0755u) << "the member's own folder";
+}
+
+// Without --home or QV_HOME, the home is $XDG_DATA_HOME/qorvane when XDG_DATA_HOME names a folder (an
+// absolute path), else ~/.local/share/qorvane.
+TEST_F(Program, TheDefaultHomeFollowsXDG_DATA_HOME) {
     const fs::path script = writeScript(base / "quit.qvs", {"quit"});
-    const std::string ownHome[] = {"sandbox/", "keychain/",          "settings.json",        "demo-service.json",
-                                   "demo-service.sock", ".lock", "settings.json.tmp-1-1"};
+    const fs::path user = base / "user";
+    fs::create_directories(user);
     const struct {
-        const char* name;
-        unsigned mode;
-        std::vector<std::string> holds;  // a name ending in "/" a folder; "other.txt" another user's
-        const char* as;                  // "--home", "QV_KEYCHAIN", or "tmp": the sandbox's, a link to it
-        std::string said;                // "" the start runs; "@" stands for the folder
-        unsigned modeAfter;
+        std::string data;  // XDG_DATA_HOME, "" unset
+        fs::path home;
     } cases[] = {
-        {"open to all, sticky", 01777, {"notes.txt"}, "--home",
-         "qorvane: @ holds what is not the program's and other users can write in it; start the program with --home naming "
-         "a folder of your own\n",
-         01777},
-        {"its group may write", 0775, {"public_html/"}, "--home",
-         "qorvane: @ holds what is not the program's and other users can write in it; start the program with --home naming "
-         "a folder of your own\n",
-         0775},
-        {"others may write", 0703, {"notes.txt"}, "--home",
-         "qorvane: @ holds what is not the program's and other users can write in it; start the program with --home naming "
-         "a folder of your own\n",
-         0703},
-        {"others may read", 0755, {"notes.txt", "public_html/", "sandbox/"}, "--home", "", 0755},
-        {"its group may read", 0750, {"notes.txt"}, "--home", "", 0750},
-        {"the program's own state alone, open to all", 0777,
-         std::vector<std::string>(std::begin(ownHome), std::end(ownHome)), "--home", "", 0700},
-        {"a keychain others may read, holding a note", 0755, {"pwd.item", "notes.txt"}, "QV_KEYCHAIN",
-         "qorvane: @ holds what is not the program's and other users can reach it; start the program with QV_KEYCHAIN "
-         "naming a folder of your own\n",
-         0755},
-        {"a keychain of items alone, open to all", 0777, {"pwd.item", "uuid.item.tmp-1-1"}, "QV_KEYCHAIN", "", 0700},
-        {"the sandbox's temporary folder, open to all, holding another user's file", 01777, {"other.txt"}, "tmp",
-         "qorvane: @ holds what is not the program's and other users can write in it; start the program with --home naming "
-         "a folder of your own\n",
-         01777},
-        {"the sandbox's temporary folder, open to all, holding the member's file", 0777, {"notes.txt"}, "tmp", "", 0700},
-        {"the sandbox's temporary folder, open to all and sticky, holding the member's file", 01777, {"notes.txt"}, "tmp",
-         "qorvane: @ holds what is not the program's and other users can write in it; start the program with --home naming "
-         "a folder of your own\n",
-         01777},
+        {(base / "data").string(), base / "data/qorvane"},
+        {"relative/data", user / ".local/share/qorvane"},
+        {"", user / ".local/share/qorvane"},
     };
-    const bool root = ::geteuid() == 0;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const fs::path folder = base / program::caseName(c.name);
-        fs::create_directories(folder);
-        for (const auto& name : c.holds) {
-            if (name.back() == '/') {
-                fs::create_directories(folder / name);
-            } else {
-                std::ofstream(folder / name) << "{}";
-            }
-        }
-        if (fs::exists(folder / "other.txt") && (!root || ::chown((folder / "other.txt").c_str(), 65534, 65534) != 0)) {
-            continue;  // only root gives a file away
-        }
-        fs::permissions(folder, fs::perms(c.mode));
-        const auto before = everythingIn(folder);
-        const std::string as = c.as;
-        const fs::path home = as == "--home" ? folder : base / (program::caseName(c.name) + "-home");
-        std::string named = folder.string();  // as the program names the folder
-        if (as == "tmp") {
-            fs::create_directories(home / "sandbox");
-            fs::create_directory_symlink(folder, home / "sandbox/tmp");
-            named = (home / "sandbox/tmp").string();
-        }
-        program::Run run = program::run("--home '" + home.string() + "' --script '" + script.string() + "'", base.string(),
-                                        false, "", "", as == "QV_KEYCHAIN" ? "QV_KEYCHAIN='" + folder.string() + "'" : "");
-        struct stat st {};
-        ASSERT_EQ(::stat(folder.c_str(), &st), 0);
-        EXPECT_EQ(st.st_mode & 07777, c.modeAfter);
-        if (c.said.empty()) {
-            EXPECT_EQ(run.status, 0) << run.output;
-            for (const fs::path& own : {home / "sandbox", home / "keychain"}) {
-                if (as == "QV_KEYCHAIN" && own.filename() == "keychain") continue;
-                EXPECT_EQ(fs::status(own).permissions() & fs::perms::all, fs::perms(0700)) << own;
-            }
-        } else {
-            std::string said = c.said;
-            said.replace(said.find('@'), 1, named);
-            EXPECT_EQ(run.status, 1);
-            EXPECT_EQ(run.output, said);
-            EXPECT_EQ(everythingIn(folder), before);
-        }
+        SCOPED_TRACE(c.data);
+        fs::remove_all(c.home);
+        program::Run run = program::run("--script '" + script.string() + "'", user.string(), false, base.string(), "",
+                                        c.data.empty() ? "" : "XDG_DATA_HOME='" + c.data + "'");
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find("qorvane: home " + c.home.string() + ","), std::string::npos) << run.output;
+        EXPECT_TRUE(fs::is_directory(c.home / "sandbox")) << c.home;
     }
 }
 

@@ -104,8 +104,8 @@ bool State::setAside() {
     own[n] = prefix + std::to_string(n);
     while (own.size() > size_t(kMostRejected)) {
         const std::string oldest = own.begin()->second;
-        // A file only: whatever stands at the name now, a folder is never removed.
-        if (pf::FileManager::removeFile(pf::FileManager::join(where, oldest))) {
+        // A file of the member's only: whatever else stands at the name now is never removed.
+        if (pf::FileManager::removeOwnFile(pf::FileManager::join(where, oldest))) {
             std::fprintf(stderr, "qorvane: %s, the oldest demo state set aside, is removed: the %d newest are kept\n",
                          oldest.c_str(), kMostRejected);
         }
