@@ -318,6 +318,28 @@ TEST_F(PersistenceTest, KeychainSurvivesWipingTheHomeAndKeepsItsFilesPrivate) {
     EXPECT_EQ(Keychain::stringForKey("account"), std::nullopt);
 }
 
+// Removing an item removes only a file the keychain wrote: a folder at the item's name (holding
+// files) is left whole and said, and a keychain folder that is there keeps its mode when an item is
+// written.
+TEST_F(PersistenceTest, KeychainRemovesOnlyItsOwnItemFiles) {
+    const std::string folder = keychainDir + "/" + Keychain::fileNameForKey("CoreLockPWDKey");
+    ASSERT_TRUE(FileManager::writeFile(folder + "/kept", "the member's"));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Keychain::removeItemForKey("CoreLockPWDKey"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), program_invocation_short_name + std::string(": ") + folder +
+                                                          " is a folder, which the program did not write; it is left as it is\n");
+    EXPECT_EQ(FileManager::readFile(folder + "/kept"), "the member's");
+    testing::internal::CaptureStderr();
+    Keychain::removeAll();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(FileManager::readFile(folder + "/kept"), "the member's");
+    ASSERT_EQ(::chmod(keychainDir.c_str(), 0750), 0);
+    ASSERT_TRUE(Keychain::setString("account", "13900000000"));
+    struct stat st {};
+    ASSERT_EQ(::stat(keychainDir.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0750u) << "a folder that is there keeps its mode";
+}
+
 TEST_F(PersistenceTest, KeychainKeysCannotLeaveTheFolder) {
     Keychain::setDirectory(keychainDir + "/items");
     const char* keys[] = {"../x", "..", ".", "a/b", "/etc/passwd", "%2E%2E", "名字"};
