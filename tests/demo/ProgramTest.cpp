@@ -421,8 +421,11 @@ TEST_F(Program, UnderAnyUmaskWhatTheProgramMakesIsItsUsersAlone) {
     std::ofstream(members / "notes.txt") << "the member's";
     fs::permissions(members, fs::perms(0755));
     const fs::path login = writeScript(base / "login.qvs", readmeSession());
+    // One started where nothing is taken away from the modes it asks for, one where what it asks
+    // for its user is.
     const mode_t umask = ::umask(0);
     program::Running running = program::start({"--home", home.string()});
+    ::umask(0277);
     program::Running other = program::start({"--home", members.string(), "--script", login.string()});
     ::umask(umask);
     ASSERT_TRUE(running.waitFor("quit to leave")) << running.printed;
