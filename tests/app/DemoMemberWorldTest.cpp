@@ -543,7 +543,7 @@ TEST_F(DemoWorld, WhatTheMemberDidOutlivesTheService) {
     EXPECT_EQ(answerOf(second, DemoService::kSecurityPath, {})["data"]["paymentCode"].asString(), pf::md5Hex("135790"));
     EXPECT_EQ(answerOf(second, DemoService::kWalletPath, {})["data"]["bamances"].asString(), "4762.00");
     EXPECT_EQ(codeOf(answerOf(second, "wallet/addConsume", {{"consumeOrder", number}, {"totalMoney", "238"}})),
-              DemoService::kNotPayableCode);
+              "1003");
     // A damaged file is a fresh start.
     std::ofstream(file) << "{\"member\": ";
     DemoService third{std::string(BuildPaths::resourcesDir()) + "/demo"};
@@ -995,7 +995,7 @@ TEST_F(DemoWorld, TheDemoHasACustomerServiceNumberUnlessOneIsConfigured) {
     ASSERT_FALSE(service.start().empty());
     auto& settings = AppSettings::shared();
     service.applyTo(settings);
-    EXPECT_EQ(settings.serviceTelephone(), DemoService::kDemoServiceTelephone);
+    EXPECT_EQ(settings.serviceTelephone(), "400-820-8820");
     settings.setServiceTelephone("95-000");
     service.applyTo(settings);
     EXPECT_EQ(settings.serviceTelephone(), "95-000");
