@@ -271,7 +271,7 @@ TEST_F(DemoWorld, APaidOrderIsNotPaidAgain) {
     };
     for (const auto& a : attempts) {
         SCOPED_TRACE(a.what);
-        EXPECT_EQ(codeOf(a.reply), DemoService::kNotPayableCode);
+        EXPECT_EQ(codeOf(a.reply), "1003");
         EXPECT_EQ(a.reply["result"]["msg"].asString(), a.text);
     }
     EXPECT_EQ(wallet(), "4562.00");
