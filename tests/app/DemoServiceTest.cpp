@@ -455,14 +455,14 @@ TEST_F(DemoServiceTest, SpendingTakesPointsOffOnlyWhenTheMemberHasThem) {
     const Case cases[] = {
         {"stob/addGameStob", {{"intoIntegral", "500"}}, "1000", start - 500},
         {"scoreGame/addScoreGame", {{"intoIntegral", "1500"}}, "1000", start - 2000},
-        {"scoreGame/addScoreGame", {{"intoIntegral", count(start - 2000 + 1)}}, DemoService::kShortCode, start - 2000},
-        {"stob/addGameStob", {{"intoIntegral", "-5"}}, DemoService::kShortCode, start - 2000},
-        {"stob/addGameStob", {{"intoIntegral", "1e3"}}, DemoService::kShortCode, start - 2000},
+        {"scoreGame/addScoreGame", {{"intoIntegral", count(start - 2000 + 1)}}, "1002", start - 2000},
+        {"stob/addGameStob", {{"intoIntegral", "-5"}}, "1002", start - 2000},
+        {"stob/addGameStob", {{"intoIntegral", "1e3"}}, "1002", start - 2000},
         {"stob/addGameStob", {{"intoIntegral", count(start - 2000 - 1)}}, "1000", 1},  // one below the balance
         {"flightEngine/createFlightOrder", {{"usePoint", "1"}, {"totalPrices", "0"}}, "1000", 0},  // all of it
-        {"stob/addGameStob", {{"intoIntegral", "1"}}, DemoService::kShortCode, 0},
-        {"flightEngine/createFlightOrder", {{"usePoint", "1"}, {"totalPrices", "5"}}, DemoService::kShortCode, 0},
-        {"hotelOfHte/saveOrder", {{"booking.points", "1"}, {"booking.totalAmount", "5"}}, DemoService::kShortCode, 0},
+        {"stob/addGameStob", {{"intoIntegral", "1"}}, "1002", 0},
+        {"flightEngine/createFlightOrder", {{"usePoint", "1"}, {"totalPrices", "5"}}, "1002", 0},
+        {"hotelOfHte/saveOrder", {{"booking.points", "1"}, {"booking.totalAmount", "5"}}, "1002", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.path) + " " + c.fields.begin()->second);
