@@ -77,8 +77,15 @@ function(qv_test_folder name dir)
   # One CTest entry per executable: every case of a folder runs in one process (start-up of a
   # sanitised binary costs about a second), folders run in parallel.
   add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
+  # A time limit, so that a case that hangs (a read that waits for ever) fails its entry: a
+  # platform folder runs in seconds, an application folder in up to four minutes beside the others.
+  if(_folder MATCHES "^platform_")
+    set(_limit 300)
+  else()
+    set(_limit 900)
+  endif()
   # fontconfig keeps caches until exit: LeakSanitizer skips only those (tests/lsan.supp). glib
   # allocates from malloc, not its slices, so a pango or cairo object we fail to release is seen.
-  set_tests_properties(${name} PROPERTIES TIMEOUT 900
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${_limit}
     ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;G_SLICE=always-malloc")
 endfunction()

@@ -41,7 +41,7 @@ protected:
             EXPECT_EQ(labelText(), "输入密码错误") << i;
         }
         draw("0125");
-        EXPECT_EQ(labelText(), CLLockLabel::kThreeErrorsMessage);
+        EXPECT_EQ(labelText(), "手势密码已连续三次错误,请点击“忘记手势密码”找回或选择“其它登录方式”");
     }
 };
 
@@ -169,7 +169,7 @@ TEST_F(LockScreenTest, ThreeWrongPatternsStopTheGridButNotTheButtons) {
     draw("0125");
     EXPECT_EQ(labelText(), "输入密码错误");
     draw("0125");
-    EXPECT_EQ(labelText(), CLLockLabel::kThreeErrorsMessage);
+    EXPECT_EQ(labelText(), "手势密码已连续三次错误,请点击“忘记手势密码”找回或选择“其它登录方式”");
     EXPECT_EQ(lock->label()->textAlignment(), pf::TextAlignment::Left);  // wider than the label
     // The quoted button names stand out in the warning colour.
     const auto& text = lock->label()->attributedText();
@@ -216,7 +216,7 @@ TEST_F(LockScreenTest, WrongPatternsCountAcrossLockScreensUntilOneIsRight) {
     d.pump(1);
     openVerify();
     draw("0125");
-    EXPECT_EQ(labelText(), CLLockLabel::kThreeErrorsMessage);
+    EXPECT_EQ(labelText(), "手势密码已连续三次错误,请点击“忘记手势密码”找回或选择“其它登录方式”");
 
     // A right pattern in between starts the count again.
     nav->popViewController(false);

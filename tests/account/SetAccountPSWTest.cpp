@@ -279,10 +279,10 @@ TEST_F(SetAccountPSW, ResendCountsDownFiftyNineSecondsAndStopsWhenTheScreenLeave
     d.pump(58);
     EXPECT_EQ(resendTitle(), "(01)重新获取");
     d.pump(1);
-    EXPECT_EQ(resendTitle(), Screen::kResendTitle);
+    EXPECT_EQ(resendTitle(), "重新获取");
     EXPECT_TRUE(resendEnabled());
     d.pump(5);
-    EXPECT_EQ(resendTitle(), Screen::kResendTitle) << "the countdown ended";
+    EXPECT_EQ(resendTitle(), "重新获取") << "the countdown ended";
 
     // A resend starts it again; a refused resend shows the alert.
     ASSERT_TRUE(d.tap(Screen::kResendTitle));

@@ -84,13 +84,13 @@ TEST_F(ShellTest, LaunchSetsUpTheServicesAndEndsWithTheAirportHook) {
     EXPECT_TRUE(pf::Analytics::shared().isStarted());
     ASSERT_TRUE(pf::SocialShare::shared().config(pf::SharePlatform::WechatSession));
     EXPECT_EQ(pf::SocialShare::shared().config(pf::SharePlatform::WechatSession)->appId,
-              AppDelegate::kShareWeChatAppId);
+              "wx9b2d4f6a8c0e1357");
     EXPECT_TRUE(pf::SocialShare::shared().config(pf::SharePlatform::QQ));
     EXPECT_TRUE(pf::SocialShare::shared().config(pf::SharePlatform::Sina));
     auto& push = pf::PushService::shared();
     ASSERT_TRUE(push.registration());
     EXPECT_TRUE(push.registration()->badge && push.registration()->sound && push.registration()->alert);
-    EXPECT_EQ(pf::WeChatClient::shared().appId(), AppDelegate::kWeChatAppId);
+    EXPECT_EQ(pf::WeChatClient::shared().appId(), "wx3f1e9a7c5d2b8046");
     EXPECT_EQ(pf::WeChatClient::shared().appDescription(), "demo 1.0.0");
     EXPECT_TRUE(pf::Reachability::shared()->isNotifying());
     EXPECT_EQ(pf::ImageLoader::shared().acceptHeader(),

@@ -82,7 +82,7 @@ TEST_F(DemoCompanions, SquarePagesSearchesAndHeadsWithANewPost) {
         form[key] = value;
     }
     form["memberId"] = "20001";
-    EXPECT_EQ(code("tripmate/createMate", form), demo::kOtherMemberCode);
+    EXPECT_EQ(code("tripmate/createMate", form), "2002");
     form["memberId"] = kMe;
     EXPECT_EQ(code("tripmate/createMate", form), "1000");
     const std::string created = ids("tripmate/searchMate", {{"toPage", "0"}, {"pageSize", "10"}}).front();
@@ -120,7 +120,7 @@ TEST_F(DemoCompanions, LikesApplicationsAndCommentsChangeTheNextLoad) {
     const MateFields application{{"mateId", "106"}, {"name", "体验会员"}, {"mobile", "13800138000"}, {"content", "带上我"}};
     MateFields other = application;
     other["memberId"] = "20003";
-    EXPECT_EQ(code("tripmate/applyMate", other), demo::kOtherMemberCode);
+    EXPECT_EQ(code("tripmate/applyMate", other), "2002");
     EXPECT_EQ(code("tripmate/cancelApplyMate", {{"mateId", "106"}}), "2003") << "no application to withdraw";
     MateFields mine = application;
     mine["memberId"] = kMe;
@@ -134,7 +134,7 @@ TEST_F(DemoCompanions, LikesApplicationsAndCommentsChangeTheNextLoad) {
 
     // Comments, ten a page, newest first; only the author deletes one.
     EXPECT_EQ(code("tripmate/createComment", {{"mateId", "106"}, {"memberId", "20001"}, {"content", "冒名"}}),
-              demo::kOtherMemberCode);
+              "2002");
     EXPECT_EQ(code("tripmate/createComment", {{"mateId", "106"}, {"memberId", kMe}, {"content", "几点集合？"}}), "1000");
     Value page = ask("tripmate/listComments", {{"mateId", "106"}, {"pageSize", "10"}, {"toPage", "0"}})["data"]["root"];
     ASSERT_EQ(page.size(), 6u);
@@ -175,7 +175,7 @@ TEST_F(DemoCompanions, OnlyTheCreatorDecidesAndCloses) {
     EXPECT_EQ(decided[0]["status"].toInt(), 1);
     EXPECT_EQ(decided[1]["status"].toInt(), 2);
     EXPECT_EQ(ask("tripmate/getMateDetail", {{"mateId", "101"}, {"memberId", "30001"}}, "30001")["result"]["code"].toString(),
-              demo::session::kExpiredCode)
+              "9998")
         << "the applicant's own view is his, not the logged-in member's";
     EXPECT_EQ(detail("101")["togethers"].size(), 1u);
 
@@ -197,12 +197,12 @@ TEST_F(DemoCompanions, TravellersAppraiseEachOtherOnce) {
     EXPECT_EQ(open[1]["applyContent"].toString(), "会做攻略。");
     EXPECT_EQ(open[0]["isAppraised"].toInt(), 0);
     EXPECT_EQ(toAppraise("0"), open);
-    EXPECT_EQ(code("tripmate/myAppliantsAppraises", {{"memberId", "20004"}, {"mateId", "102"}}), demo::kOtherMemberCode);
+    EXPECT_EQ(code("tripmate/myAppliantsAppraises", {{"memberId", "20004"}, {"mateId", "102"}}), "2002");
 
     const MateFields appraisal{{"mateId", "102"}, {"bMemberId", "30004"}, {"score", "-1"}, {"content", "迟到了"}};
     MateFields other = appraisal;
     other["memberId"] = "20004";
-    EXPECT_EQ(code("tripmate/createAppraise", other), demo::kOtherMemberCode);
+    EXPECT_EQ(code("tripmate/createAppraise", other), "2002");
     MateFields mine = appraisal;
     mine["memberId"] = kMe;
     EXPECT_EQ(code("tripmate/createAppraise", mine), "1000");
@@ -239,7 +239,7 @@ TEST_F(DemoCompanions, TravellersAppraiseEachOtherOnce) {
 TEST_F(DemoCompanions, OwnListsAnswerOnlyTheMemberAndKeepWhatWasDone) {
     for (const char* path : {"tripmate/listMyMate", "tripmate/listApplyMate", "tripmate/listFavMate"}) {
         SCOPED_TRACE(path);
-        EXPECT_EQ(code(path, {{"memberId", "20001"}, {"toPage", "0"}, {"pageSize", "10"}}), demo::kOtherMemberCode);
+        EXPECT_EQ(code(path, {{"memberId", "20001"}, {"toPage", "0"}, {"pageSize", "10"}}), "2002");
     }
     const Value own = ask("tripmate/listMyMate", {{"memberId", kMe}, {"toPage", "0"}, {"pageSize", "10"}})["data"]["root"];
     ASSERT_EQ(own.size(), 2u);

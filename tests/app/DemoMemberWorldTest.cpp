@@ -271,7 +271,7 @@ TEST_F(DemoWorld, APaidOrderIsNotPaidAgain) {
     };
     for (const auto& a : attempts) {
         SCOPED_TRACE(a.what);
-        EXPECT_EQ(codeOf(a.reply), DemoService::kNotPayableCode);
+        EXPECT_EQ(codeOf(a.reply), "1003");
         EXPECT_EQ(a.reply["result"]["msg"].asString(), a.text);
     }
     EXPECT_EQ(wallet(), "4562.00");
@@ -292,7 +292,7 @@ TEST_F(DemoWorld, TheWalletPaysUpToItsBalance) {
     const Case cases[] = {
         {"2500000", "5000", "1000", "0.00"},                     // all of it
         {"2499995", "4999.99", "1000", "0.01"},                  // a fen less
-        {"2500005", "5000.01", DemoService::kShortCode, "5000.00"},  // a fen more
+        {"2500005", "5000.01", "1002", "5000.00"},  // a fen more
         {"565", "1.13", "1000", "4998.87"},
         {"145", "0.29", "1000", "4999.71"},
         {"1", "0.01", "1000", "4999.99"},   // a fifth of a fen is due a fen
@@ -412,7 +412,7 @@ TEST_F(DemoWorld, AWalletDebitTakesWhatIsDueAndRefusesLessChangingNothing) {
         {"a flight order of 1240, a fen above", flight1240, "1240.01", "1000", "3760.00"},
         {"a flight order of 1240, far above", flight1240, "4999", "1000", "3760.00"},
         {"a flight order of 10580, a fen", flight10580, "0.01", bad, "5000.00"},
-        {"a flight order of 10580, all of it, past the wallet", flight10580, "10580", DemoService::kShortCode, "5000.00"},
+        {"a flight order of 10580, all of it, past the wallet", flight10580, "10580", "1002", "5000.00"},
         {"a flight order of 1360.99, a fen below its yuan", flightWithFen, "1359.99", bad, "5000.00"},
         {"a flight order of 1360.99, its yuan", flightWithFen, "1360", "1000", "3640.00"},
         {"a flight order of 1360.99, all of it", flightWithFen, "1360.99", "1000", "3640.00"},
@@ -543,7 +543,7 @@ TEST_F(DemoWorld, WhatTheMemberDidOutlivesTheService) {
     EXPECT_EQ(answerOf(second, DemoService::kSecurityPath, {})["data"]["paymentCode"].asString(), pf::md5Hex("135790"));
     EXPECT_EQ(answerOf(second, DemoService::kWalletPath, {})["data"]["bamances"].asString(), "4762.00");
     EXPECT_EQ(codeOf(answerOf(second, "wallet/addConsume", {{"consumeOrder", number}, {"totalMoney", "238"}})),
-              DemoService::kNotPayableCode);
+              "1003");
     // A damaged file is a fresh start.
     std::ofstream(file) << "{\"member\": ";
     DemoService third{std::string(BuildPaths::resourcesDir()) + "/demo"};
@@ -995,7 +995,7 @@ TEST_F(DemoWorld, TheDemoHasACustomerServiceNumberUnlessOneIsConfigured) {
     ASSERT_FALSE(service.start().empty());
     auto& settings = AppSettings::shared();
     service.applyTo(settings);
-    EXPECT_EQ(settings.serviceTelephone(), DemoService::kDemoServiceTelephone);
+    EXPECT_EQ(settings.serviceTelephone(), "400-820-8820");
     settings.setServiceTelephone("95-000");
     service.applyTo(settings);
     EXPECT_EQ(settings.serviceTelephone(), "95-000");

@@ -265,12 +265,12 @@ TEST(DemoSession, ARequestActsForTheMemberLoggedInNotTheOneItNames) {
     const std::map<std::string, std::string> other{{"taskType", "AAAA"}, {"bi.mi", "20001"}};
     const std::map<std::string, std::string> guest{{"type", "2"}, {"toPage", "0"}, {"bi.mi", "DEV-1"}, {"bi.ctoken", "DEV-1"}};
 
-    EXPECT_EQ(codeOf(service, "task/completeTask", task), demo::session::kExpiredCode) << "nobody logged in";
+    EXPECT_EQ(codeOf(service, "task/completeTask", task), "9998") << "nobody logged in";
     EXPECT_EQ(codeOf(service, "qa/questionList", guest), "1000");
     EXPECT_EQ(service.points(), DemoService::kStartPoints);
 
     harness::beginDemoSession(service);
-    EXPECT_EQ(codeOf(service, "task/completeTask", other), demo::session::kExpiredCode) << "another member";
+    EXPECT_EQ(codeOf(service, "task/completeTask", other), "9998") << "another member";
     EXPECT_EQ(service.points(), DemoService::kStartPoints);
     EXPECT_EQ(codeOf(service, "task/completeTask", task), "1000");
     EXPECT_EQ(service.points(), DemoService::kStartPoints + 50);
@@ -279,7 +279,7 @@ TEST(DemoSession, ARequestActsForTheMemberLoggedInNotTheOneItNames) {
     restarted.keepStateIn(file);
     EXPECT_EQ(codeOf(restarted, "task/completeTask", task), "2003") << "served, the task already credited";
     EXPECT_EQ(codeOf(restarted, "member/loginout", task), "1000");
-    EXPECT_EQ(codeOf(restarted, "task/completeTask", task), demo::session::kExpiredCode) << "after the logout";
+    EXPECT_EQ(codeOf(restarted, "task/completeTask", task), "9998") << "after the logout";
     EXPECT_EQ(codeOf(restarted, "qa/questionList", guest), "1000");
 }
 
@@ -455,14 +455,14 @@ TEST_F(DemoServiceTest, SpendingTakesPointsOffOnlyWhenTheMemberHasThem) {
     const Case cases[] = {
         {"stob/addGameStob", {{"intoIntegral", "500"}}, "1000", start - 500},
         {"scoreGame/addScoreGame", {{"intoIntegral", "1500"}}, "1000", start - 2000},
-        {"scoreGame/addScoreGame", {{"intoIntegral", count(start - 2000 + 1)}}, DemoService::kShortCode, start - 2000},
-        {"stob/addGameStob", {{"intoIntegral", "-5"}}, DemoService::kShortCode, start - 2000},
-        {"stob/addGameStob", {{"intoIntegral", "1e3"}}, DemoService::kShortCode, start - 2000},
+        {"scoreGame/addScoreGame", {{"intoIntegral", count(start - 2000 + 1)}}, "1002", start - 2000},
+        {"stob/addGameStob", {{"intoIntegral", "-5"}}, "1002", start - 2000},
+        {"stob/addGameStob", {{"intoIntegral", "1e3"}}, "1002", start - 2000},
         {"stob/addGameStob", {{"intoIntegral", count(start - 2000 - 1)}}, "1000", 1},  // one below the balance
         {"flightEngine/createFlightOrder", {{"usePoint", "1"}, {"totalPrices", "0"}}, "1000", 0},  // all of it
-        {"stob/addGameStob", {{"intoIntegral", "1"}}, DemoService::kShortCode, 0},
-        {"flightEngine/createFlightOrder", {{"usePoint", "1"}, {"totalPrices", "5"}}, DemoService::kShortCode, 0},
-        {"hotelOfHte/saveOrder", {{"booking.points", "1"}, {"booking.totalAmount", "5"}}, DemoService::kShortCode, 0},
+        {"stob/addGameStob", {{"intoIntegral", "1"}}, "1002", 0},
+        {"flightEngine/createFlightOrder", {{"usePoint", "1"}, {"totalPrices", "5"}}, "1002", 0},
+        {"hotelOfHte/saveOrder", {{"booking.points", "1"}, {"booking.totalAmount", "5"}}, "1002", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.path) + " " + c.fields.begin()->second);
@@ -532,19 +532,19 @@ TEST_F(DemoServiceTest, CreatedOrdersAreListedUntilDeleted) {
     EXPECT_EQ(detail["data"]["waitPayAmount"].asString(), "860");
     EXPECT_EQ(detail["data"]["orderStatus"].asString(), "1");
     EXPECT_EQ(ask(bookless, "flightEngine/queryOrderDetail", {{"orderNo", "DEMO0002"}})["result"]["code"].asString(),
-              DemoService::kNoOrderCode);
+              "1001");
 
     EXPECT_EQ(ask(bookless, "commonOrder/deleteCommon", {{"commonid", "DEMO0001"}, {"orderNo", "DEMO0001"}})["result"]["code"]
                   .asString(),
               "1000");
     EXPECT_EQ(numbers({{"orderType", "ALL"}, {"toPage", "0"}}), V{"DEMO0002"});
     Value again = ask(bookless, "commonOrder/deleteCommon", {{"orderNo", "DEMO0001"}});
-    EXPECT_EQ(again["result"]["code"].asString(), DemoService::kNoOrderCode);
-    EXPECT_EQ(ask(bookless, "commonOrder/deleteCommon", {})["result"]["code"].asString(), DemoService::kNoOrderCode);
+    EXPECT_EQ(again["result"]["code"].asString(), "1001");
+    EXPECT_EQ(ask(bookless, "commonOrder/deleteCommon", {})["result"]["code"].asString(), "1001");
 
     // Sixteen orders make two pages of the list.
     for (int i = 0; i < DemoService::kOrdersPerPage; ++i) ask(bookless, "hotelOfHte/saveOrder", {{"booking.totalAmount", "1"}});
-    EXPECT_EQ(numbers({{"toPage", "0"}}).size(), size_t(DemoService::kOrdersPerPage));
+    EXPECT_EQ(numbers({{"toPage", "0"}}).size(), size_t(15));
     EXPECT_EQ(numbers({{"toPage", "1"}}), V{"DEMO0002"});
 }
 
@@ -696,7 +696,7 @@ TEST_F(DemoOrderBookTest, PagesOfFifteenAndDeletedOrdersAreGone) {
     EXPECT_TRUE(deleted.accepted());
     for (const auto& item : allPages(std::nullopt, std::nullopt)) EXPECT_NE(item->orderNum, gone);
     ServiceReply detail = call([&](PCMNWE::Handler h) { return PCMNWE::flightOrderInfoWithOorderNum(gone, std::move(h)); });
-    EXPECT_EQ(detail.code, DemoService::kNoOrderCode);
+    EXPECT_EQ(detail.code, "1001");
     // An order the member books joins the book, newest first.
     ask(service, "flightEngine/createFlightOrder", {{"usePoint", "0"}, {"totalPrices", "990"}});
     EXPECT_EQ(list(std::nullopt, std::nullopt, "0").front()->orderNum, "DEMO0001");
@@ -931,7 +931,7 @@ TEST_F(DemoServiceTest, MessengerKeepsWhatTheMemberSavedAndCreditsATaskOnce) {
     EXPECT_EQ(service.points(), DemoService::kStartPoints + 50);
     // Another member than the one logged in is not served, and nothing is credited.
     EXPECT_EQ(ask(service, "task/completeTask", {{"taskType", "AAAA"}, {"bi.mi", "10002"}})["result"]["code"].asString(),
-              demo::session::kExpiredCode);
+              "9998");
     EXPECT_EQ(service.points(), DemoService::kStartPoints + 50);
 }
 

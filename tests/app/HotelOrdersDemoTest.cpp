@@ -47,7 +47,7 @@ TEST_F(HotelOrdersDemo, AHotelOrderOfTheBookIsSearchedPaidAndCancelled) {
     EXPECT_EQ(stay["bookingEntity"]["status"].asString(), "1");
     EXPECT_EQ(stay["prePayStatus"].asString(), "Y");
     EXPECT_EQ(code(hotelAsk("hotelOfHte/searchOrder", {{"rfo.serialIds", "THCT251215003"}})), "1000");
-    EXPECT_EQ(code(hotelAsk("hotelOfHte/searchOrder", {{"booking.crsResNo", "TH000"}})), DemoService::kNoOrderCode);
+    EXPECT_EQ(code(hotelAsk("hotelOfHte/searchOrder", {{"booking.crsResNo", "TH000"}})), "1001");
 
     // The wallet pays it: the balance goes down by what the order leaves to pay (936, whatever
     // more the debit names) and the order is paid.
@@ -65,7 +65,7 @@ TEST_F(HotelOrdersDemo, AHotelOrderOfTheBookIsSearchedPaidAndCancelled) {
 TEST_F(HotelOrdersDemo, GuaranteedBookingEntersTheBookAsBooked) {
     EXPECT_EQ(code(hotelAsk("hotelOfHte/checkCardNo", {{"rfo.creditCardInfo.cardNumber", "6225880012345678"}})), "1000");
     EXPECT_EQ(code(hotelAsk("hotelOfHte/checkCardNo", {{"rfo.creditCardInfo.cardNumber", "622588001234567"}})),
-              DemoService::kRefusalCode);
+              "2001");
     Value saved = hotelAsk("hotelOfHte/saveOrder", {{"booking.totalAmount", "1800"},
                                                     {"booking.payAmount", "1650"},
                                                     {"booking.hotelName", "澜庭酒店"},

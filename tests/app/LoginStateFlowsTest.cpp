@@ -72,7 +72,7 @@ protected:
         EXPECT_TRUE(QorvaneDatabase::sharedInstance()->getAlbums().empty());
         EXPECT_EQ(bgPosts, 1);
         auto ev = events();
-        EXPECT_EQ(std::count(ev.begin(), ev.end(), std::string(LoginStateFlows::kLogoutEvent)), 1);
+        EXPECT_EQ(std::count(ev.begin(), ev.end(), std::string("login_setting_loginOut")), 1);
     }
 
     void expectOnTheHomePane() {
@@ -125,7 +125,8 @@ TEST_F(LoginStateTest, ReplyEightThousandWithSinglePointEndsLoggedOutOnTheHomePa
     expectOnTheHomePane();
     ASSERT_EQ(alerts().size(), 1u);
     EXPECT_EQ(alerts()[0]->title(), "提示");
-    EXPECT_EQ(alerts()[0]->message(), LoginStateFlows::kOtherDeviceMessage);
+    EXPECT_EQ(alerts()[0]->message(),
+              "你的账号在另一台移动设备上登录。若非本人操作，你的登录密码可能已经泄漏，请及时修改密码");
     ASSERT_TRUE(d.pressAlertButton("确认"));
     d.pump(1);
     EXPECT_EQ(d.findAll(LoginView::kPhonePlaceholder).size(), 1u) << "the login sheet, raised once";
@@ -183,7 +184,8 @@ TEST_F(LoginStateTest, PushWithSingleLoginTakesTheSamePath) {
     expectLoggedOut();
     expectOnTheHomePane();
     ASSERT_EQ(alerts().size(), 1u);
-    EXPECT_EQ(alerts()[0]->message(), LoginStateFlows::kOtherDeviceMessage);
+    EXPECT_EQ(alerts()[0]->message(),
+              "你的账号在另一台移动设备上登录。若非本人操作，你的登录密码可能已经泄漏，请及时修改密码");
 }
 
 // Wherever the member was (another pane, screens pushed), the wipe keeps the keypad's counts and

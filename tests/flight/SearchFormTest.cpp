@@ -256,7 +256,7 @@ TEST_F(SearchForm, PickedAirportsAreSearchedAndTheRouteIsKept) {
     // Coming back resets the lists' cabin choice.
     nav->popViewController(false);
     d.pump(0.5);
-    EXPECT_EQ(pf::UserDefaults::standard().stringForKey(Form::kSelectedCabinKey), Form::kAnyCabin);
+    EXPECT_EQ(pf::UserDefaults::standard().stringForKey(Form::kSelectedCabinKey), "舱位不限");
 }
 
 TEST_F(SearchForm, TheSavedRouteWinsOverTheLocatedDeparture) {

@@ -136,7 +136,7 @@ TEST_F(InviteFriends, EmptyContentSharesTheDefaultsAndAPlainShareReportsNoTask) 
     share();
     const auto content = pf::SocialShare::shared().contentFor(pf::SharePlatform::WechatSession);
     EXPECT_EQ(content.title, "下载澜享汇，积分赚不停");
-    EXPECT_EQ(content.text, PCMInviteFriendViewController::kDefaultShareText);
+    EXPECT_EQ(content.text, "澜享汇，澜帆旅游集团旗下全新旅游生活方式平台。清新、便捷、好玩、还能无成本挣钱。");
     EXPECT_EQ(content.url, std::string(ShareTargets::kDownloadPageUrl) + "&channel=4");
     EXPECT_EQ(content.imageName, "shareImage");
     ASSERT_TRUE(d.tap("新浪微博")) << d.lastError();

@@ -164,7 +164,7 @@ protected:
 TEST_F(BackgroundPickerTest, AFirstVisitShowsTheAddTileAndTheDefaultPictureInUse) {
     auto picker = open();
     ASSERT_NE(picker, nullptr);
-    EXPECT_EQ(picker->title(), AlbumContentViewCon::kTitle);
+    EXPECT_EQ(picker->title(), "设置背景");
     EXPECT_TRUE(d.sees(RYArchive::kAddTile));
     EXPECT_EQ(grid(), std::vector<std::string>{"home_background*"});
     EXPECT_EQ(addresses(RYArchive::readAtArchiverWithFileName(RYArchive::kSystemList)),
@@ -290,7 +290,7 @@ TEST_F(BackgroundPickerTest, ConfirmingThePictureInUseOrAnUnfinishedDownloadOnly
         EXPECT_EQ(nav->viewControllers().size(), 1u);
         EXPECT_EQ(changes, 0);
         EXPECT_FALSE(d.sees(AlbumContentViewCon::kChanged));
-        EXPECT_EQ(RYArchive::getCurrentModalFromArchive()->bigBgUrl, RYArchive::kDefaultBackground);
+        EXPECT_EQ(RYArchive::getCurrentModalFromArchive()->bigBgUrl, "home_background");
     }
 }
 
@@ -353,7 +353,7 @@ TEST_F(BackgroundPickerTest, TheSameLibraryPhotoIsAddedOnce) {
         ASSERT_TRUE(cancel);
         EXPECT_EQ(cancel->title(), "取消");
         ASSERT_TRUE(cancel->backgroundImage());
-        EXPECT_EQ(cancel->backgroundImage()->name(), AlbumContentViewCon::kPickerCancelImage);
+        EXPECT_EQ(cancel->backgroundImage()->name(), "quxiao");
         ASSERT_TRUE(d.tap("photo1")) << d.lastError();
         d.pump(1);
         EXPECT_FALSE(picker_->presentedViewController());

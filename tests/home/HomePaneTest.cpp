@@ -185,7 +185,7 @@ TEST_F(HomePaneTest, WalletLoginShowsItsOwnPointsArea) {
     // Nothing on screen calls it: the pane's own method stands in for its caller.
     auto home = circle()->centerViewController();
     home->walletLogin();
-    EXPECT_EQ(score(), HomeViewController::kWalletInviteText);
+    EXPECT_EQ(score(), "注册即有机会赢取iPhone6s");
 
     struct Case {
         const char* stored;
@@ -243,7 +243,7 @@ TEST_F(HomePaneTest, BackgroundFollowsThePictureInUse) {
     d.pump(1);
     auto background = shown<pf::ImageView>("homeBackground");
     ASSERT_TRUE(background && background->image()) << d.describe();
-    EXPECT_EQ(background->image()->name(), HomeViewController::kDefaultBackground);
+    EXPECT_EQ(background->image()->name(), "home_background");
 
     auto chosen = std::make_shared<RYPhotoModel>();
     chosen->bigBgUrl = chosen->smallBgUrl = "https://img.example.com/bg.jpg";
@@ -256,7 +256,7 @@ TEST_F(HomePaneTest, BackgroundFollowsThePictureInUse) {
     d.pump(0);
     auto picture = background->image();
     ASSERT_TRUE(picture);
-    EXPECT_NE(picture->name(), HomeViewController::kDefaultBackground);
+    EXPECT_NE(picture->name(), "home_background");
     EXPECT_EQ(picture->pixelWidth(), 4);
     EXPECT_TRUE(background->clipsToBounds);
 
@@ -268,7 +268,7 @@ TEST_F(HomePaneTest, BackgroundFollowsThePictureInUse) {
     pf::NotificationCenter::defaultCenter().post(LoginStateFlows::kChangeHomeBgNotification);
     d.pump(0);
     ASSERT_TRUE(background->image());
-    EXPECT_EQ(background->image()->name(), HomeViewController::kDefaultBackground);
+    EXPECT_EQ(background->image()->name(), "home_background");
 }
 
 TEST_F(HomePaneTest, LoginNoticeRaisesTheLoginSheet) {

@@ -46,7 +46,7 @@ TEST_F(TotalServeTest, EachIconOpensItsScreen) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.icon);
         auto grid = open();
-        EXPECT_EQ(grid->title(), TotalServeViewController::kTitle);
+        EXPECT_EQ(grid->title(), "全部服务");
         ASSERT_TRUE(d.tap(c.icon)) << d.lastError();
         d.pump(1);
         EXPECT_EQ(opened(), c.opens);

@@ -373,7 +373,7 @@ TEST_F(WebPagesTest, MissingShareTextsFallBackAndAnUnreachablePictureIsLeftOut) 
     ASSERT_TRUE(sharePanelShown());
     const auto content = pf::SocialShare::shared().contentFor(pf::SharePlatform::WechatSession);
     EXPECT_EQ(content.title, "下载澜享汇，积分赚不停");
-    EXPECT_EQ(content.url, BannerDetialWebViewController::kDownloadPageUrl);
+    EXPECT_EQ(content.url, "https://www.qorvane.example/download.html");
     EXPECT_EQ(content.text, "C");
     EXPECT_EQ(content.image, nullptr);
     EXPECT_EQ(content.imageName, "");

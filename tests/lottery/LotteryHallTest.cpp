@@ -190,7 +190,7 @@ TEST_F(LotteryHall, TheTreasureHallLoadsItsDrawsAndWinners) {
     EXPECT_EQ(sent(kWinners), pf::Value::makeDict());
     EXPECT_TRUE(d.sees("恭喜李四2016-05-01抽中了电饭煲"));
     ASSERT_NE(table("lotteryTableView"), nullptr);
-    EXPECT_EQ(table("lotteryTableView")->frame().y(), LotteryDrawViewController::kStripHeight);
+    EXPECT_EQ(table("lotteryTableView")->frame().y(), 35);
     EXPECT_EQ(countdown(), (std::vector<std::string>{"01", "02", "05"}));
 }
 

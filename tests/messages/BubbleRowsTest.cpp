@@ -87,8 +87,8 @@ TEST_F(BubbleRows, NamesAndAvatarsOfTheMessengerTheMemberAndAChatSender) {
     // Nothing stored: the messenger's and the member's default names, the placeholder avatar.
     auto left = cellFor(record("你好", 1, false));
     auto right = cellFor(record("你好", 2, false));
-    EXPECT_EQ(nameShown(record("你好", 1, false)), MessengerDefaults::kDefaultSystemNickName);
-    EXPECT_EQ(nameShown(record("你好", 2, false)), MessengerDefaults::kDefaultOneselfNickName);
+    EXPECT_EQ(nameShown(record("你好", 1, false)), "澜享汇");
+    EXPECT_EQ(nameShown(record("你好", 2, false)), "阁下");
     ASSERT_TRUE(left->iconView()->image());
     EXPECT_EQ(left->iconView()->image()->name(), "set_news");
     ASSERT_TRUE(right->iconView()->image());

@@ -175,7 +175,7 @@ TEST_F(ChatInputBar, TwentyFacesMakeAPage) {
         std::vector<size_t> sizes;
         for (const auto& page : pages) {
             sizes.push_back(page.size());
-            EXPECT_EQ(page.back().chs, FaceView::kDeleteName);
+            EXPECT_EQ(page.back().chs, "删除");
         }
         EXPECT_EQ(sizes, c.pageSizes);
     }

@@ -281,7 +281,8 @@ TEST_F(RefundApplication, SubmissionOutcomes) {
     service.reply(kSubmitPath, harness::refusedReply("航班已起飞"));
     ASSERT_TRUE(d.tap(RetreatBottomView::kSubmitTitle));
     d.pump(0.5);
-    EXPECT_EQ(alert()->alertTitle(), std::string(RetreatTicketViewController::kAirlineNotice) + kAirlineSite);
+    EXPECT_EQ(alert()->alertTitle(),
+              std::string("霁川航空退票申请需至霁川航空官网进行退票，官网地址：") + kAirlineSite);
     press("确定");
     d.pump(1);
     EXPECT_TRUE(d.sees("航班已起飞"));

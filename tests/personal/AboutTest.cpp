@@ -67,7 +67,7 @@ TEST_F(AboutPage, AnEmptyShareContentFallsBack) {
     EXPECT_EQ(callerFields(*service.lastRequest(kShare)), json(R"({"shareType":"2","memberId":""})"));
     const auto friends = content(pf::SharePlatform::WechatSession);
     EXPECT_EQ(friends.title, "下载澜享汇，积分赚不停");
-    EXPECT_EQ(friends.text, PCMAboutUSViewController::kDefaultShareText);
+    EXPECT_EQ(friends.text, "澜享汇，澜帆旅游集团旗下全新旅游生活方式平台。清新、便捷、好玩、还能无成本挣钱。");
     EXPECT_EQ(friends.url, ShareTargets::kDownloadPageUrl);
     EXPECT_EQ(friends.imageName, "shareImage");
 }

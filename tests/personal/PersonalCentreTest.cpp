@@ -80,7 +80,7 @@ TEST_F(PersonalCentre, LoggedOutWelcomesOffersAndListsTheOpenMenu) {
         EXPECT_EQ(callerFields(*service.lastRequest("score/queryScore")), json(R"({"crvo.memberId":""})"));
         EXPECT_EQ(service.requestCount(kSummary), 0u);
         EXPECT_EQ(defaults().stringForKey("firstLoad"), "NO");
-        EXPECT_EQ(centre->title(), PCMViewController::kTitle);
+        EXPECT_EQ(centre->title(), "我的世界");
         nav->popToRootViewController(false);
         d.pump(0);
     }

@@ -251,7 +251,7 @@ TEST_F(PhotoWallTest, TheCoverIsChangedOnTheOwnPageOnly) {
     d.pump(1);
     EXPECT_TRUE(d.sees("图片上传失败")) << d.describe();
     EXPECT_EQ(noticeIcon("图片上传失败"), ProgressOverlayPCM::kErrorIcon);
-    EXPECT_EQ(coverPicture(), PersonalCenterHeadView::kDefaultPicture);
+    EXPECT_EQ(coverPicture(), "personalCenterDefault");
     EXPECT_EQ(service.requestCount(kProfile), loads + 1);
     nav->popToRootViewController(false);
     d.pump(2);

@@ -71,7 +71,7 @@ TEST_F(ProfileEditor, ACompleteProfileClaimsItsTaskOnce) {
         EXPECT_EQ(callerFields(*service.lastRequest(kUpdate)),
                   json(R"({"memberId":"M1","name":"阿明","email":"a@mail.com","sex":"1","birthday":"1990-05-01",
                            "isTask":"GRXX","mobile":"13800138000","headportrait":"http://h/a.png"})"));
-        EXPECT_EQ(harness::frontAlert().message, PCMInfoViewController::kTaskDone);
+        EXPECT_EQ(harness::frontAlert().message, "您的信息已完善，赚了50积分！");
         press("确认");
         EXPECT_EQ(stack(), std::vector<std::string>{"BaseViewController"}) << "the alert's button leaves the screen";
     }

@@ -129,12 +129,12 @@ TEST_F(PointsRecordTest, PagesAdvanceOnlyWhenTakenAndAnEmptyPageEndsTheList) {
     ASSERT_NO_FATAL_FAILURE(pullUp());
     EXPECT_EQ(lastFields(), fields("0", "2"));
     EXPECT_EQ(rows(), 20);
-    EXPECT_NE(footerText(), QKSVInfiniteScrollingView::kEndText) << "only a page taken ends the list";
+    EXPECT_NE(footerText(), "已显示全部内容") << "only a page taken ends the list";
 
     service.reply(kPath, page({}));
     ASSERT_NO_FATAL_FAILURE(pullUp());
     EXPECT_EQ(lastFields(), fields("0", "2"));
-    EXPECT_EQ(footerText(), QKSVInfiniteScrollingView::kEndText);
+    EXPECT_EQ(footerText(), "已显示全部内容");
     EXPECT_EQ(rows(), 20);
 }
 

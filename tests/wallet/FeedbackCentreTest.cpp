@@ -31,7 +31,7 @@ protected:
 
 TEST_F(FeedbackCentreTest, TheTabsFollowThePagesAndAListAsksAgainWhenItComesBack) {
     openCentre();
-    EXPECT_EQ(top()->title(), PCMFeedbackListViewController::kTitle);
+    EXPECT_EQ(top()->title(), "意见反馈");
     for (const char* tab : {"在线反馈", "我的反馈", "全部反馈"}) EXPECT_TRUE(d.sees(tab)) << tab;
     EXPECT_TRUE(chosen("在线反馈"));
     EXPECT_EQ(service.requestCount(), 0u);

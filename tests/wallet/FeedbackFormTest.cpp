@@ -98,7 +98,7 @@ TEST_F(FeedbackFormTest, AValidFormIsSentAndTheAnswerIsSaid) {
     d.pump(1);
     EXPECT_EQ(harness::callerFields(*service.lastRequest("common/feedback")),
               json(R"({"desc":"这是六个字的","mobile":"","email":"","userName":"张三"})"));
-    EXPECT_EQ(harness::frontAlert().message, Page::kThanksText);
+    EXPECT_EQ(harness::frontAlert().message, "感谢您提出的宝贵意见，我们将努力做的更好！");
     press("确认");
     EXPECT_FALSE(d.sees("加载中..."));
     ASSERT_NE(suggestion(), nullptr);

@@ -15,7 +15,7 @@ TEST_F(WalletTest, LoggedOutTheLoginRowAndTheFreeShortcuts) {
     for (const char* shown : {"积分兑换", "积分娱乐", "积分明细", "积分红包", "积分充值", "订单", "钱包管理", "钱包充值", "全部服务"}) {
         EXPECT_TRUE(d.sees(shown)) << shown;
     }
-    EXPECT_EQ(top()->title(), WalletViewController::kTitle);
+    EXPECT_EQ(top()->title(), "钱包");
 
     // The handpicked page and the games page open without a login, as pushed pages.
     const struct {

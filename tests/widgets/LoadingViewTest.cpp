@@ -66,8 +66,8 @@ TEST_F(LoadingViewTest, ShowsTheMascotAndTextWhileTurning) {
     auto loading = ViewLoading::loadingView(host);
     // The mascot sits inside the ring, as drawn, and the text below it.
     const pf::Rect ring = drawnRing(*loading);
-    EXPECT_NEAR(ring.width(), EaseLoadingView::kRingSide, 1);
-    EXPECT_NEAR(ring.height(), EaseLoadingView::kRingSide, 1);
+    EXPECT_NEAR(ring.width(), 60, 1);
+    EXPECT_NEAR(ring.height(), 60, 1);
     auto mascot = driver.find("loading_centerMonkey");
     auto text = driver.find("努力加载中...");
     ASSERT_TRUE(mascot && text);

@@ -191,7 +191,7 @@ TEST_F(CompanionSquare, LaterPagesAppendAndOnlyTheirOwnFailuresKeepTheRows) {
 TEST_F(CompanionSquare, ARefusedFirstPageIsEmptyAFailedOneLosesTheCarouselAndOffersAReload) {
     open(page(1, 3));
     ASSERT_TRUE(carousel());
-    EXPECT_EQ(carousel()->images(), std::vector<std::string>{ZQComPartnerViewController::kLocalBanner});
+    EXPECT_EQ(carousel()->images(), std::vector<std::string>{"banner1"});
 
     service.reply(kSquarePath, reply("2001", Value::makeDict()));
     pullDown();

@@ -56,19 +56,22 @@ TEST_F(FlightOrderChecks, FirstFailingCheckAlertsAndNothingIsSubmitted) {
     };
     const std::string wang = R"([{"id":"C1","msurname":"王五","mmobile":"13800138000"}])";
     const std::vector<Case> cases = {
-        {"only children, no contact", {traveller("C", "2")}, "[]", Form::kChildAlone, "确认"},
-        {"a child of no type alone", {traveller("C", "")}, wang, Form::kChildAlone, "确认"},
-        {"nobody", {}, wang, Form::kNoPassenger, "确认"},
+        {"only children, no contact", {traveller("C", "2")}, "[]",
+         "为了儿童的安全,我们不建议儿童独自乘机,请添加一名成人旅客", "确认"},
+        {"a child of no type alone", {traveller("C", "")}, wang,
+         "为了儿童的安全,我们不建议儿童独自乘机,请添加一名成人旅客", "确认"},
+        {"nobody", {}, wang, "请您选择乘机人", "确认"},
         {"no contact", {traveller("A", "1")}, "[]", "联系人为空", "确认"},
         {"a contact without a mobile", {traveller("A", "1")}, R"([{"id":"C1","msurname":"王五","mmobile":""}])",
          "联系人为空", "确认"},
-        {"same id twice", {traveller("A", "1", "T1"), traveller("B", "1", "T1")}, wang, Form::kDuplicate, "确认"},
+        {"same id twice", {traveller("A", "1", "T1"), traveller("B", "1", "T1")}, wang,
+         "乘机人有重复，请核实后再预订", "确认"},
         {"same id with another between", {traveller("A", "1", "T1"), traveller("B", "1", "T2"), traveller("E", "1", "T1")},
-         wang, Form::kDuplicate, "确认"},
-        {"one person twice", {traveller("A", "1", "", "110"), traveller("A2", "1", "", "110")}, wang, Form::kDuplicate,
-         "确认"},
+         wang, "乘机人有重复，请核实后再预订", "确认"},
+        {"one person twice", {traveller("A", "1", "", "110"), traveller("A2", "1", "", "110")}, wang,
+         "乘机人有重复，请核实后再预订", "确认"},
         {"two children twice", {traveller("A", "1"), traveller("C", "2", "T2"), traveller("D", "2", "T2")}, wang,
-         Form::kDuplicate, "确认"},
+         "乘机人有重复，请核实后再预订", "确认"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -171,7 +174,7 @@ TEST_F(FlightOrderChecks, PointsFromFiveHundredNeedAPassword) {
         order();
         if (needed) {
             const Front alert = frontAlert();
-            EXPECT_EQ(alert.message, Form::kSetPasswordQuestion);
+            EXPECT_EQ(alert.message, "您还未设置积分支付密码,未保障您的支付安全,请设置积分支付密码");
             EXPECT_EQ(alert.buttons, (std::vector<std::string>{"取消", "去设置"}));
             EXPECT_EQ(submissions(), 0u);
             press("取消");
@@ -191,7 +194,7 @@ TEST_F(FlightOrderChecks, FiveHundredPointsWithoutAPasswordAskToSetOne) {
     ASSERT_EQ(pointsField(), "500");
     order();
     const Front alert = frontAlert();
-    EXPECT_EQ(alert.message, Form::kSetPasswordQuestion);
+    EXPECT_EQ(alert.message, "您还未设置积分支付密码,未保障您的支付安全,请设置积分支付密码");
     EXPECT_EQ(alert.buttons, (std::vector<std::string>{"取消", "去设置"}));
     press("去设置");
     d.pump(1);

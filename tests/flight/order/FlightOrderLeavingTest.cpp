@@ -62,7 +62,7 @@ TEST_F(FlightOrderLeaving, IdleFormReturnsToTheFlightListBelowIt) {
         EXPECT_FALSE(frontAlert().shown);
         d.pump(3);
         const Front alert = frontAlert();
-        EXPECT_EQ(alert.title, Form::kIdleTitle);
+        EXPECT_EQ(alert.title, "信息提示");
         EXPECT_EQ(alert.message, "由于长时间未操作，航班可能发生变动，请重新查询");
         EXPECT_EQ(alert.buttons, std::vector<std::string>{"确定"});
         d.pump(Form::kIdleSeconds + 1);  // the timer stopped: no second alert under the first

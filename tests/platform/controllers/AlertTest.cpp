@@ -58,7 +58,7 @@ TEST_F(AlertTest, PressedButtonReachesDelegateAndTheAlertWindowGoesAway) {
         auto key = Window::keyWindow();
         ASSERT_TRUE(key);
         EXPECT_NE(key, window);
-        EXPECT_EQ(key->windowLevel, kWindowLevelAlert);
+        EXPECT_EQ(key->windowLevel, 2000);
         EXPECT_EQ(Window::windows().back(), key);
         EXPECT_TRUE(findByText(key, "提示", "Label"));
         EXPECT_TRUE(findByText(key, "你的账号在另一台移动设备上登录", "Label"));
@@ -130,7 +130,7 @@ TEST_F(AlertTest, ActionSheetIndexesAndCancelPlacement) {
     EXPECT_EQ(sheet->cancelButtonIndex, 3);
     EXPECT_EQ(sheet->firstOtherButtonIndex(), 1);
     sheet->showInView(screen->view());
-    EXPECT_EQ(Window::keyWindow()->windowLevel, kWindowLevelAlert);
+    EXPECT_EQ(Window::keyWindow()->windowLevel, 2000);
     EXPECT_TRUE(findByText(sheet->contentView(), "请选择证件类型", "Label"));
     ASSERT_TRUE(ShownAlert::front());
     EXPECT_EQ(ShownAlert::front()->alertKind(), AlertKind::ActionSheet);

@@ -51,7 +51,7 @@ TEST_F(ImagePickerTest, ASavedPhotoComesWithItsReferenceAndItsCentredSquare) {
     PhotoLibrary::shared().setSavedPhotos({{PhotoLibrary::plainPicture(6, 4, 1, 2, 3), "assets-library://a?id=1&ext=JPG"},
                                            {PhotoLibrary::plainPicture(4, 4, 9, 9, 9), "assets-library://a?id=2&ext=JPG"}});
     auto picker = present(ImagePickerSourceType::SavedPhotosAlbum);
-    EXPECT_EQ(picker->topViewController()->title(), ImagePickerController::kSavedPhotosTitle);
+    EXPECT_EQ(picker->topViewController()->title(), "相机胶卷");
     auto photo = picker->topViewController()->view()->subviews().front();
     EXPECT_EQ(photo->accessibilityIdentifier, "photo1");
     ASSERT_TRUE(TouchSynth::tapView(photo));

@@ -351,6 +351,7 @@ TEST_F(DrawTest, AListsOwnEdgeIsAScrollPositionAndEveryOtherCutIsListed) {
         DownPastDownsEnd,  // a DownAtEnd list holding a down one 100 × 40 at (0, 380), past its content's
                            // end, that list's content 100 × 100 not scrolled
         DownInDown,    // a Down list holding, at (0, 100), a Down one 100 × 40 (the bar lies in the outer)
+        AcrossInAcross,  // an Across list holding, at (100, 0), an Across one 100 × 40
         DownInDownAtEnd,  // DownInDown, the outer list's content ending at the inner one's bottom (at its
                           // end), the inner one at its start: the outer can scroll neither way further
         DownInAcross,  // an Across list holding, at (100, 0), a list 200 × 40 scrolled by (0, 100), scrolling
@@ -412,6 +413,8 @@ TEST_F(DrawTest, AListsOwnEdgeIsAScrollPositionAndEveryOtherCutIsListed) {
         // The innermost list that scrolls toward the text on that axis decides, whatever holds it.
         {"vertical list in a vertical one, bottom edge", In::DownInDown, Rect(10, 30, 60, 20), false, {}},
         {"vertical list in a vertical one, top edge", In::DownInDown, Rect(10, -10, 60, 20), false, {}},
+        {"horizontal list in a horizontal one, right edge", In::AcrossInAcross, Rect(70, 10, 60, 20), false, {}},
+        {"horizontal list in a horizontal one, left edge", In::AcrossInAcross, Rect(-25, 10, 60, 20), false, {}},
         {"vertical list in a vertical one at its end, bottom edge", In::DownInDownAtEnd, Rect(10, 30, 60, 20),
          false, {}},
         {"vertical list at its start in a vertical one, top edge", In::DownInDownAtEnd, Rect(10, -10, 60, 20),
@@ -528,6 +531,10 @@ TEST_F(DrawTest, AListsOwnEdgeIsAScrollPositionAndEveryOtherCutIsListed) {
                 window = {0, 100};
                 parent = list(barParent, Rect(0, 100, 100, 40), {100, 400});
                 frame = c.frame.offsetBy(0, 100);
+                break;
+            case In::AcrossInAcross:
+                parent = list(list(r, Rect(100, 100, 100, 40), {400, 40}), Rect(100, 0, 100, 40), {400, 40});
+                frame = c.frame.offsetBy(100, 0);
                 break;
             case In::DownInDownAtEnd:
                 barParent = list(r, Rect(100, 100, 100, 40), {100, 140});

@@ -54,6 +54,12 @@ TEST(Value, ANumbersTextIsAPlainDecimal) {
         {Value(123456789012345.6), "123456789012345.6"},
         {Value(999999999999999.9), "999999999999999.9"},
         {Value(1866.25), "1866.25"},
+        // Just above a whole number its text is the whole number's, on either side of zero; just
+        // below it, the number's own digits.
+        {Value(1280.0000000000002), "1280"},
+        {Value(-10.000000000000002), "-10"},
+        {Value(1279.9999999999998), "1279.9999999999998"},
+        {Value(-9.999999999999998), "-9.999999999999998"},
         {Value(-0.0), "0"},
         {Value(int64_t(7)), "7"},
         {Value(std::numeric_limits<double>::infinity()), "inf"},
@@ -83,7 +89,10 @@ TEST(Value, LenientNumberAndBoolReading) {
         {Value(1866.9999999999998), 1866, true}, {Value(-1866.9999999999998), -1866, true},
         {Value(-0.5), 0, true},                   {Value(123456789012345.6), 123456789012345, true},
         {Value(9.21e18), 9210000000000000000, true}, {Value(-9.21e18), -9210000000000000000, true},
-        {Value(1e19), INT64_MAX, true},           {Value(-1e19), INT64_MIN, true},
+        // From 2^63 up the largest long, down to -2^63 the smallest; just inside, the number itself.
+        {Value(0x1p63), 9223372036854775807, true}, {Value(-0x1p63), -9223372036854775807 - 1, true},
+        {Value(0x1p63 - 1024), 9223372036854774784, true}, {Value(-(0x1p63 - 1024)), -9223372036854774784, true},
+        {Value(1e19), 9223372036854775807, true}, {Value(-1e19), -9223372036854775807 - 1, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.v.toInt(), c.i) << c.v.toJson();

@@ -49,7 +49,7 @@ TEST_F(PickerTest, PickingARowTellsTheDelegateSelectingDoesNot) {
     picker->setDelegate(wheels);
     EXPECT_EQ(picker->numberOfComponents(), 2);
     EXPECT_EQ(picker->selectedRowInComponent(1), 0);
-    EXPECT_EQ(picker->rowSizeForComponent(0), (Size{200, PickerView::kDefaultRowHeight}));
+    EXPECT_EQ(picker->rowSizeForComponent(0), (Size{200, 32}));
     EXPECT_EQ(picker->rowSizeForComponent(1).width, 160);
 
     picker->selectRow(2, 0, false);

@@ -45,10 +45,10 @@ TEST(AttributedString, EditingKeepsAttributesInStep) {
     s.append(AttributedString::withAttachment({nullptr, Rect(0, 0, 16, 16)}));
     EXPECT_EQ(s.length(), 5u);
     EXPECT_TRUE(s.attributesAt(4).attachment);
-    EXPECT_EQ(s.substring({4, 1}).string(), AttributedString::kAttachmentCharacter);
+    EXPECT_EQ(s.substring({4, 1}).string(), "\xEF\xBF\xBC");
 
     s.deleteCharacters({0, 2});
-    EXPECT_EQ(s.string(), "😀" + std::string(AttributedString::kAttachmentCharacter));
+    EXPECT_EQ(s.string(), "😀" + std::string("\xEF\xBF\xBC"));
     s.insert(AttributedString("x"), 0);
     EXPECT_EQ(s.substring({1, 2}).string(), "😀");
 }
