@@ -52,6 +52,17 @@ inline PriceLines priceLinesUnder(const pf::ScreenDriver& d, const std::string& 
     return out;
 }
 
+// Every row of a plain list of lines (a price breakdown that rises over a screen): each row's
+// title and the amount beside it.
+inline PriceLines rowLines(const std::shared_ptr<pf::TableView>& table) {
+    PriceLines out;
+    for (long row = 0; table && row < table->numberOfRowsInSection(0); ++row) {
+        auto cell = table->cellForRowAtIndexPath(pf::IndexPath::forRow(row, 0));
+        if (cell) out.push_back({cell->textLabel()->text(), cell->detailTextLabel()->text()});
+    }
+    return out;
+}
+
 // What the lines add up to as a person reads them, in fen: each amount "￥<yuan>" (yuan with at most
 // two decimals; "共￥ <yuan>" too), times the count after " * " or "*", a word in brackets after it
 // ("(成人)") aside, parts joined by "，" added, and taken off with a "-" before it. A line that
