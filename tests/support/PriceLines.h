@@ -161,9 +161,11 @@ inline std::vector<GeneratedOrder> generatedOrders(size_t count) {
         state = state * 1664525u + 1013904223u;
         return long((state >> 8) % below);
     };
+    // "<whole>.<d>" or "<whole>.<dd>", the last digit never 0.
     auto decimal = [&draw](long whole, int decimals) {
-        const long fraction = decimals == 1 ? 1 + draw(9) : 10 * draw(10) + 1 + draw(9);
-        return std::to_string(whole) + (decimals == 1 ? "." + std::to_string(fraction) : "." + std::string(fraction < 10 ? "0" : "") + std::to_string(fraction));
+        std::string fraction = std::to_string(1 + draw(9));
+        if (decimals == 2) fraction = std::to_string(draw(10)) + fraction;
+        return std::to_string(whole) + "." + fraction;
     };
     for (size_t i = 0; i < count; ++i) {
         GeneratedOrder o;
