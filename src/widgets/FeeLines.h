@@ -1,7 +1,10 @@
 #pragma once
 // FeeLines: the lines of a flight order's price breakdown, each a title and the amount text shown
 // beside it ("成人票" "￥1000 * 2", "代金券" "-￥50"), top to bottom, and the rule every such
-// breakdown keeps: its lines add up, as they read, to what is paid.
+// breakdown keeps: its lines add up, as they read, to what is paid. The breakdowns: the order
+// form's price detail (its bar's "明细" and the points sheet), the payment page's fee detail (its
+// own lines, or the order centre's when an order is paid again), and the order detail's breakdown
+// and fare detail.
 //
 // An amount text reads as one or more parts joined by "，", each "￥<yuan>" with " * <count>" or
 // "*<count>" after it when it counts passengers, then perhaps a word in brackets ("(成人)"), and

@@ -10,6 +10,7 @@
 #include "app/AppRoutes.h"
 #include "base/Router.h"
 #include "base/screens/OrdersScreens.h"
+#include "platform/foundation/Strings.h"
 #include "support/Json.h"
 #include "support/PriceLines.h"
 #include "support/Reply.h"
@@ -119,6 +120,54 @@ TEST_F(PayAgainLines, EachRoadNamesEachDeductionAndAddsUpToWhatIsPaid) {
             PriceLines expected = fares;
             expected.insert(expected.end(), tail.begin(), tail.end());
             EXPECT_EQ(lines, expected);
+        }
+    }
+}
+
+// Each road's payment page adds up, as a person reads its lines, to what it pays, over a table of
+// generated orders (fares and taxes of one and two decimals, with and without a child, insurance,
+// a voucher, a staff cut and points), the amount due the service's with its fen.
+TEST_F(PayAgainLines, EachRoadAddsUpToWhatIsPaidOverGeneratedOrders) {
+    for (const auto& o : harness::generatedOrders(16)) {
+        const long passengers = o.child ? 2 : 1;
+        const long due = o.fen() + (o.insured ? 3000 * passengers : 0) - 100 * (o.coupon + o.staffCut + o.points / 500);
+        auto coupons = pf::Value::makeArray();
+        if (o.coupon) {
+            coupons.push(pf::Value::makeDict({{"coupontype", "0"}, {"couponno", "C1"}, {"couponamount", std::to_string(o.coupon)}}));
+        }
+        if (o.staffCut) {
+            coupons.push(pf::Value::makeDict({{"coupontype", "1"}, {"couponno", "YG1"}, {"couponamount", "100"},
+                                              {"fullsubtract", std::to_string(o.staffCut)}}));
+        }
+        auto passenger = [&o](const char* name, const char* kind, const std::string& fare, const std::string& fuel,
+                              const std::string& airport) {
+            auto p = pf::Value::makeDict({{"passengerName", name}, {"certType", "1"}, {"certNo", "110101199001011234"},
+                                          {"passagerType", kind}, {"isInsure", o.insured ? "1" : "0"}});
+            p.set("flightCabin", pf::Value::makeDict({{"tktPrice", fare}, {"fuelTax", fuel}, {"airportTax", airport}}));
+            return p;
+        };
+        auto people = pf::Value::makeArray();
+        people.push(passenger("张一", "ADULT", o.fare, o.fuelTax, o.airportTax));
+        if (o.child) people.push(passenger("张小", "CHILD", o.childFare, "0", "0"));
+        auto order = json(R"({"orderNum":"F812","orderStatus":"1","orderTime":"2026-01-15 09:50:00",
+            "flightContact":{"mobilePhone":"13900001111"},
+            "flightSegments":[{"flightNo":"CA1501","disparture":"PEK","arrival":"SHA","dispartureCityCode":"北京",
+              "arrivalCityCode":"上海","departureDate":"2026-02-01 08:30:00","arrivalDate":"2026-02-01 10:45:00"}]})");
+        order.set("waitPayAmount", pf::format("%ld.%02ld", due / 100, due % 100));
+        order.set("totalAmount", pf::format("%ld.%02ld", o.fen() / 100, o.fen() % 100));
+        order.set("adultNum", "1");
+        order.set("childrenNum", o.child ? "1" : "0");
+        order.set("totalPerson", std::to_string(passengers));
+        order.set("couponAmount", std::to_string(o.coupon));
+        order.set("points", std::to_string(o.points));
+        order.set("pointsDeduction", std::to_string(o.points / 500));
+        order.set("couponList", coupons);
+        order.set("flightPassengers", people);
+        for (const char* road : {"我的订单", "机票订单", "订单明细"}) {
+            SCOPED_TRACE(o.name + " from " + road);
+            const auto [amount, lines] = pageOf(road, order);
+            EXPECT_EQ(amount, "应付总额:  ￥" + std::to_string(due / 100));
+            EXPECT_EQ(harness::fenOfLines(lines), due / 100 * 100) << harness::linesText(lines);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "OrderCentreFixture.h"
+#include "orders/TicketTitleView.h"
 #include "base/RootRoutes.h"
 #include "orders/OrderViewKit.h"
 #include "platform/foundation/Clock.h"
@@ -15,6 +16,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/vendor/Analytics.h"
+#include "platform/foundation/Strings.h"
+#include "support/PriceLines.h"
 #include "widgets/NewFlightPriceDetail.h"
 
 namespace {
@@ -476,6 +479,70 @@ TEST_F(FlightOrderDetail, ATapOnTheBackdropClosesTheBreakdownAtOnceAndTheBarStay
     ASSERT_TRUE(d.tap("去支付")) << d.lastError();
     d.pump(1);
     EXPECT_EQ(topRoute(), Routes::kFlightOrderPay.name);
+}
+
+// Each breakdown of the order adds up, as a person reads it, to what is paid, over a table of
+// generated orders (fares and taxes of one and two decimals, with and without a child, insurance,
+// a voucher, a staff cut and points), the amount due the service's with its fen: the breakdown
+// over the bar of an order awaiting payment to the amount the bar shows, the fare detail of a paid
+// order to the "支付金额:" it shows.
+TEST_F(FlightOrderDetail, EveryBreakdownAddsUpToWhatIsPaid) {
+    for (const auto& o : harness::generatedOrders(16)) {
+        SCOPED_TRACE(o.name);
+        const long passengers = o.child ? 2 : 1;
+        const long due = o.fen() + (o.insured ? 3000 * passengers : 0) - 100 * (o.coupon + o.staffCut + o.points / 500);
+        auto order = flightOrderValue("F1");
+        order.set("waitPayAmount", pf::format("%ld.%02ld", due / 100, due % 100));
+        order.set("totalAmount", pf::format("%ld.%02ld", o.fen() / 100, o.fen() % 100));
+        order.set("adultNum", "1");
+        order.set("childrenNum", o.child ? "1" : "0");
+        order.set("totalPerson", std::to_string(passengers));
+        order.set("couponAmount", std::to_string(o.coupon));
+        order.set("points", std::to_string(o.points));
+        order.set("pointsDeduction", std::to_string(o.points / 500));
+        order.set("couponList", json(o.staffCut ? R"([{"coupontype":"1","couponno":"YG1","couponamount":"100",)"
+                                                  R"("fullsubtract":")" + std::to_string(o.staffCut) + R"("}])"
+                                                : "[]"));
+        auto people = order["flightPassengers"];
+        people.arr().erase(people.arr().begin() + 1);  // the first adult and the child
+        auto& adult = people.arr()[0].dict()["flightCabin"];
+        adult.set("tktPrice", o.fare);
+        adult.set("fuelTax", o.fuelTax);
+        adult.set("airportTax", o.airportTax);
+        people.arr()[1].dict()["flightCabin"].set("tktPrice", o.childFare);
+        if (!o.child) people.arr().pop_back();
+        for (auto& passenger : people.arr()) passenger.set("isInsure", o.insured ? "1" : "0");
+        order.set("flightPassengers", people);
+        const std::string paid = "￥" + std::to_string(due / 100);
+
+        open(order);
+        ASSERT_TRUE(d.sees(paid)) << d.describe();
+        ASSERT_TRUE(d.tap("明细")) << d.lastError();
+        d.pump(1);
+        const auto lines = harness::rowLines(std::dynamic_pointer_cast<pf::TableView>(d.find("priceDetail")));
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(harness::fenOfLines(lines), due / 100 * 100) << harness::linesText(lines);
+
+        order.set("orderStatus", "3");
+        open(order);
+        ASSERT_TRUE(d.tap(TicketTitleView::kDetailTitle)) << d.lastError();
+        d.pump(0.1);
+        auto heading = d.find("票价明细");
+        ASSERT_TRUE(heading && heading->superview());
+        std::vector<std::string> texts;
+        for (const auto& view : heading->superview()->subviews()) {
+            if (!view->displayText().empty() && view != heading) texts.push_back(view->displayText());
+        }
+        ASSERT_GE(texts.size(), 2u);
+        ASSERT_EQ(texts.size() % 2, 0u);
+        EXPECT_EQ(texts[texts.size() - 2], "支付金额:");
+        EXPECT_EQ(texts.back(), paid);
+        harness::PriceLines fares;
+        for (size_t i = 0; i + 2 < texts.size(); i += 2) fares.push_back({texts[i], texts[i + 1]});
+        EXPECT_EQ(harness::fenOfLines(fares), due / 100 * 100) << harness::linesText(fares);
+        ASSERT_TRUE(d.tap("支付金额:"));
+        d.pump(1.1);
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "flight/search/NewFlightModel.h"
 #include "flight/search/ProductOffersModel.h"
 #include "platform/foundation/Strings.h"
+#include "widgets/FeeLines.h"
 
 namespace {
 
@@ -369,5 +370,15 @@ std::vector<FlightOrderPricing::PriceLine> FlightOrderPricing::priceLines() cons
         lines.push_back({"积分", pf::format("-￥%lu", (unsigned long)(points / kPointsPerYuan))});
     }
     if (emplayerFullCutModel_) lines.push_back({"员工特权", pf::format("-￥%ld", emplayerMemberCutMoney_)});
+    // The lines show fares rounded and the fund truncated, while the total adds them exactly: what
+    // they leave out of the total is named below them, as on every breakdown of a flight order.
+    FeeLines shown;
+    for (const auto& line : lines) shown.add(line.title, line.amount);
+    shown = heldToWhatIsPaid(std::move(shown),
+                             {.paid = totalPrices_, .orderTotal = "", .staffCut = emplayerMemberCutMoney_, .chargesStay = true});
+    lines.clear();
+    for (size_t i = 0; i < shown.titles.size() && i < shown.contents.size(); ++i) {
+        lines.push_back({shown.titles[i], shown.contents[i]});
+    }
     return lines;
 }

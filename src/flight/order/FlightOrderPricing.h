@@ -134,7 +134,10 @@ public:
     std::string insuranceText() const;
 
     // The price detail's lines, in order: the fares per passenger kind and leg, the fund, the
-    // insurance, the coupon, the points and the staff cut.
+    // insurance, the coupon, the points and the staff cut; then what they leave out of the total
+    // named below them (widgets/FeeLines.h, the lines staying as they are: fares shown rounded and
+    // the fund truncated make "其他费用" "￥1" when 680.3 and 49.7 are paid as 730), so that they add
+    // up, as they read, to what the bar shows and the order pays.
     std::vector<PriceLine> priceLines() const;
 
 private:

@@ -56,12 +56,12 @@ PCMNWE::FlightOrderParameters FlightOrderRequest::parameters(FlightOrderPricing&
 
     std::vector<std::shared_ptr<TravellerModel>> people = adults;
     people.insert(people.end(), children.begin(), children.end());
-    for (const auto& chosen : legs) order.legs.push_back(leg(chosen, people, pricing));
+    for (const auto& chosen : legs) order.legs.push_back(leg(chosen, people, pricing, order.fareBelowZero));
     return order;
 }
 
 PCMNWE::FlightOrderParameters::Leg FlightOrderRequest::leg(const Leg& chosen, const Travellers& people,
-                                                            const FlightOrderPricing& pricing) const {
+                                                            const FlightOrderPricing& pricing, bool& fareBelowZero) const {
     const auto& flight = chosen.flight ? chosen.flight : std::make_shared<NewFlightModel>();
     std::shared_ptr<NewCabinModel> cabin;
     for (const auto& c : flight->cabins) {
@@ -103,11 +103,18 @@ PCMNWE::FlightOrderParameters::Leg FlightOrderRequest::leg(const Leg& chosen, co
             if (flight->childAirporttax.empty()) flight->childAirporttax = "0";
             if (flight->childFueltax.empty()) flight->childFueltax = "0";
         }
-        // The reply's amounts as they came; one that is no finite number goes as absent.
-        p.settlementPrice = Amounts::finiteText(p.adult ? cabin->adultTicketPrice : cabin->childTicketprice);
-        p.airportTax = Amounts::finiteText(p.adult ? flight->airporttax : flight->childAirporttax);
-        p.fuelTax = Amounts::finiteText(p.adult ? flight->fueltax : flight->childFueltax);
+        // The reply's amounts as they came; one that is no finite number goes as absent. One below
+        // zero by its float value, whatever its digits, refuses the order.
+        const std::string& fare = p.adult ? cabin->adultTicketPrice : cabin->childTicketprice;
+        const std::string& airportTax = p.adult ? flight->airporttax : flight->childAirporttax;
+        const std::string& fuelTax = p.adult ? flight->fueltax : flight->childFueltax;
         if (cabin->finalPrice.empty()) cabin->finalPrice = "0";
+        for (const std::string& amount : {fare, airportTax, fuelTax, std::string(cabin->finalPrice)}) {
+            if (Amounts::realValue(amount) < 0) fareBelowZero = true;
+        }
+        p.settlementPrice = Amounts::finiteText(fare);
+        p.airportTax = Amounts::finiteText(airportTax);
+        p.fuelTax = Amounts::finiteText(fuelTax);
         p.finalPrice = Amounts::finiteText(cabin->finalPrice);
         out.passengers.push_back(std::move(p));
     }

@@ -4,7 +4,9 @@
 // the counts, and per leg ("poiList[i].") the segment and per passenger ("passenger[j].", adults
 // first) the traveller, the insurance of that leg and the chosen cabin's fares.
 //
-// Amounts of the replies go as they came when they read as finite numbers, as absent otherwise.
+// Amounts of the replies go as they came when they read as finite numbers, as absent otherwise; a
+// passenger's fare, tax or final price below zero by its float value, however it is written, marks
+// the order (`fareBelowZero`), which is then refused.
 // Building them writes "0" into the pricing's points when none were set, and into an empty child
 // tax of a flight and an empty final price of a cabin that is sent, as the records sent keep them.
 #include <memory>
@@ -41,6 +43,6 @@ struct FlightOrderRequest {
 
 private:
     using Travellers = std::vector<std::shared_ptr<TravellerModel>>;
-    PCMNWE::FlightOrderParameters::Leg leg(const Leg& chosen, const Travellers& people,
-                                            const FlightOrderPricing& pricing) const;
+    PCMNWE::FlightOrderParameters::Leg leg(const Leg& chosen, const Travellers& people, const FlightOrderPricing& pricing,
+                                            bool& fareBelowZero) const;
 };

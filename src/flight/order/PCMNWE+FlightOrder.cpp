@@ -61,7 +61,9 @@ PCMNWE::Request PCMNWE::queryFlightCouponList(const std::string& memberId, Handl
 }
 
 bool PCMNWE::FlightOrderParameters::anyBelowZero() const {
-    if (totalAmount < 0 || waitPayAmount < 0 || pointsDeduction < 0 || Amounts::belowZero(couponAmount)) return true;
+    if (fareBelowZero || totalAmount < 0 || waitPayAmount < 0 || pointsDeduction < 0 || Amounts::belowZero(couponAmount)) {
+        return true;
+    }
     for (const auto& leg : legs) {
         for (const auto& p : leg.passengers) {
             if (p.insuranceAmount < 0) return true;

@@ -54,6 +54,10 @@ struct FlightOrderParameters {
     size_t adultNum = 0, childrenNum = 0;
     std::string merchantName;  // "<departure airport>-<return airport>", sent with the legs
     std::vector<Leg> legs;     // the outbound leg, then the return leg of a round trip
+    // A passenger's fare, tax or final price in the reply is below zero by its float value, however
+    // it is written ("-19.999999999999996", "-0.0000001", " -10"): such a figure goes as absent
+    // when it is no plain decimal of six decimals at most, and is below zero all the same.
+    bool fareBelowZero = false;
 
     // Whether an amount of the order (a total, the coupon, the points, an insurance, a fare, a tax
     // or a final price) reads as a number below zero.

@@ -29,6 +29,7 @@
 #include "support/FrontAlert.h"
 #include "support/PayKeypad.h"
 #include "support/Pickers.h"
+#include "support/PriceLines.h"
 #include "support/ScreenFixture.h"
 #include "widgets/NewFlightPriceDetail.h"
 #include "FlightOrderRecords.h"
@@ -239,16 +240,7 @@ protected:
         return label ? label->text() : "";
     }
     // The price detail's lines as the panel "明细" opens shows them: title, then amount.
-    std::vector<std::pair<std::string, std::string>> detailLines() {
-        std::vector<std::pair<std::string, std::string>> lines;
-        auto panel = d.findAs<NewFlightPriceDetail>(FlightOrderBar::kPriceDetailId);
-        if (!panel) return lines;
-        for (long r = 0; r < panel->pf::TableView::numberOfRowsInSection(0); ++r) {
-            auto row = panel->pf::TableView::cellForRowAtIndexPath(pf::IndexPath::forRow(r, 0));
-            if (row) lines.push_back({row->textLabel()->text(), row->detailTextLabel()->text()});
-        }
-        return lines;
-    }
+    harness::PriceLines detailLines() { return harness::rowLines(d.findAs<NewFlightPriceDetail>(FlightOrderBar::kPriceDetailId)); }
     // The order the form sent, by its own fields.
     std::optional<harness::RecordedRequest> sentOrder() const { return service.lastRequest(PCMNWE::kFlightOrderPath); }
     // The offers header unfolded, then the points or coupon switch tapped.

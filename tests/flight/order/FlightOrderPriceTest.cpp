@@ -140,6 +140,9 @@ TEST_F(FlightOrderPrice, PointsBeyondTheTotalAreCutBackToIt) {
     EXPECT_EQ(d.findAs<pf::TextField>(FlightOffersRows::kPointsPlaceholder)->text(), "50000");
 }
 
+// The lines of the price detail. The fares (1280.5 an adult each way) print without decimals, so
+// the lines leave out of the total the half yuan of each: what they leave out is named last, as
+// "其他费用", and they add up to the total.
 TEST_F(FlightOrderPrice, PriceDetailLines) {
     struct Case {
         std::string name;
@@ -147,13 +150,14 @@ TEST_F(FlightOrderPrice, PriceDetailLines) {
         std::vector<std::string> kinds;
         std::vector<std::string> titles;
         std::string insuranceLine;
+        std::string leftOut;  // the amount of "其他费用"
     };
     const std::vector<Case> cases = {
-        {"one way, two adults", false, false, false, {"1", "1"}, {"成人票", "民航发展基金"}, ""},
+        {"one way, two adults", false, false, false, {"1", "1"}, {"成人票", "民航发展基金", "其他费用"}, "", "￥1"},
         {"round trip, adult and child, insurance", true, false, true, {"1", "2"},
-         {"成人票", "儿童票", "成人票(返程)", "儿童票(返程)", "民航发展基金", "航空意外险"}, "￥30 * 4"},
+         {"成人票", "儿童票", "成人票(返程)", "儿童票(返程)", "民航发展基金", "航空意外险", "其他费用"}, "￥30 * 4", "￥1"},
         {"round trip, return outside", true, true, true, {"1", "1"},
-         {"成人票", "成人票(返程)", "民航发展基金", "航空意外险"}, "￥30 * 2"},
+         {"成人票", "成人票(返程)", "民航发展基金", "航空意外险", "其他费用"}, "￥30 * 2", "￥2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -177,9 +181,10 @@ TEST_F(FlightOrderPrice, PriceDetailLines) {
         EXPECT_EQ(titles, c.titles);
         EXPECT_EQ(panel->frame().height(), 44.0 * double(c.titles.size()));
         for (const auto& title : c.titles) EXPECT_TRUE(d.sees(title)) << title;
-        ASSERT_FALSE(lines.empty());
+        ASSERT_EQ(lines.size(), c.titles.size());
+        EXPECT_EQ(lines.back().second, c.leftOut);
         if (!c.insuranceLine.empty()) {
-            EXPECT_EQ(lines.back().second, c.insuranceLine);
+            EXPECT_EQ(lines[lines.size() - 2].second, c.insuranceLine);
         }
         if (!c.roundTrip) {
             EXPECT_EQ(lines.front().second, "￥1280 * 2") << "fares print without decimals";

@@ -447,7 +447,10 @@ TEST(FlightOrderPricing, PriceDetailLines) {
         std::vector<Line> lines;
     };
     const std::vector<Case> cases = {
-        {"one way, two adults", false, false, false, 2, 0, {{"成人票", "￥1280 * 2"}, {"民航发展基金", "￥50 * 2"}}},
+        // 1280.5 twice and the fund are 2661; the fares print without decimals, and the yuan they
+        // leave out is named.
+        {"one way, two adults", false, false, false, 2, 0,
+         {{"成人票", "￥1280 * 2"}, {"民航发展基金", "￥50 * 2"}, {"其他费用", "￥1"}}},
         {"round trip, adult and child, insured",
          true, false, true, 1, 1,
          {{"成人票", "￥1280 * 1"},
@@ -473,6 +476,42 @@ TEST(FlightOrderPricing, PriceDetailLines) {
         p.setYiWaiXian(c.insured);
         p.setPassengers(c.adults, c.children);
         p.refreshPrice();
+        EXPECT_EQ(p.priceLines(), c.lines);
+    }
+    // The fares print rounded and the fund truncated, the total adds them exactly: what the lines
+    // leave out of the total is named last, a charge when the total is more ("其他费用"), a
+    // deduction when it is less ("其他优惠"). 680.3 + 49.7 with insurance, a coupon of 19 and a
+    // staff cut of 20 pay 721.
+    struct Held {
+        const char* fare;
+        const char* tax;
+        long total;
+        std::vector<Line> lines;
+    };
+    const Held held[] = {
+        {"680.3", "49.7", 721,
+         {{"成人票", "￥680 * 1"}, {"民航发展基金", "￥49 * 1"}, {"航空意外险", "￥30 * 1"}, {"代金券", "-￥19"},
+          {"员工特权", "-￥20"}, {"其他费用", "￥1"}}},
+        {"680.6", "49.3", 720,
+         {{"成人票", "￥681 * 1"}, {"民航发展基金", "￥49 * 1"}, {"航空意外险", "￥30 * 1"}, {"代金券", "-￥19"},
+          {"员工特权", "-￥20"}, {"其他优惠", "-￥1"}}},
+        {"680", "50", 721,
+         {{"成人票", "￥680 * 1"}, {"民航发展基金", "￥50 * 1"}, {"航空意外险", "￥30 * 1"}, {"代金券", "-￥19"},
+          {"员工特权", "-￥20"}}},
+    };
+    for (const auto& c : held) {
+        SCOPED_TRACE(std::string(c.fare) + " + " + c.tax);
+        Pricing p;
+        p.setLegs(flight("", c.fare, "0", c.tax), "Y");
+        p.setPassengers(1, 0);
+        p.setStaffRule(staffRule("100", "20"));
+        p.setCoupons(FlightCouponModel::arrayOfModelsFromDictionaries(
+            json(R"([{"cardId":"K1","ezyCouponRuleCanalEntity":{"ezyCoupon":{"discount":"19"}}}])")));
+        p.setRedPacketSwitch(true);
+        p.refreshPrice();
+        ASSERT_FALSE(p.useRedPacketForPrice(19, 0));
+        p.refreshPrice();
+        EXPECT_EQ(p.totalPrices(), c.total);
         EXPECT_EQ(p.priceLines(), c.lines);
     }
     // The points line from 500 points on, while their switch is on.

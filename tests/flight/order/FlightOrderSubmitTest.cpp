@@ -327,6 +327,45 @@ TEST_F(FlightOrderSubmit, FaresThatAreNoFiniteNumberOrBelowZeroPostNoSuchAmount)
     }
 }
 
+// A fare or a tax below zero is refused as a negative price whatever its digits: one of more than
+// six decimals goes as absent, yet it is below zero and nothing is posted; zero written with a
+// minus sign is no amount below zero. The total stays above zero (a positive fare or tax beside it,
+// insurance 30 a passenger), so only the fare or the tax itself can refuse the order.
+TEST_F(FlightOrderSubmit, AFareOrATaxBelowZeroIsRefusedWhateverItsDigits) {
+    struct Case {
+        const char* name;
+        const char* fare;
+        const char* tax;
+        const char* childFare = nullptr;  // a child flies too when given
+        const char* childTax = "0";
+        bool posted = false;
+    } cases[] = {
+        {"a fare of sixteen decimals", "-19.999999999999996", "640"},
+        {"a tax of sixteen decimals", "640", "-19.999999999999996"},
+        {"a fare below a millionth", "-0.0000001", "640"},
+        {"a fare of six decimals", "-0.000001", "640"},
+        {"a fare after a blank", " -10", "640"},
+        {"a child's fare", "640", "50", "-19.999999999999996"},
+        {"a child's tax", "640", "50", "320", "-0.0000001"},
+        {"zero with a minus sign", "-0.0000000", "640", nullptr, "0", true},
+        {"a fare above zero of seven decimals", "0.0000001", "640", nullptr, "0", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::shared_ptr<TravellerModel>> people = {traveller("A", "1")};
+        if (c.childFare) people.push_back(traveller("B", "2"));
+        formOf(people, nullptr,
+               flight(std::string(R"("childAirporttax":")") + c.childTax + "\"", c.fare, c.childFare ? c.childFare : "0", c.tax));
+        const size_t posted = service.requestCount(PCMNWE::kFlightOrderPath);
+        submit(refusedReply());
+        EXPECT_EQ(service.requestCount(PCMNWE::kFlightOrderPath), posted + (c.posted ? 1 : 0));
+        EXPECT_EQ(frontAlert().message == "价格不能小于0", !c.posted) << frontAlert().message;
+        press("确定");
+        nav->popToViewController(list, false);
+        d.pump(1);
+    }
+}
+
 // A fare or a tax counts as its float value (" 680" and "680元" are 680, whatever follows the
 // figure dropped), and the total adds them exactly. A fare, a tax or a total past the ceiling
 // (100,000,000) never makes an order: the bar shows it as its float value adds up, and "预订" says
