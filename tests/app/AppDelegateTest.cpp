@@ -323,18 +323,21 @@ TEST_F(ShellTest, AStartRemovesStaleTemporariesAndOldPictures) {
     ::waitpid(ended, nullptr, 0);
     const std::string stale = pf::FileManager::join(pf::Sandbox::documentsPath(),
                                                     "Zqv_StartImages/a.png.tmp-" + std::to_string(ended) + "-4");
-    const std::string pictures = pf::ImageLoader::shared().cacheFolder();
-    const std::string old = pf::FileManager::join(pictures, "old"), recent = pf::FileManager::join(pictures, "recent");
-    for (const auto& file : {stale, old, recent}) ASSERT_TRUE(pf::FileManager::writeFile(file, "x"));
+    auto& loader = pf::ImageLoader::shared();
+    const std::string old = loader.cachePath("https://pictures.example.com/old.png"),
+                      recent = loader.cachePath("https://pictures.example.com/recent.png"),
+                      members = pf::FileManager::join(loader.cacheFolder(), "holiday.jpg");
+    for (const auto& file : {stale, old, recent, members}) ASSERT_TRUE(pf::FileManager::writeFile(file, "x"));
     const double weekAndADay = pf::Clock::now() - 8 * 24 * 3600.0;
     const timespec times[2] = {{time_t(weekAndADay), 0}, {time_t(weekAndADay), 0}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, old.c_str(), times, 0), 0);
+    for (const auto& file : {old, members}) ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
     service.reply("common/startup", startupReply("{}"));
     launch();
     pf::waitBackgroundIdle();
     EXPECT_FALSE(pf::FileManager::exists(stale));
     EXPECT_FALSE(pf::FileManager::exists(old));
     EXPECT_TRUE(pf::FileManager::exists(recent));
+    EXPECT_TRUE(pf::FileManager::exists(members)) << "not a picture the cache wrote";
 }
 
 TEST_F(ShellTest, SecurityDetailsAreFetchedOncePerRootForTheLoggedInMember) {

@@ -282,7 +282,8 @@ TEST(HomeFiles, ARefusedFileThatCannotBeSetAsideIsNeverWrittenOver) {
 
 // The folder changes between the listing and the set-aside, as another process could change it: a
 // name that appears at the number chosen is passed by, never replaced, and a copy swapped for a
-// folder is not removed as the oldest (only a file ever is).
+// folder is not removed as the oldest (only a file of the member's ever is): it is left whole, and
+// said.
 TEST(HomeFiles, TheSetAsideNeverReplacesOrRemovesWhatAppearedMeanwhile) {
     pf::ScreenDriver driver;
     const std::string path = pf::FileManager::join(pf::Sandbox::home(), "demo-service.json");
@@ -301,7 +302,9 @@ TEST(HomeFiles, TheSetAsideNeverReplacesOrRemovesWhatAppearedMeanwhile) {
         state.keepIn(path);
         EXPECT_FALSE(faults.beforeRename) << "the step ran";
     }
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              program_invocation_short_name + std::string(": ") + aside("1") +
+                  " is a folder, which the program did not write; it is left as it is\n");
     EXPECT_EQ(copiesAside(path),
               (std::vector<std::string>{"2=copy 2", "3=copy 3", "4=copy 4", "5=copy 5", "6=appeared", "7={damaged"}));
     EXPECT_EQ(pf::FileManager::readFile(pf::FileManager::join(aside("1"), "inside")), "a folder's");

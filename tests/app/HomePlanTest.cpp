@@ -25,10 +25,12 @@
 #include "platform/automation/ScreenDriver.h"
 #include "platform/foundation/Sandbox.h"
 #include "support/FileFaults.h"
+#include "support/FolderContents.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using harness::everythingIn;
 
 // What stands at a row's place.
 enum class Kind { Missing, Folder, Link, LinkToNothing, File, Fifo, LinkToFile };
@@ -50,25 +52,6 @@ struct Row {
     std::string asked = "";  // whose decision is said, after the home's path, when not the place's
     std::string homeAt = "home";  // the home, in the row's folder
 };
-
-// Everything in a folder: each path under it with its kind, owner, mode, times and content.
-std::vector<std::string> everythingIn(const fs::path& folder) {
-    std::vector<std::string> out;
-    for (const auto& entry : fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied)) {
-        struct stat st {};
-        ::lstat(entry.path().c_str(), &st);
-        std::string line = entry.path().lexically_relative(folder).string() + " mode " + std::to_string(st.st_mode) + " uid " +
-                           std::to_string(st.st_uid) + " modified " + std::to_string(st.st_mtim.tv_sec) + "." +
-                           std::to_string(st.st_mtim.tv_nsec);
-        if (S_ISREG(st.st_mode)) {
-            std::ifstream in(entry.path(), std::ios::binary);
-            line += " " + std::string(std::istreambuf_iterator<char>(in), {});
-        }
-        out.push_back(std::move(line));
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-}
 
 // The folders of a home as a start leaves it, each 0700.
 const char* const kStateFolders[] = {"keychain",

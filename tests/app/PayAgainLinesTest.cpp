@@ -129,8 +129,7 @@ TEST_F(PayAgainLines, EachRoadNamesEachDeductionAndAddsUpToWhatIsPaid) {
 // a voucher, a staff cut and points), the amount due the service's with its fen.
 TEST_F(PayAgainLines, EachRoadAddsUpToWhatIsPaidOverGeneratedOrders) {
     for (const auto& o : harness::generatedOrders(16)) {
-        const long passengers = o.child ? 2 : 1;
-        const long due = o.fen() + (o.insured ? 3000 * passengers : 0) - 100 * (o.coupon + o.staffCut + o.points / 500);
+        const long due = o.dueFen();
         auto coupons = pf::Value::makeArray();
         if (o.coupon) {
             coupons.push(pf::Value::makeDict({{"coupontype", "0"}, {"couponno", "C1"}, {"couponamount", std::to_string(o.coupon)}}));
@@ -153,14 +152,7 @@ TEST_F(PayAgainLines, EachRoadAddsUpToWhatIsPaidOverGeneratedOrders) {
             "flightContact":{"mobilePhone":"13900001111"},
             "flightSegments":[{"flightNo":"CA1501","disparture":"PEK","arrival":"SHA","dispartureCityCode":"北京",
               "arrivalCityCode":"上海","departureDate":"2026-02-01 08:30:00","arrivalDate":"2026-02-01 10:45:00"}]})");
-        order.set("waitPayAmount", pf::format("%ld.%02ld", due / 100, due % 100));
-        order.set("totalAmount", pf::format("%ld.%02ld", o.fen() / 100, o.fen() % 100));
-        order.set("adultNum", "1");
-        order.set("childrenNum", o.child ? "1" : "0");
-        order.set("totalPerson", std::to_string(passengers));
-        order.set("couponAmount", std::to_string(o.coupon));
-        order.set("points", std::to_string(o.points));
-        order.set("pointsDeduction", std::to_string(o.points / 500));
+        harness::setFigures(order, o);
         order.set("couponList", coupons);
         order.set("flightPassengers", people);
         for (const char* road : {"我的订单", "机票订单", "订单明细"}) {

@@ -26,11 +26,13 @@
 #include "platform/foundation/FolderLock.h"
 #include "platform/foundation/Sandbox.h"
 #include "support/FakeService.h"
+#include "support/FolderContents.h"
 #include "support/RootRequests.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using harness::everythingIn;
 using program::readmeSession;
 using program::writeScript;
 
@@ -108,26 +110,6 @@ TEST_F(Program, AStartRemovesStaleTemporariesFromTheWholeHome) {
     EXPECT_EQ(run.status, 0) << run.output;
     for (const auto& file : stale) EXPECT_FALSE(fs::exists(file)) << file;
     for (const auto& file : kept) EXPECT_TRUE(fs::exists(file)) << file;
-}
-
-// Everything in a folder as the test can see it: each path under it with its kind, mode, size,
-// modification time and content.
-std::vector<std::string> everythingIn(const fs::path& folder) {
-    std::vector<std::string> out;
-    for (const auto& entry : fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied)) {
-        struct stat st {};
-        ::lstat(entry.path().c_str(), &st);
-        std::string line = entry.path().lexically_relative(folder).string() + " mode " + std::to_string(st.st_mode) + " size " +
-                           std::to_string(st.st_size) + " modified " + std::to_string(st.st_mtim.tv_sec) + "." +
-                           std::to_string(st.st_mtim.tv_nsec);
-        if (S_ISREG(st.st_mode)) {
-            std::ifstream in(entry.path(), std::ios::binary);
-            line += " " + std::string(std::istreambuf_iterator<char>(in), {});
-        }
-        out.push_back(std::move(line));
-    }
-    std::sort(out.begin(), out.end());
-    return out;
 }
 
 // One program at a time keeps a home folder. A program started on a home another one holds stops

@@ -489,17 +489,9 @@ TEST_F(FlightOrderDetail, ATapOnTheBackdropClosesTheBreakdownAtOnceAndTheBarStay
 TEST_F(FlightOrderDetail, EveryBreakdownAddsUpToWhatIsPaid) {
     for (const auto& o : harness::generatedOrders(16)) {
         SCOPED_TRACE(o.name);
-        const long passengers = o.child ? 2 : 1;
-        const long due = o.fen() + (o.insured ? 3000 * passengers : 0) - 100 * (o.coupon + o.staffCut + o.points / 500);
+        const long due = o.dueFen();
         auto order = flightOrderValue("F1");
-        order.set("waitPayAmount", pf::format("%ld.%02ld", due / 100, due % 100));
-        order.set("totalAmount", pf::format("%ld.%02ld", o.fen() / 100, o.fen() % 100));
-        order.set("adultNum", "1");
-        order.set("childrenNum", o.child ? "1" : "0");
-        order.set("totalPerson", std::to_string(passengers));
-        order.set("couponAmount", std::to_string(o.coupon));
-        order.set("points", std::to_string(o.points));
-        order.set("pointsDeduction", std::to_string(o.points / 500));
+        harness::setFigures(order, o);
         order.set("couponList", json(o.staffCut ? R"([{"coupontype":"1","couponno":"YG1","couponamount":"100",)"
                                                   R"("fullsubtract":")" + std::to_string(o.staffCut) + R"("}])"
                                                 : "[]"));
@@ -527,12 +519,9 @@ TEST_F(FlightOrderDetail, EveryBreakdownAddsUpToWhatIsPaid) {
         open(order);
         ASSERT_TRUE(d.tap(TicketTitleView::kDetailTitle)) << d.lastError();
         d.pump(0.1);
-        auto heading = d.find("票价明细");
-        ASSERT_TRUE(heading && heading->superview());
-        std::vector<std::string> texts;
-        for (const auto& view : heading->superview()->subviews()) {
-            if (!view->displayText().empty() && view != heading) texts.push_back(view->displayText());
-        }
+        std::vector<std::string> texts = harness::textsBeside(d, "票价明细");
+        ASSERT_FALSE(texts.empty());
+        texts.erase(std::find(texts.begin(), texts.end(), "票价明细"));
         ASSERT_GE(texts.size(), 2u);
         ASSERT_EQ(texts.size() % 2, 0u);
         EXPECT_EQ(texts[texts.size() - 2], "支付金额:");

@@ -11,6 +11,7 @@
 #include "orders/OrderViewKit.h"
 #include "orders/PassengerFacts.h"
 #include "orders/TicketTitleView.h"
+#include "support/PriceLines.h"
 #include "orders/TicketView.h"
 #include "platform/foundation/Strings.h"
 
@@ -206,12 +207,7 @@ TEST_F(OrderDetailBlocks, FareDetailNamesWhatItsLinesLeaveOutOfWhatIsPaid) {
         showHeader(o);
         ASSERT_TRUE(d.tap(TicketTitleView::kDetailTitle)) << d.lastError();
         d.pump(0.1);
-        auto heading = d.find("票价明细");
-        ASSERT_TRUE(heading && heading->superview());
-        std::vector<std::string> texts;
-        for (const auto& view : heading->superview()->subviews()) {
-            if (!view->displayText().empty()) texts.push_back(view->displayText());
-        }
+        const std::vector<std::string> texts = harness::textsBeside(d, "票价明细");
         std::vector<std::string> expected = {"票价明细", "成人票价：", std::string("￥510*") + c.adults};
         expected.insert(expected.end(), own.begin(), own.end());
         expected.push_back(std::string("-￥") + c.voucher);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/automation/ScreenDriver.h"
+#include "platform/foundation/Value.h"
 #include "platform/lists/TableView.h"
 #include "platform/lists/TableViewCell.h"
 #include "platform/ui/Label.h"
@@ -135,6 +136,9 @@ struct GeneratedOrder {
     // The fares and taxes of the order in fen, as they are written: the adult's fare and both
     // taxes, and the child's fare.
     long fen() const;
+    // What the order leaves to pay, in fen: its fares and taxes and the insurance (30 yuan a
+    // passenger), less the voucher, the staff cut and the points.
+    long dueFen() const;
 };
 
 // Fen of a decimal with at most two decimals ("680.3" 68030).
@@ -147,6 +151,37 @@ inline long fenOf(const std::string& yuan) {
 
 inline long GeneratedOrder::fen() const {
     return fenOf(fare) + fenOf(fuelTax) + fenOf(airportTax) + (child ? fenOf(childFare) : 0);
+}
+
+inline long GeneratedOrder::dueFen() const {
+    const long passengers = child ? 2 : 1;
+    return fen() + (insured ? 3000 * passengers : 0) - 100 * (coupon + staffCut + points / 500);
+}
+
+// The order's own figures as the service writes them on a flight order: what is left to pay and its
+// total (yuan and fen), the passengers counted, the voucher, the points and their deduction.
+inline void setFigures(pf::Value& order, const GeneratedOrder& o) {
+    const auto yuan = [](long fen) { return std::to_string(fen / 100) + "." + (fen % 100 < 10 ? "0" : "") + std::to_string(fen % 100); };
+    order.set("waitPayAmount", yuan(o.dueFen()));
+    order.set("totalAmount", yuan(o.fen()));
+    order.set("adultNum", "1");
+    order.set("childrenNum", o.child ? "1" : "0");
+    order.set("totalPerson", o.child ? "2" : "1");
+    order.set("couponAmount", std::to_string(o.coupon));
+    order.set("points", std::to_string(o.points));
+    order.set("pointsDeduction", std::to_string(o.points / 500));
+}
+
+// The texts of the views that share the superview of the one showing `heading`, in their order
+// (the heading's own among them); none when nothing shows it.
+inline std::vector<std::string> textsBeside(const pf::ScreenDriver& d, const std::string& heading) {
+    std::vector<std::string> texts;
+    const auto shown = d.find(heading);
+    if (!shown || !shown->superview()) return texts;
+    for (const auto& view : shown->superview()->subviews()) {
+        if (!view->displayText().empty()) texts.push_back(view->displayText());
+    }
+    return texts;
 }
 
 // The order first (680.3 and 49.7, insured, a coupon of 19 and a staff cut of 20), then
