@@ -334,6 +334,19 @@ std::vector<Row> table() {
          [](const fs::path& home, std::vector<fs::path>&) {
              fs::create_directory_symlink(home / "keychain", home / "sandbox/Library/Caches/ImageCache");
          }},
+        {"the picture cache a link to the QV_KEYCHAIN folder not made yet", "/sandbox/Library/Caches/ImageCache", Kind::Missing,
+         0, {}, "@/sandbox/Library/Caches/ImageCache is a link to nothing; remove the link (rm @/sandbox/Library/Caches/ImageCache) "
+                "and the program makes the folder",
+         "", false, "-keychain",
+         [](const fs::path& home, std::vector<fs::path>&) {
+             fs::create_directory_symlink(home.string() + "-keychain", home / "sandbox/Library/Caches/ImageCache");
+         }},
+        {"the QV_KEYCHAIN folder not made yet, in the picture cache through a link", "", Kind::Folder, 0700, {},
+         "@-pictures/keychain is inside the sandbox @/sandbox" + kKeychainOutside, "", false,
+         "-pictures/keychain",
+         [](const fs::path& home, std::vector<fs::path>&) {
+             fs::create_directory_symlink(home / "sandbox/Library/Caches/ImageCache", home.string() + "-pictures");
+         }},
         {"the documents a link into the keychain", "/sandbox/Documents", Kind::Missing, 0, {},
          "@/sandbox/Documents is inside the keychain @/keychain" + kKeychainOutside, "", false, "",
          [](const fs::path& home, std::vector<fs::path>&) {

@@ -183,6 +183,7 @@ TEST(DatabaseCopy, AnythingButTheMembersFilesAtItsNamesRefusesTheStartAndIsLeftW
             EXPECT_EQ(firstText(copy, "SELECT pic_name FROM album_background WHERE choosed = '1'"), "mine") << copy;
         }
     }
+    if (!root) GTEST_SKIP() << "only root gives a file away: another user's journal not made";
 }
 
 // The folder that truly holds the copy, where a link at its name leads out of the home, is judged
