@@ -256,6 +256,16 @@ std::string FileManager::stateFileProblem(const std::string& path, bool followLi
     return "";
 }
 
+std::string FileManager::stateFileRefusal(const std::string& path, bool followLink, const std::string& what) {
+    const std::string problem = stateFileProblem(path, followLink);
+    if (problem.empty()) return "";
+    if (problem.starts_with("can be written")) {
+        return path + " " + problem + "; the program keeps its state only in files no other user can write: chmod go-w " + path;
+    }
+    return path + " " + problem + (problem.starts_with("is ") ? ", not " + what : "") +
+           "; move it away or remove it, the program does not start while it is there";
+}
+
 std::string FileManager::modeText(unsigned mode) {
     char text[8];
     std::snprintf(text, sizeof text, "%04o", mode & 07777);

@@ -88,6 +88,10 @@ public:
     // socket", "is a device", "is a link" (not followed), "is a link to nothing", "belongs to another
     // user" or "can be written by other users (mode 0666)". Told without opening anything.
     static std::string stateFileProblem(const std::string& path, bool followLink);
+    // The line that refuses a start on what stateFileProblem finds at `path` ("" when nothing is
+    // wrong): "<path> is a FIFO, not <what>; move it away or remove it, the program does not start
+    // while it is there", or, for a file others can write, the command that puts it right.
+    static std::string stateFileRefusal(const std::string& path, bool followLink, const std::string& what);
     // A file's permission bits as they are written in a command: "0755", "1777".
     static std::string modeText(unsigned mode);
     // Removes the temporary files of writeFile in `folder` whose process has ended (it was stopped

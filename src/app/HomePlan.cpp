@@ -173,14 +173,9 @@ bool HomePlan::judge(bool demoService) {
 
     // The files the program reads its state from.
     if (demoService) {
-        const std::string state = demoStateFile();
-        if (const std::string problem = FileManager::stateFileProblem(state, true); !problem.empty()) {
-            if (problem.starts_with("can be written")) {
-                return refuse(state + " " + problem +
-                              "; the program keeps its state only in files no other user can write: chmod go-w " + state);
-            }
-            return refuse(state + " " + problem + (problem.starts_with("is ") ? ", not the demo service's state" : "") +
-                          "; move it away or remove it, the program does not start while it is there");
+        if (std::string refusal = FileManager::stateFileRefusal(demoStateFile(), true, "the demo service's state");
+            !refusal.empty()) {
+            return refuse(refusal);
         }
     }
     if (std::string refusal = QorvaneDatabase::startRefusal(copy); !refusal.empty()) return refuse(refusal);

@@ -99,14 +99,9 @@ std::string oddAtItsNames(const std::string& path) {
         for (const char* suffix : kCompanions) names.push_back({file + suffix, false});
     }
     for (const auto& [name, followed] : names) {
-        const std::string problem = pf::FileManager::stateFileProblem(name, followed);
-        if (problem.empty()) continue;
-        if (problem.starts_with("can be written")) {
-            return name + " " + problem + "; the program keeps its state only in files no other user can write: chmod go-w " +
-                   name;
+        if (std::string refusal = pf::FileManager::stateFileRefusal(name, followed, "the database's file"); !refusal.empty()) {
+            return refusal;
         }
-        return name + " " + problem + (problem.starts_with("is ") ? ", not the database's file" : "") +
-               "; move it away or remove it, the program does not start while it is there";
     }
     return "";
 }
