@@ -122,8 +122,6 @@ std::string Sandbox::cachesPath() { return subfolder("Library/Caches"); }
 std::string Sandbox::preferencesPath() { return subfolder("Library/Preferences"); }
 std::string Sandbox::tmpPath() { return subfolder("tmp"); }
 
-std::vector<std::string> Sandbox::folderPaths() { return folderPathsOf(homePath()); }
-
 std::vector<std::string> Sandbox::folderPathsOf(const std::string& home) {
     std::vector<std::string> paths;
     for (const char* name : kFolders) paths.push_back(FileManager::join(home, name));

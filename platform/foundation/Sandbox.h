@@ -34,9 +34,8 @@ public:
     static std::string cachesPath();
     static std::string preferencesPath();
     static std::string tmpPath();
-    // The paths of those sub-folders, without making any (for a look that must change nothing),
-    // parents before what they hold; of the home `home` (one not set yet, too).
-    static std::vector<std::string> folderPaths();
+    // The paths of those sub-folders of the home `home` (one not set yet, too), without making any
+    // (for a look that must change nothing), parents before what they hold.
     static std::vector<std::string> folderPathsOf(const std::string& home);
 
     // The resources shipped with the application ($QV_RESOURCES unless set); empty if unset.

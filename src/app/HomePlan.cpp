@@ -304,10 +304,10 @@ bool HomePlan::judgePlaces(const std::vector<Place>& places) {
             else decisions_.push_back({path, Action::Use});
             continue;
         }
-        if (::faccessat(AT_FDCWD, path.c_str(), R_OK | W_OK | X_OK, AT_EACCESS) != 0 && errno == EROFS) {
+        const bool userLacks = ::faccessat(AT_FDCWD, path.c_str(), R_OK | W_OK | X_OK, AT_EACCESS) != 0;
+        if (userLacks && errno == EROFS) {
             return refuse(withReason(path + " is not a folder its user can write in", EROFS) + "; " + remedy);
         }
-        const bool userLacks = ::faccessat(AT_FDCWD, path.c_str(), R_OK | W_OK | X_OK, AT_EACCESS) != 0;
         if (userLacks || othersWrite) return refuse(modeRefusal(path, st, userLacks, othersWrite));
         decisions_.push_back({path, Action::Use});
     }
