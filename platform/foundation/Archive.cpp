@@ -29,6 +29,5 @@ std::optional<Value> Archive::read(const std::string& path, const std::string& t
     return (*file)["root"];
 }
 
-bool Archive::remove(const std::string& path) { return FileManager::removeOwnFile(path) || !FileManager::exists(path); }
 
 }  // namespace pf

@@ -16,7 +16,6 @@ public:
     // written: false. A file past homeFileBytes reads as absent.
     static bool write(const std::string& path, const std::string& type, int version, const Value& root);
     static std::optional<Value> read(const std::string& path, const std::string& type, int version);
-    static bool remove(const std::string& path);
 };
 
 }  // namespace pf

@@ -1,5 +1,6 @@
 #include "platform/foundation/FileManager.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -85,11 +87,6 @@ bool FileManager::removeItem(const std::string& path) {
     std::error_code ec;
     fs::remove_all(path, ec);
     return !exists(path);
-}
-
-bool FileManager::removeFile(const std::string& path) {
-    // unlink() refuses a folder (EISDIR), whatever stood at the name when it was listed.
-    return !path.empty() && ::unlink(path.c_str()) == 0;
 }
 
 namespace {
@@ -229,21 +226,172 @@ std::string_view FileManager::writtenName(std::string_view name) {
     return isTemporaryName(name) ? name.substr(0, name.rfind(kTemporaryMark)) : name;
 }
 
-bool FileManager::removeOwnFile(const std::string& path, bool socket) {
+namespace {
+
+// Closes a descriptor when it goes.
+struct Held {
+    int fd = -1;
+    explicit Held(int f = -1) : fd(f) {}
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+    Held(Held&& other) noexcept : fd(std::exchange(other.fd, -1)) {}
+    Held& operator=(Held&& other) noexcept {
+        if (this != &other) {
+            if (fd >= 0) ::close(fd);
+            fd = std::exchange(other.fd, -1);
+        }
+        return *this;
+    }
+    ~Held() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// Whether `name` is one name of a folder: not empty, no "/", not "." nor "..".
+bool isOneName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos;
+}
+
+// The names of `below`, in order ("" and "." left out); false when one is "..".
+bool namesOf(std::string_view below, std::vector<std::string>& names) {
+    while (!below.empty()) {
+        const size_t slash = below.find('/');
+        const std::string_view name = below.substr(0, slash);
+        below = slash == std::string_view::npos ? std::string_view() : below.substr(slash + 1);
+        if (name.empty() || name == ".") continue;
+        if (name == "..") return false;
+        names.emplace_back(name);
+    }
+    return true;
+}
+
+// The folder of `removal`: `from` opened as named, then each name of `below` opened without
+// following a link at it. `parent` holds the folder that holds it (when `below` names one) and
+// `last` its name there. -1 with errno when it cannot be reached (ELOOP or ENOTDIR: a link, or
+// something that is no folder, on the way).
+Held reach(const FileManager::Removal& removal, Held& parent, std::string& last) {
+    std::vector<std::string> names;
+    if (!namesOf(removal.below, names)) {
+        errno = EINVAL;
+        return Held();
+    }
+    Held at(::open(removal.from.empty() ? "." : removal.from.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    for (size_t i = 0; at.fd >= 0 && i < names.size(); ++i) {
+        Held next(::openat(at.fd, names[i].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (i + 1 == names.size()) {
+            parent = std::move(at);
+            last = names[i];
+        }
+        at = std::move(next);
+    }
+    return at;
+}
+
+// The removal's folder as a line names it.
+std::string shownFolder(const FileManager::Removal& removal) {
+    std::string shown = removal.from;
+    std::vector<std::string> names;
+    if (namesOf(removal.below, names)) {
+        for (const auto& name : names) shown = FileManager::join(shown, name);
+    }
+    return shown;
+}
+
+// Removes the entry `name` of the folder `folder` when it is a regular file of this user's (or,
+// with `socket`, a socket of this user's); anything else is left whole and said, `shown` naming it.
+bool unlinkOwn(int folder, const std::string& name, const std::string& shown, bool socket) {
     struct stat st {};
-    if (path.empty() || ::lstat(path.c_str(), &st) != 0) return false;
+    if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
     const bool own = st.st_uid == ::geteuid() && (S_ISREG(st.st_mode) || (socket && S_ISSOCK(st.st_mode)));
-    if (own) return ::unlink(path.c_str()) == 0;
+    if (own) return ::unlinkat(folder, name.c_str(), 0) == 0;
     const std::string stands = st.st_uid != ::geteuid() ? "belongs to another user" : kindOf(st);
     std::fprintf(stderr, "%s: %s %s, which the program did not write; it is left as it is\n", program_invocation_short_name,
-                 path.c_str(), stands.c_str());
+                 shown.c_str(), stands.c_str());
     errno = EEXIST;
     return false;
 }
 
-void FileManager::removeOwnFiles(const std::string& folder, bool folderToo) {
-    for (const auto& name : listDirectory(folder)) removeOwnFile(join(folder, name));
-    if (folderToo && !folder.empty()) ::rmdir(folder.c_str());
+// The entries of the folder `folder`, as lstat sees each; false when one is not what `keeps`
+// takes, or is another user's, or the folder cannot be listed.
+bool ownEntries(int folder, const std::function<bool(std::string_view)>& keeps, std::vector<FileManager::Entry>& entries) {
+    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* dir = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (!dir) {
+        if (listed >= 0) ::close(listed);
+        return false;
+    }
+    bool own = true;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        struct stat st {};
+        if (::fstatat(folder, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;  // gone meanwhile
+        if (!keeps || !keeps(name) || st.st_uid != ::geteuid()) {
+            own = false;
+            break;
+        }
+        FileManager::Entry e{std::string(name), S_ISREG(st.st_mode), 0, 0};
+        if (e.file) {
+            e.bytes = uint64_t(st.st_size);
+            e.modified = double(st.st_mtim.tv_sec) + double(st.st_mtim.tv_nsec) / 1e9;
+        }
+        entries.push_back(std::move(e));
+    }
+    ::closedir(dir);
+    return own;
+}
+
+}  // namespace
+
+size_t FileManager::remove(const Removal& removal) {
+    Held parent;
+    std::string last;
+    Held folder = reach(removal, parent, last);
+    const std::string shown = shownFolder(removal);
+    if (!removal.name.empty()) {
+        if (folder.fd < 0) return 0;
+        if (!isOneName(removal.name)) {
+            errno = EINVAL;
+            return 0;
+        }
+        return unlinkOwn(folder.fd, removal.name, join(shown, removal.name), removal.socket) ? 1 : 0;
+    }
+    if (folder.fd < 0) {
+        // A link standing at the folder's own name goes as a link, when the folder goes too.
+        struct stat st {};
+        if (removal.folderToo && parent.fd >= 0 && ::fstatat(parent.fd, last.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISLNK(st.st_mode) && st.st_uid == ::geteuid()) {
+            ::unlinkat(parent.fd, last.c_str(), 0);
+        }
+        return 0;
+    }
+    std::vector<Entry> entries;
+    if (!ownEntries(folder.fd, removal.keeps, entries)) return 0;
+    std::vector<std::string> picked;
+    if (removal.picks) {
+        picked = removal.picks(entries);
+    } else {
+        for (const Entry& e : entries) picked.push_back(e.name);
+    }
+    size_t removed = 0;
+    for (const std::string& name : picked) {
+        const bool listed = std::any_of(entries.begin(), entries.end(), [&](const Entry& e) { return e.name == name; });
+        if (listed && unlinkOwn(folder.fd, name, join(shown, name), removal.socket)) ++removed;
+    }
+    // Only an empty folder goes: what was left in it keeps it.
+    if (removal.folderToo && parent.fd >= 0) ::unlinkat(parent.fd, last.c_str(), AT_REMOVEDIR);
+    return removed;
+}
+
+std::vector<std::string> FileManager::staleTemporaries(const std::vector<Entry>& entries) {
+    std::vector<std::string> stale;
+    for (const Entry& e : entries) {
+        const pid_t owner = temporaryOwner(e.name);
+        if (owner == 0) continue;
+        const bool running = owner == ::getpid() || ::kill(owner, 0) == 0 || errno == EPERM;
+        if (!running) stale.push_back(e.name);
+    }
+    return stale;
 }
 
 std::string FileManager::stateFileProblem(const std::string& path, bool followLink) {
@@ -270,20 +418,6 @@ std::string FileManager::modeText(unsigned mode) {
     char text[8];
     std::snprintf(text, sizeof text, "%04o", mode & 07777);
     return text;
-}
-
-void FileManager::removeStaleTemporaries(const std::string& folder, bool below) {
-    for (const auto& name : listDirectory(folder)) {
-        const std::string path = join(folder, name);
-        if (below && !fs::is_symlink(path) && isDirectory(path)) {
-            removeStaleTemporaries(path, true);
-            continue;
-        }
-        pid_t owner = temporaryOwner(name);
-        if (owner == 0) continue;
-        bool running = owner == ::getpid() || ::kill(owner, 0) == 0 || errno == EPERM;
-        if (!running) removeOwnFile(path);
-    }
 }
 
 void FileManager::sayNotWritten(const std::string& path, int error, std::string_view whatFollows) {
@@ -338,13 +472,8 @@ bool FileManager::moveItem(const std::string& from, const std::string& to) {
         }
         error = errno;
     }
-    if (error != EXDEV) {
-        errno = error;
-        return false;
-    }
-    // Across file systems: copy (which never writes over a name), then remove the original.
-    if (!copyItem(from, to)) return false;
-    return removeItem(from);
+    errno = error;
+    return false;
 }
 
 uint64_t FileManager::folderSize(const std::string& path) {

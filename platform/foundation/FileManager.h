@@ -4,6 +4,7 @@
 // alone: folders with mode 0700, files with mode 0600 (unless a mode is given).
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,11 +20,10 @@ public:
     static bool isFile(const std::string& path);
     // Creates the folder and every missing parent (mode 0700); true if it exists afterwards.
     static bool createDirectories(const std::string& path);
-    // Removes a file or a whole folder; true if nothing is left at `path` afterwards.
+    // Removes a file or a whole folder; true if nothing is left at `path` afterwards. For the
+    // temporary folders tests make and remove (Sandbox::useTemporaryHome,
+    // Keychain::useTemporaryDirectory): the program itself removes only through remove().
     static bool removeItem(const std::string& path);
-    // Removes the name `path` when it is not a folder (a file, or a link and not what it leads
-    // to); a folder stays whole. True when the name was removed.
-    static bool removeFile(const std::string& path);
 
     // The whole regular file `path` leads to (a link followed); nullopt when it cannot be read, is
     // anything else (a FIFO is neither waited on nor read) or holds more than `maxBytes`. Its kind
@@ -73,15 +73,49 @@ public:
     // The name a temporary file of writeFile stands for ("defaults.json" for
     // "defaults.json.tmp-12-0"); the name itself when it is no temporary file's.
     static std::string_view writtenName(std::string_view name);
-    // Removes, by unlink, the file at `path` when it is one the program writes: a regular file of
-    // this user's (or, with `socket`, a socket of this user's). Anything else at the name (a folder,
-    // a link, a FIFO, another user's file) is left whole and said in one line on the standard error
-    // ("<program>: <path> is a folder, which the program did not write; it is left as it is").
-    // True when the name was removed; false when nothing was there or it was left.
-    static bool removeOwnFile(const std::string& path, bool socket = false);
-    // Removes each file of `folder` that removeOwnFile takes (anything else in it stays, said), then,
-    // with `folderToo`, the folder itself when that left it empty (never as a tree).
-    static void removeOwnFiles(const std::string& folder, bool folderToo);
+    // ---- Removing
+    // Every removal the program makes goes through remove(). It reaches the folder from `from` one
+    // name at a time and follows no link: `from` is a folder the start judged whole where it truly
+    // lies (the home, the keychain, the folder that truly holds the database copy) and is opened
+    // as it is named; each name of `below` is opened without following a link at it, so a link on
+    // the way is not entered and what it leads to is kept. In that folder it unlinks entries
+    // relative to the folder itself, each only when it is a regular file of this user's (or, where
+    // asked, a socket of this user's). Anything else at such a name (a folder, a link, a FIFO,
+    // another user's file) is left whole and said in one line on the standard error ("<program>:
+    // <path> is a folder, which the program did not write; it is left as it is").
+    //
+    // By exact name (`name`), the entry goes wherever the folder is reached, whatever else it
+    // holds. By pattern or by emptying (no `name`), entries go only where the folder holds nothing
+    // but what the program keeps there: every entry is one `keeps` takes and none is another
+    // user's; else nothing there is removed. Of those entries, `picks` chooses which go (every
+    // one, without it).
+    struct Entry {
+        std::string name;
+        bool file = false;   // a regular file of this user's
+        uint64_t bytes = 0;  // of a file
+        double modified = 0;  // of a file, seconds since 1970
+    };
+    struct Removal {
+        std::string from;   // opened as named; "" the current folder
+        std::string below;  // "sandbox/Library/Preferences"; "" the folder `from` itself
+        std::string name;   // by exact name: this entry of the folder
+        bool socket = false;  // a socket of this user's goes too
+        std::function<bool(std::string_view name)> keeps;  // by pattern: what the folder may hold (none: nothing)
+        std::function<std::vector<std::string>(const std::vector<Entry>& entries)> picks;
+        // By pattern, the folder itself last, when that left it empty; a link standing at its name
+        // (its last name of `below`) is removed as a link, and what it leads to is kept.
+        bool folderToo = false;
+    };
+    // The number of entries removed (the folder itself not counted). By exact name: 1, or 0 with
+    // errno ENOENT when nothing was there, ELOOP when a link on the way was not entered, EEXIST
+    // when what stands there was left (and said).
+    static size_t remove(const Removal& removal);
+    // The temporary files of writeFile among `entries` whose process has ended (it was stopped
+    // mid-write); those of running processes are not picked.
+    static std::vector<std::string> staleTemporaries(const std::vector<Entry>& entries);
+    // For a folder whose files the program names after what it is given (a picture's address):
+    // whatever it holds is what the program keeps there.
+    static bool anyName(std::string_view) { return true; }
     // What keeps the name `path` from being a file the program keeps its state in, as a line says it:
     // "" when nothing stands there, or a regular file of this user's that no other user can write
     // (a link at the name followed when `followLink`); else "is a folder", "is a FIFO", "is a
@@ -94,11 +128,6 @@ public:
     static std::string stateFileRefusal(const std::string& path, bool followLink, const std::string& what);
     // A file's permission bits as they are written in a command: "0755", "1777".
     static std::string modeText(unsigned mode);
-    // Removes the temporary files of writeFile in `folder` whose process has ended (it was stopped
-    // mid-write), each as removeOwnFile does; those of running processes stay. With `below`, also in
-    // every folder under it that lies there as named (a link to a folder is not followed).
-    static void removeStaleTemporaries(const std::string& folder, bool below = false);
-
     // Says on the standard error that a write failed, as "<program>: <path> cannot be written
     // (<the system's reason for `error`>): <what follows>", the program named as it was started. A
     // store says its first failed write so, not each attempt: no loss is silent.
@@ -109,8 +138,8 @@ public:
     // Copies a file or a folder with its content. Fails if `to` exists, as on the phone.
     static bool copyItem(const std::string& from, const std::string& to);
     // Moves a file or a folder to `to`, never over anything there: when `to` is taken (also by a
-    // name that appeared a moment before) nothing moves and errno is EEXIST. Across file systems a
-    // copy is made (never over a name) and the original removed.
+    // name that appeared a moment before) nothing moves and errno is EEXIST. Within one file system
+    // only (errno EXDEV): nothing is copied and then removed.
     static bool moveItem(const std::string& from, const std::string& to);
 
     // Bytes of a file, or of every file below a folder.

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/foundation/FileManager.h"
+
 namespace pf {
 
 namespace {
@@ -22,13 +24,13 @@ int lockExclusively(int fd) {
 
 std::string said(const std::string& what, int error) { return what + " (" + std::strerror(error) + ")"; }
 
-// The lock file opened for writing, made (0600) when missing; -1 with errno when it cannot be.
-// `made` says whether this call made it.
-int openLockFile(const std::string& file, bool& made) {
+// The lock file opened for writing, made (0600) when missing and `make` says so; -1 with errno when
+// it cannot be (ENOENT: missing, and not to be made). `made` says whether this call made it.
+int openLockFile(const std::string& file, bool make, bool& made) {
     made = false;
     for (;;) {
         int fd = ::open(file.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
-        if (fd >= 0 || errno != ENOENT) return fd;
+        if (fd >= 0 || errno != ENOENT || !make) return fd;
         fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0) made = true;
         if (fd >= 0 || errno != EEXIST) return fd;
@@ -37,7 +39,7 @@ int openLockFile(const std::string& file, bool& made) {
 
 }  // namespace
 
-FolderLock::FolderLock(const std::string& folder) {
+FolderLock::FolderLock(const std::string& folder, bool makeLockFile) {
     if (folder.empty()) return;
     fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd_ < 0) {
@@ -52,7 +54,12 @@ FolderLock::FolderLock(const std::string& folder) {
         // A file system that does not lock folders: the lock file in it stands for the folder.
         ::close(fd_);
         const std::string file = folder + "/" + kLockFileName;
-        fd_ = openLockFile(file, made);
+        fd_ = openLockFile(file, makeLockFile, made);
+        if (fd_ < 0 && errno == ENOENT && !makeLockFile) {
+            outcome_ = Outcome::WantsLockFile;
+            problem_ = said(refused + ", and " + file + " is not made yet", ENOENT);
+            return;
+        }
         if (fd_ < 0) {
             problem_ = said(refused + ", nor can " + file + " be opened", errno);
             return;
@@ -60,7 +67,12 @@ FolderLock::FolderLock(const std::string& folder) {
         error = lockExclusively(fd_);
         // Nothing can be locked there: a lock file made for nothing goes again (no holder can
         // have it), so that a folder not held is left as it was.
-        if (error != 0 && error != EWOULDBLOCK && made) ::unlink(file.c_str());
+        if (error != 0 && error != EWOULDBLOCK && made) {
+            FileManager::Removal lockFile;
+            lockFile.from = folder;
+            lockFile.name = kLockFileName;
+            FileManager::remove(lockFile);
+        }
         refused = said(refused + ", nor can " + file + " be locked", error);
     }
     if (error == 0) {

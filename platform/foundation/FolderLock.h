@@ -21,6 +21,8 @@ public:
     enum class Outcome {
         Held,            // this FolderLock holds the folder
         HeldElsewhere,   // another holder has it: nothing was changed
+        WantsLockFile,   // the folder cannot be locked and its lock file is not made yet (asked not
+                         // to make it): nothing was changed
         Failed,          // it cannot be opened as a folder, or cannot be locked: problem() says
                          // which, with the system's reason (e.g. "Not a directory", "No locks
                          // available"); where the lock file cannot stand for the folder either,
@@ -29,8 +31,9 @@ public:
     };
 
     FolderLock() = default;
-    // Tries once, never waits.
-    explicit FolderLock(const std::string& folder);
+    // Tries once, never waits. Without `makeLockFile`, a folder that cannot be locked and holds no
+    // lock file yet is left as it is: the outcome is WantsLockFile.
+    explicit FolderLock(const std::string& folder, bool makeLockFile = true);
     ~FolderLock();
     FolderLock(FolderLock&& other) noexcept;
     FolderLock& operator=(FolderLock&& other) noexcept;

@@ -167,18 +167,29 @@ std::optional<std::string> Keychain::stringForKey(const std::string& key) {
 
 bool Keychain::removeItemForKey(const std::string& key) {
     const std::string dir = directory();
-    const std::string file = FileManager::join(dir, fileNameForKey(key));
-    // Only an item the keychain wrote goes: anything else at its name is left whole, and said.
-    bool removed = FileManager::removeOwnFile(file) || !FileManager::exists(file);
+    // Only an item the keychain wrote goes, from the keychain folder itself: anything else at its
+    // name is left whole, and said.
+    FileManager::Removal item;
+    item.from = dir;
+    item.name = fileNameForKey(key);
+    const bool removed = FileManager::remove(item) == 1 || errno == ENOENT;
     forget(dir, key);
     return removed;
 }
 
 void Keychain::removeAll() {
-    std::string dir = directory();
-    for (const auto& name : FileManager::listDirectory(dir)) {
-        if (name.ends_with(kItemSuffix)) FileManager::removeOwnFile(FileManager::join(dir, name));
-    }
+    const std::string dir = directory();
+    FileManager::Removal items;
+    items.from = dir;
+    items.keeps = isOwnName;
+    items.picks = [](const std::vector<FileManager::Entry>& entries) {
+        std::vector<std::string> names;
+        for (const auto& e : entries) {
+            if (!FileManager::isTemporaryName(e.name)) names.push_back(e.name);
+        }
+        return names;
+    };
+    FileManager::remove(items);
     forget(dir, "");
 }
 

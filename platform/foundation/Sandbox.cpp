@@ -122,6 +122,14 @@ std::string Sandbox::cachesPath() { return subfolder("Library/Caches"); }
 std::string Sandbox::preferencesPath() { return subfolder("Library/Preferences"); }
 std::string Sandbox::tmpPath() { return subfolder("tmp"); }
 
+FileManager::Removal Sandbox::removalIn(std::string_view folder) {
+    const std::string home = homePath();
+    FileManager::Removal removal;
+    removal.from = FileManager::deletingLastPathComponent(home);
+    removal.below = FileManager::join(FileManager::lastPathComponent(home), folder);
+    return removal;
+}
+
 std::vector<std::string> Sandbox::folderPathsOf(const std::string& home) {
     std::vector<std::string> paths;
     for (const char* name : kFolders) paths.push_back(FileManager::join(home, name));

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/foundation/FileManager.h"
+
 namespace pf {
 
 class Sandbox {
@@ -34,6 +36,11 @@ public:
     static std::string cachesPath();
     static std::string preferencesPath();
     static std::string tmpPath();
+    // A removal in the folder `folder` of the home ("Library/Preferences"; "" the home itself): the
+    // folder is reached from the one that holds the home (the program's home folder), by the home's
+    // own name and then each of `folder`'s, never through a link. A home or a folder of it that is
+    // a link is not entered: nothing is removed there.
+    static FileManager::Removal removalIn(std::string_view folder);
     // The paths of those sub-folders of the home `home` (one not set yet, too), without making any
     // (for a look that must change nothing), parents before what they hold.
     static std::vector<std::string> folderPathsOf(const std::string& home);

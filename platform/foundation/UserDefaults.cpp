@@ -20,7 +20,7 @@ UserDefaults& UserDefaults::standard() {
 }
 
 std::string UserDefaults::filePath() const {
-    return FileManager::join(Sandbox::preferencesPath(), "defaults.json");
+    return FileManager::join(Sandbox::preferencesPath(), kFileName);
 }
 
 void UserDefaults::loadLocked() const {
@@ -29,7 +29,10 @@ void UserDefaults::loadLocked() const {
     pendingPath_.clear();
     loadedGeneration_ = Sandbox::generation();
     const std::string path = filePath();
-    FileManager::removeStaleTemporaries(FileManager::deletingLastPathComponent(path));
+    FileManager::Removal stale = Sandbox::removalIn("Library/Preferences");
+    stale.keeps = [](std::string_view name) { return FileManager::writtenName(name) == kFileName; };
+    stale.picks = FileManager::staleTemporaries;
+    FileManager::remove(stale);
     entriesBytes_ = 0;
     // A file past the budget was not written by this store: it reads as damaged, without reading it.
     auto text = FileManager::readOwnFile(path, InputLimits::current().defaultsBytes);

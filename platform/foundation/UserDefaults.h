@@ -9,7 +9,8 @@
 // InputLimits::defaultsBytes reads as empty. A value nested so deep that the file could not be
 // read back, or that would take the file past defaultsBytes, is not stored (the key keeps what it
 // held). Temporary files left by a
-// process that ended mid-write are removed when the file is read. A write that fails (the changes
+// process that ended mid-write are removed when the file is read, where the folder holds nothing
+// but the file and such temporaries and is reached without a link (FileManager::remove). A write that fails (the changes
 // stay pending, tried again with the next write) is said once on the standard error, with the
 // system's reason (FileManager::sayNotWritten); a folder of the file gone from the home the store
 // reads is made again by the write. The store follows the Sandbox:
@@ -27,6 +28,8 @@ namespace pf {
 class UserDefaults {
 public:
     static UserDefaults& standard();
+    // The file's name, in Library/Preferences.
+    static constexpr const char* kFileName = "defaults.json";
 
     // Setting nil (or the null marker) removes the key.
     void setObject(const std::string& key, Value value);

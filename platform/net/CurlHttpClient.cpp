@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "platform/foundation/Clock.h"
+#include "platform/foundation/FileManager.h"
 #include "platform/foundation/InputLimits.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Strings.h"
@@ -42,6 +43,15 @@ struct CurlHttpClient::Request {
 };
 
 namespace {
+
+// Removes a download's partial file (the file it wrote, by its name in the folder it was written
+// in; nothing else that stands there).
+void removePart(const std::string& part) {
+    FileManager::Removal removal;
+    removal.from = FileManager::deletingLastPathComponent(part);
+    removal.name = FileManager::lastPathComponent(part);
+    FileManager::remove(removal);
+}
 
 struct Sink {
     std::string* body = nullptr;
@@ -426,8 +436,7 @@ private:
             if (t->sink.file) {
                 std::fclose(t->sink.file);
                 t->sink.file = nullptr;
-                std::error_code ignored;
-                std::filesystem::remove(t->tempPath, ignored);  // made anew by the next try
+                removePart(t->tempPath);  // made anew by the next try
             }
             t->connectPause = std::clamp(t->connectPause * 2, kFirstConnectPause, kLongestConnectPause);
             // At the deadline at the latest: the request ends there, untried.
@@ -458,7 +467,7 @@ private:
                 std::filesystem::rename(t->tempPath, rq.destination, ec);
                 if (ec) response = HttpResponse::failure(HttpError::File, "Cannot write " + rq.destination);
             } else {
-                std::filesystem::remove(t->tempPath, ec);
+                removePart(t->tempPath);
                 if (!closed && response.error == HttpError::None) {
                     response = HttpResponse::failure(HttpError::File, "Cannot write " + t->tempPath);
                 }

@@ -37,38 +37,47 @@ std::optional<std::string> readCached(const std::string& path) {
     return FileManager::readOwnFile(path, InputLimits::current().downloadBytes);
 }
 
-// Runs on the background executor. Removes the files of `folder` older than their age budget
-// and, while the rest is past the size budget, the oldest until half the budget is left; returns
-// the bytes left. Files being written (writeFile's temporaries) are left alone.
-uint64_t trimPictureFolder(const std::string& folder, double now) {
+// The cache's folder, as removals reach it: from the home, never through a link.
+FileManager::Removal inCacheFolder() {
+    FileManager::Removal removal = Sandbox::removalIn(std::string("Library/Caches/") + ImageLoader::kCacheFolderName);
+    removal.keeps = ImageLoader::isCacheName;
+    return removal;
+}
+
+// Runs on the background executor. Removes the pictures of the cache (`removal`) older than their
+// age budget and, while the rest is past the size budget, the oldest until half the budget is left;
+// returns the bytes left. Files being written (writeFile's temporaries) are left alone, and nothing
+// goes from a folder that holds anything but the cache's own files (what it holds is then not
+// counted).
+uint64_t trimPictureFolder(FileManager::Removal removal, double now) {
     const InputLimits limits = InputLimits::current();
-    struct File {
-        std::string path;
-        uint64_t bytes;
-        double modified;
-    };
-    std::vector<File> files;
-    uint64_t total = 0;
-    for (const auto& name : FileManager::listDirectory(folder)) {
-        if (FileManager::isTemporaryName(name) || !ImageLoader::isCacheName(name)) continue;
-        std::string path = FileManager::join(folder, name);
-        auto bytes = FileManager::fileSize(path);
-        auto modified = FileManager::modificationDate(path);
-        if (!bytes || !modified) continue;
-        if (now - *modified > limits.imageDiskSeconds) {
-            FileManager::removeOwnFile(path);
-            continue;
+    uint64_t left = 0;
+    removal.picks = [&](const std::vector<FileManager::Entry>& entries) {
+        std::vector<const FileManager::Entry*> kept;
+        std::vector<std::string> picked;
+        uint64_t total = 0;
+        for (const auto& e : entries) {
+            if (!e.file || FileManager::isTemporaryName(e.name)) continue;
+            if (now - e.modified > limits.imageDiskSeconds) {
+                picked.push_back(e.name);
+                continue;
+            }
+            kept.push_back(&e);
+            total += e.bytes;
         }
-        files.push_back({std::move(path), *bytes, *modified});
-        total += *bytes;
-    }
-    if (total <= limits.imageDiskBytes) return total;
-    std::sort(files.begin(), files.end(), [](const File& a, const File& b) { return a.modified < b.modified; });
-    for (const auto& f : files) {
-        if (total <= limits.imageDiskBytes / 2) break;
-        if (FileManager::removeOwnFile(f.path)) total -= f.bytes;
-    }
-    return total;
+        if (total > limits.imageDiskBytes) {
+            std::sort(kept.begin(), kept.end(), [](auto* a, auto* b) { return a->modified < b->modified; });
+            for (const auto* e : kept) {
+                if (total <= limits.imageDiskBytes / 2) break;
+                picked.push_back(e->name);
+                total -= e->bytes;
+            }
+        }
+        left = total;
+        return picked;
+    };
+    FileManager::remove(removal);
+    return left;
 }
 
 // The pixel size at which a view shows a picture: one whose pixels pass twice what the view covers
@@ -236,7 +245,9 @@ void ImageLoader::start(bool hasTarget, TargetKey key, std::function<void(const 
                 remember(url, image);
                 finish(url, image, ImageCacheType::Disk, "");
             } else {
-                FileManager::removeOwnFile(path);  // damaged: fetch it again
+                FileManager::Removal damaged = inCacheFolder();  // fetch it again
+                damaged.name = FileManager::lastPathComponent(path);
+                FileManager::remove(damaged);
                 fetchFromNetwork(url);
             }
         });
@@ -270,7 +281,7 @@ void ImageLoader::fetchFromNetwork(const std::string& url) {
                 // from the bytes the picture keeps (those of the reply), shared and not copied; the
                 // task holds those bytes alone, so the pixels go when the memory cache drops them.
                 dispatchBackground([tally = disk_, folder = cacheFolder(), path = cachePath(url),
-                                    encoded = image->sharedData(), now = Clock::now()] {
+                                    encoded = image->sharedData(), now = Clock::now(), cache = inCacheFolder()] {
                     if (!encoded) return;
                     const auto& bytes = *encoded;
                     if (!FileManager::writeFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()),
@@ -282,7 +293,7 @@ void ImageLoader::fetchFromNetwork(const std::string& url) {
                         if (*tally->bytes <= InputLimits::current().imageDiskBytes) return;
                     }
                     tally->folder = folder;
-                    tally->bytes = trimPictureFolder(folder, now);
+                    tally->bytes = trimPictureFolder(cache, now);
                 });
             }
             finish(url, image, ImageCacheType::None, error);
@@ -390,12 +401,18 @@ size_t ImageLoader::diskCacheCount() const { return FileManager::listDirectory(c
 
 void ImageLoader::clearDisk(std::function<void()> completion) {
     std::string folder = cacheFolder();
-    dispatchBackground<bool>([folder, tally = disk_] {
+    dispatchBackground<bool>([folder, tally = disk_, cache = inCacheFolder()]() mutable {
                                  tally->folder = folder;
                                  tally->bytes = 0;
-                                 for (const auto& name : FileManager::listDirectory(folder)) {
-                                     if (isCacheName(name)) FileManager::removeOwnFile(FileManager::join(folder, name));
-                                 }
+                                 // Every picture; those of writes under way stay.
+                                 cache.picks = [](const std::vector<FileManager::Entry>& entries) {
+                                     std::vector<std::string> pictures;
+                                     for (const auto& e : entries) {
+                                         if (!FileManager::isTemporaryName(e.name)) pictures.push_back(e.name);
+                                     }
+                                     return pictures;
+                                 };
+                                 FileManager::remove(cache);
                                  return true;
                              },
                              [completion = std::move(completion)](bool) {
@@ -404,9 +421,9 @@ void ImageLoader::clearDisk(std::function<void()> completion) {
 }
 
 void ImageLoader::trimDiskCache() {
-    dispatchBackground([tally = disk_, folder = cacheFolder(), now = Clock::now()] {
+    dispatchBackground([tally = disk_, folder = cacheFolder(), now = Clock::now(), cache = inCacheFolder()] {
         tally->folder = folder;
-        tally->bytes = trimPictureFolder(folder, now);
+        tally->bytes = trimPictureFolder(cache, now);
     });
 }
 

@@ -1,7 +1,5 @@
 #include "app/AppDelegate.h"
 
-#include <sys/stat.h>
-
 #include <cctype>
 #include <optional>
 
@@ -19,6 +17,7 @@
 #include "app/MenuViewController.h"
 #include "app/AppRoutes.h"
 #include "app/PCMNWE+App.h"
+#include "app/SandboxContents.h"
 #include "core/ProcessValue.h"
 #include "core/LoginStateFlows.h"
 #include "core/OpenUrlHandling.h"
@@ -111,11 +110,11 @@ bool AppDelegate::didFinishLaunching(const pf::Value& launchOptions) {
     pf::Reachability::shared()->startNotifier();
     pf::ImageLoader::shared().setAcceptHeader(kImageAccept);
     // Off the main thread: the temporary files of writes a previous run did not finish, and
-    // picture files past their age or the cache's budget. The application's home is swept where it
-    // lies as named: a folder of it that is a link (to a folder of the member's, perhaps) is not.
-    pf::dispatchBackground([home = pf::Sandbox::home()] {
-        struct stat st {};
-        if (::lstat(home.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) pf::FileManager::removeStaleTemporaries(home, true);
+    // picture files past their age or the cache's budget. Each folder of the application's home is
+    // swept only where it is reached without a link and holds nothing but what the application
+    // keeps there: a folder that is a link (to a folder of the member's, perhaps) is not.
+    pf::dispatchBackground([stale = SandboxContents::staleTemporaries()] {
+        for (const auto& removal : stale) pf::FileManager::remove(removal);
     });
     pf::ImageLoader::shared().trimDiskCache();
     styleNavigationBar();
@@ -249,13 +248,15 @@ void AppDelegate::downloadStartImage(const std::string& url) {
     if (defaults.stringForKey(AdvertView::kStartImageNameKey).value_or("") == name && pf::FileManager::exists(path)) {
         return;  // the picture of this address is already here
     }
-    PCMNWE::downloadStartImage(url, path, [name, folder](const pf::HttpResponse& response) {
+    auto previous = pf::Sandbox::removalIn(pf::FileManager::join("Documents", AdvertView::kStartImagesFolder));
+    PCMNWE::downloadStartImage(url, path, [name, previous](const pf::HttpResponse& response) mutable {
         if (!response.succeeded()) return;
         auto& store = pf::UserDefaults::standard();
         std::string old = store.stringForKey(AdvertView::kStartImageNameKey).value_or("");
         store.setString(AdvertView::kStartImageNameKey, name);
-        if (!old.empty() && old != name && old.find('/') == std::string::npos && old != "..") {
-            pf::FileManager::removeOwnFile(pf::FileManager::join(folder, old));
+        if (!old.empty() && old != name) {
+            previous.name = old;  // one name of the folder, or nothing goes
+            pf::FileManager::remove(previous);
         }
     });
 }

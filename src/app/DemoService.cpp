@@ -17,6 +17,7 @@
 #include "core/AppSettings.h"
 #include "platform/foundation/Crypto.h"
 #include "platform/foundation/Dispatch.h"
+#include "platform/foundation/FileManager.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/foundation/Strings.h"
 #include "platform/foundation/Value.h"
@@ -237,8 +238,13 @@ std::string DemoService::start() {
 
 void DemoService::removeChannelFolder() {
     if (impl_->channelFolder.empty()) return;
-    std::error_code error;
-    std::filesystem::remove(impl_->channelFolder, error);  // empty once the door has closed
+    // Empty once the door has closed: the folder goes only so.
+    pf::FileManager::Removal folder;
+    folder.from = pf::FileManager::deletingLastPathComponent(impl_->channelFolder);
+    folder.below = pf::FileManager::lastPathComponent(impl_->channelFolder);
+    folder.keeps = [](std::string_view) { return false; };
+    folder.folderToo = true;
+    pf::FileManager::remove(folder);
     impl_->channelFolder.clear();
 }
 

@@ -58,13 +58,12 @@ std::string reachedPath(const std::string& path) {
     }
 }
 
-// Whether a name in the home is one the program keeps there: its sandbox, the keychain, the
-// settings, the demo service's state (the copies of a damaged one set aside too) and its channel,
-// the lock file; the temporary file of a write of one of them.
+// Whether a name in the home is one the program keeps there, judged exactly: its sandbox, the
+// keychain, the settings, the demo service's state (the copies of a damaged one set aside too) and
+// its channel, the lock file; the temporary file of a write of one of them.
 bool ownInHome(std::string_view name) {
     name = FileManager::writtenName(name);
-    const std::string aside = std::string(DemoService::kStateFileName) + demo::State::kRejectedSuffix;
-    if (name.size() > aside.size() && name.compare(0, aside.size(), aside) == 0) return true;
+    if (demo::State::isSetAside(std::string(name), DemoService::kStateFileName)) return true;
     for (const char* own : {"sandbox", "keychain", "settings.json", DemoService::kStateFileName,
                             DemoService::kChannelFileName, pf::FolderLock::kLockFileName}) {
         if (name == own) return true;
@@ -109,18 +108,13 @@ struct HomePlan::Place {
         Home,          // the home
         Keychain,      // the keychain
         Sandbox,       // the application home, or one of its folders
-        PictureCache,  // trimmed: holds the pictures the program cached
-        Temporary,     // emptied: holds the temporary files of the program's writes
+        PictureCache,  // trimmed: holds the pictures the program cached (and the temporary files of
+                       // their writes)
         CopyFolder,    // the folder that truly holds the database copy
     };
     std::string path;
     Kind kind;
     bool given = false;  // told to the program (the home, the $QV_KEYCHAIN folder): made 0700 when empty
-    // What the program keeps in it, where it is a folder it trims or empties.
-    bool keeps(std::string_view name) const {
-        if (kind == Kind::PictureCache) return pf::ImageLoader::isCacheName(name);
-        return FileManager::isTemporaryName(name);
-    }
 };
 
 HomePlan::HomePlan(Given given) : given_(std::move(given)) {
@@ -144,8 +138,14 @@ bool HomePlan::hold() {
     if (::faccessat(AT_FDCWD, home.c_str(), R_OK, AT_EACCESS) != 0 && errno == EACCES) {
         return refuse(modeRefusal(home, st, true, (st.st_mode & (S_IWGRP | S_IWOTH)) != 0));
     }
-    lock_ = pf::FolderLock(home);
+    // Where the folder itself cannot be locked, the lock file that stands for it is made when the
+    // plan is carried out, not before: a start refused before then has changed nothing.
+    lock_ = pf::FolderLock(home, false);
     if (lock_.held()) return true;
+    if (lock_.outcome() == pf::FolderLock::Outcome::WantsLockFile) {
+        lockLater_ = true;
+        return true;
+    }
     notHeld_ = true;
     heldElsewhere_ = lock_.outcome() == pf::FolderLock::Outcome::HeldElsewhere;
     return refuse(lock_.problem());
@@ -154,13 +154,10 @@ bool HomePlan::hold() {
 bool HomePlan::judge(bool demoService) {
     using Kind = Place::Kind;
     decisions_.clear();
-    swept_.clear();
     std::vector<Place> places = {{given_.home, Kind::Home, true},
                                  {keychain_, Kind::Keychain, !given_.keychain.empty()},
                                  {sandbox_, Kind::Sandbox}};
-    const std::vector<std::string> folders = pf::Sandbox::folderPathsOf(sandbox_);
-    const std::string tmp = FileManager::join(sandbox_, "tmp");
-    for (const std::string& folder : folders) places.push_back({folder, folder == tmp ? Kind::Temporary : Kind::Sandbox});
+    for (const std::string& folder : pf::Sandbox::folderPathsOf(sandbox_)) places.push_back({folder, Kind::Sandbox});
     const std::string pictures = FileManager::join(FileManager::join(sandbox_, "Library/Caches"), pf::ImageLoader::kCacheFolderName);
     places.push_back({pictures, Kind::PictureCache});
     // The folder that truly holds the database copy, where a link at its name leads out of Documents.
@@ -264,27 +261,21 @@ bool HomePlan::judgePlaces(const std::vector<Place>& places) {
         const bool othersWrite = (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
         bool empty = false;
         if (::faccessat(AT_FDCWD, path.c_str(), R_OK | X_OK, AT_EACCESS) == 0 || place.given) {
-            // What it holds: nothing of another user's, and, where the program trims or empties it,
-            // nothing but what it keeps there.
+            // What it holds: nothing of another user's, and, where the program trims it, nothing but
+            // what it keeps there.
             DIR* listed = ::opendir(path.c_str());
             if (listed) {
                 empty = true;
-                bool ownOnly = true;
                 std::string foreign, unkept;
                 while (const dirent* entry = ::readdir(listed)) {
                     const std::string_view name = entry->d_name;
                     if (name == "." || name == "..") continue;
-                    if (place.kind == Kind::Home && name == pf::FolderLock::kLockFileName && lock_.madeLockFile()) continue;
                     empty = false;
                     struct stat held {};
                     if (foreign.empty() && ::fstatat(::dirfd(listed), entry->d_name, &held, AT_SYMLINK_NOFOLLOW) == 0 &&
                         held.st_uid != ::geteuid())
                         foreign = name;
-                    if (unkept.empty() && (place.kind == Kind::PictureCache || place.kind == Kind::Temporary) &&
-                        !place.keeps(name))
-                        unkept = name;
-                    if (place.kind == Kind::Home) ownOnly = ownOnly && ownInHome(name);
-                    if (place.kind == Kind::Keychain) ownOnly = ownOnly && pf::Keychain::isOwnName(name);
+                    if (unkept.empty() && place.kind == Kind::PictureCache && !pf::ImageLoader::isCacheName(name)) unkept = name;
                 }
                 ::closedir(listed);
                 if (!foreign.empty()) {
@@ -292,11 +283,9 @@ bool HomePlan::judgePlaces(const std::vector<Place>& places) {
                                   " belongs to another user, in a folder the program keeps its state in; " + remedy);
                 }
                 if (!unkept.empty()) {
-                    return refuse(path + " holds " + unkept + ", which the program does not keep there; it " +
-                                  (place.kind == Kind::PictureCache ? "trims" : "empties") + " that folder, so move " +
-                                  unkept + " out of it");
+                    return refuse(path + " holds " + unkept + ", which the program does not keep there; it trims that "
+                                  "folder, so move " + unkept + " out of it");
                 }
-                if (ownOnly && !empty && (place.kind == Kind::Home || place.kind == Kind::Keychain)) swept_.push_back(path);
             }
         }
         if (empty && place.given) {
@@ -329,6 +318,7 @@ bool HomePlan::carryOut() {
     }
     for (const Decision* d : order) {
         const std::string& path = d->place;
+        if (path == given_.home && lockLater_ && !holdLater()) return false;
         if (d->action == Action::Make) {
             // Each missing folder, from the outermost, made for its user alone.
             std::string at;
@@ -390,8 +380,30 @@ bool HomePlan::carryOut() {
     return true;
 }
 
+bool HomePlan::holdLater() {
+    lockLater_ = false;
+    struct stat st {};
+    if (::stat(given_.home.c_str(), &st) == 0) {
+        homeTimes_[0] = st.st_atim, homeTimes_[1] = st.st_mtim;
+        homeTimesKept_ = true;
+    }
+    lock_ = pf::FolderLock(given_.home);
+    if (lock_.held()) return true;
+    const std::string line = lock_.problem();
+    notHeld_ = true;
+    heldElsewhere_ = lock_.outcome() == pf::FolderLock::Outcome::HeldElsewhere;
+    undo();
+    return refuse(line);
+}
+
 void HomePlan::undo() {
-    if (lock_.madeLockFile()) FileManager::removeOwnFile(FileManager::join(given_.home, pf::FolderLock::kLockFileName));
+    // The lock file this start made goes again.
+    if (lock_.madeLockFile()) {
+        FileManager::Removal lockFile;
+        lockFile.from = given_.home;
+        lockFile.name = pf::FolderLock::kLockFileName;
+        FileManager::remove(lockFile);
+    }
     lock_ = pf::FolderLock();
     for (auto it = narrowed_.rbegin(); it != narrowed_.rend(); ++it) ::chmod(it->folder.c_str(), it->mode);
     narrowed_.clear();
@@ -403,8 +415,25 @@ void HomePlan::undo() {
         ::utimensat(AT_FDCWD, holder.empty() ? "." : holder.c_str(), it->above, 0);
     }
     made_.clear();
+    // Last, the home gets back the times it had before its lock file was made.
+    if (homeTimesKept_) ::utimensat(AT_FDCWD, given_.home.c_str(), homeTimes_, 0);
+    homeTimesKept_ = false;
 }
 
 void HomePlan::sweep() const {
-    for (const std::string& folder : swept_) FileManager::removeStaleTemporaries(folder);
+    // Only where each holds nothing but what the program keeps there, and, the keychain in the
+    // home, reached from it without a link.
+    FileManager::Removal home;
+    home.from = given_.home;
+    home.keeps = ownInHome;
+    home.picks = FileManager::staleTemporaries;
+    FileManager::remove(home);
+    FileManager::Removal keychain = home;
+    if (given_.keychain.empty()) {
+        keychain.below = "keychain";
+    } else {
+        keychain.from = given_.keychain;
+    }
+    keychain.keeps = pf::Keychain::isOwnName;
+    FileManager::remove(keychain);
 }

@@ -14,16 +14,17 @@
 // others have no write bit), the user can read, write and enter it, and it holds nothing of another
 // user's, whatever else it holds. Only an empty folder the program is told to use (the home, the
 // $QV_KEYCHAIN folder) is given a mode: 0700. A missing one is made (0700, with the folders above
-// it that are missing), where the user can make it. The picture cache, which the program trims, and
-// tmp, which it empties, hold nothing but what the program keeps there (pictures it cached, the
-// temporary files of its writes). The keychain, which outlives a wipe of the sandbox, lies in none
+// it that are missing), where the user can make it. The picture cache, which the program trims,
+// holds nothing but what the program keeps there (pictures it cached, the temporary files of their
+// writes). The keychain, which outlives a wipe of the sandbox, lies in none
 // of the sandbox, its folders or the picture cache, and none of them in it; no folder of the
 // sandbox, nor the picture cache, nor the copy's folder, lies in another that its name does not put
 // it in. Anything else refuses the start, in one line that names the place, what is wrong and what
 // puts it right ("chmod go-w DIR").
 //
-// Nothing is changed until the whole plan is judged. carryOut() then makes the missing folders and
-// narrows the empty ones; when the system refuses one (with its reason) every folder it made is
+// Nothing is changed until the whole plan is judged, not even for holding the home: where the home
+// cannot be locked as a folder, the lock file that stands for it is made when the plan is carried
+// out. carryOut() then makes the missing folders and narrows the empty ones; when the system refuses one (with its reason) every folder it made is
 // removed again and every mode it gave put back. sweep(), once nothing can refuse the start any
 // more, removes the stale temporary files of the program's writes from the home and the keychain,
 // only where each holds nothing but what the program keeps there.
@@ -58,7 +59,8 @@ public:
     HomePlan(HomePlan&&) = default;
     HomePlan& operator=(HomePlan&&) = default;
 
-    // The home held for the life of the plan when it is there, before anything in it is read;
+    // The home held for the life of the plan when it is there, before anything in it is read (where
+    // it can be held only by a lock file not made yet, it is held once carryOut() makes the file);
     // false, and refusal() says why, when it is not a folder the user can read or cannot be held.
     // The line of a home that cannot be held says so (heldElsewhere(): another program holds it).
     bool hold();
@@ -74,8 +76,6 @@ public:
 
     // What the start will do with each place, in the order the places are judged.
     const std::vector<Decision>& decisions() const { return decisions_; }
-    // The folders swept of stale temporary files by sweep().
-    const std::vector<std::string>& swept() const { return swept_; }
 
     const std::string& home() const { return given_.home; }
     const std::string& sandbox() const { return sandbox_; }
@@ -90,21 +90,27 @@ public:
     // Everything carryOut() made removed again (each folder while it is empty, the newest first; a
     // lock file this start made in the home), every mode it gave put back, the home let go.
     void undo();
-    // The stale temporary files of the program's writes removed from the folders of swept().
+    // The stale temporary files of the program's writes removed from the home and the keychain,
+    // each only where it holds nothing but what the program keeps there (FileManager::remove).
     void sweep() const;
 
 private:
     struct Place;
     bool refuse(std::string line);
     bool judgePlaces(const std::vector<Place>& places);
+    // A home that could not be locked as a folder held by the lock file made in it now.
+    bool holdLater();
 
     Given given_;
     std::string sandbox_, keychain_;
     pf::FolderLock lock_;
+    bool lockLater_ = false;  // the home is held by its lock file, made when the plan is carried out
+    // The home's times before its lock file was made, put back when the file goes again.
+    struct timespec homeTimes_[2] = {};
+    bool homeTimesKept_ = false;
     bool notHeld_ = false, heldElsewhere_ = false;
     std::string refusal_;
     std::vector<Decision> decisions_;
-    std::vector<std::string> swept_;
     // What carryOut() did, for undo(): each folder made, with the times of the folder holding it
     // before, and each mode given.
     struct Made {

@@ -108,9 +108,10 @@ double realNow() {
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
-// What the command line asks for.
+// What the command line asks for; the script opened as the options are read.
 struct Options {
     std::string home, service, pointsService, openService, script, shot;
+    std::ifstream scriptFile;
     pf::DeviceProfile device = pf::DeviceProfile::Screen375x667;
 };
 
@@ -125,7 +126,8 @@ void sayHomeNotHeld(const std::string& problem, bool heldElsewhere) {
 }
 
 // The options of the command line, or the status to end with (the usage printed: on stdout for
-// --help, on stderr for anything it does not know; an empty --home said, with 1).
+// --help, on stderr for anything it does not know; an empty --home said, with 1; a script that
+// cannot be read said, with 2, before anything is changed).
 std::optional<Options> readOptions(int argc, char** argv, int& status) {
     Options o;
     bool homeGiven = false;
@@ -165,6 +167,14 @@ std::optional<Options> readOptions(int argc, char** argv, int& status) {
         sayHomeNotHeld("an empty --home names no folder", false);
         status = 1;
         return std::nullopt;
+    }
+    if (!o.script.empty()) {
+        o.scriptFile.open(o.script);
+        if (!o.scriptFile) {
+            std::fprintf(stderr, "qorvane: cannot read %s\n", o.script.c_str());
+            status = 2;
+            return std::nullopt;
+        }
     }
     if (o.home.empty()) o.home = defaultHome();
     if (o.home.empty()) {
@@ -217,18 +227,13 @@ void setUpService(const Options& o, DemoService* demo, const std::string& stateF
 }
 
 // The shell on the launched application: the script's commands, or the terminal's.
-int runShell(DemoShell& shell, const std::string& script) {
-    if (script.empty()) {
+int runShell(DemoShell& shell, Options& options) {
+    if (options.script.empty()) {
         std::printf("qorvane: type help for the commands, quit to leave\n");
         std::fflush(stdout);
         return shell.runInteractive(STDIN_FILENO);
     }
-    std::ifstream in(script);
-    if (!in) {
-        std::fprintf(stderr, "qorvane: cannot read %s\n", script.c_str());
-        return 2;
-    }
-    return shell.runScript(in);
+    return shell.runScript(options.scriptFile);
 }
 
 }  // namespace
@@ -243,7 +248,7 @@ int main(int argc, char** argv) {
     // 0700, files 0600 (the demo service's socket is made 0600 itself).
     ::umask(077);
     int status = 0;
-    const auto options = readOptions(argc, argv, status);
+    auto options = readOptions(argc, argv, status);
     if (!options) return status;
 
     pf::ScreenDriver::Options screen;
@@ -254,10 +259,11 @@ int main(int argc, char** argv) {
     screen.makeWindow = false;  // the application makes its own
     pf::ScreenDriver driver(screen);
     pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());  // the demo service's fixtures among them
-    // Everything that can refuse the start comes before the first change: the home held (before
-    // anything in it is read), the settings read, the descriptor limit, every place judged, the demo
-    // service's port opened. A refusal said then leaves the home as it was (a lock file made to hold
-    // it goes again).
+    // Everything that can refuse the start comes before the first change: the script opened (with
+    // the options), the home held (before anything in it is read; where only a lock file can hold
+    // it, that file is made with the plan carried out), the settings read, the descriptor limit,
+    // every place judged, the demo service's port opened. A refusal said then leaves the home as it
+    // was.
     HomePlan plan({.home = options->home, .keychain = environment("QV_KEYCHAIN")});
     const auto refused = [&plan](const std::string& line) {
         if (plan.notHeld()) {
@@ -307,7 +313,7 @@ int main(int argc, char** argv) {
 
     std::printf("qorvane: home %s, service %s\n", options->home.c_str(),
                 demo ? "embedded demo" : pf::printableAddress(AppSettings::shared().mainBase()).c_str());
-    int result = runShell(shell, options->script);
+    int result = runShell(shell, *options);
     if (!options->shot.empty() && !shell.shot(options->shot) && result == 0) result = 1;
     app.terminate();
     return result;

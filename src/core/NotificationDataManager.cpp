@@ -35,7 +35,7 @@ bool NotificationDataManager::deleteNotificationArrayWithIndex(size_t index) {
 }
 
 std::string NotificationDataManager::notificationArrayFilePath() {
-    return pf::FileManager::join(pf::Sandbox::documentsPath(), "notificationarray.plist");
+    return pf::FileManager::join(pf::Sandbox::documentsPath(), kArrayFile);
 }
 
 bool NotificationDataManager::writeNotificationArrayToFile() const {

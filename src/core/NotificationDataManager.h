@@ -29,6 +29,8 @@ public:
     using OptionalText = std::optional<std::string>;
 
     static std::shared_ptr<NotificationDataManager> sharedDataManager();
+    // The notification list's file in Documents.
+    static constexpr const char* kArrayFile = "notificationarray.plist";
 
     pf::Observable<OptionalText> wxpay_type;
     pf::Observable<OptionalText> string_message;

@@ -155,6 +155,22 @@ bool isUsableCopy(const std::string& target, const std::string& seed) {
     return true;
 }
 
+// Removes the companions beside the copy's name `path`, which the new copy takes: each only a file
+// of the member's, by its name, from the handle of the folder that truly holds the name (Documents,
+// after every link). Those beside a file a link at the name led to stay with that file, which the
+// new copy does not replace: they are what that file holds.
+void removeCompanions(const std::string& path) {
+    char* folder = ::realpath(pf::FileManager::deletingLastPathComponent(path).c_str(), nullptr);
+    if (!folder) return;
+    for (const char* suffix : kCompanions) {
+        pf::FileManager::Removal companion;
+        companion.from = folder;
+        companion.name = pf::FileManager::lastPathComponent(path) + suffix;
+        pf::FileManager::remove(companion);
+    }
+    std::free(folder);
+}
+
 bool installLocked(Shared& s) {
     std::string target = QorvaneDatabase::databasePath();
     s.installedGeneration = pf::Sandbox::generation();
@@ -164,9 +180,8 @@ bool installLocked(Shared& s) {
     if (!oddAtItsNames(target).empty()) return false;
     if (pf::FileManager::exists(target) && isUsableCopy(target, seed)) return true;
     // A damaged copy is replaced (the rename takes its name: a link there, and not the file it led
-    // to); its companions beside it go, as do companions left without a copy, which are no new
-    // copy's: each a file of the member's, by its name.
-    for (const char* suffix : kCompanions) pf::FileManager::removeOwnFile(target + suffix);
+    // to); its companions go, as do companions left without a copy, which are no new copy's.
+    removeCompanions(target);
     auto data = pf::FileManager::readFile(seed);
     if (!data) return false;
     // Written through a temporary file and a rename: never a half-copied database.

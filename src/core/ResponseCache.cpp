@@ -15,7 +15,6 @@
 namespace ResponseCache {
 namespace {
 
-constexpr const char* kReplyFolder = "ResponseCache";
 constexpr const char* kReplyArchiveType = "ResponseCache";
 constexpr int kReplyArchiveVersion = 1;
 constexpr const char* kImageFolder = "ImageCache";
@@ -41,7 +40,7 @@ std::string imagePath(const std::string& imageName, const std::string& folder) {
 
 // Items marked where the file system keeps no user attributes: a typed archive in Library
 // holding the marked paths.
-std::string exclusionListPath() { return pf::FileManager::join(pf::Sandbox::libraryPath(), "BackupExclusions.json"); }
+std::string exclusionListPath() { return pf::FileManager::join(pf::Sandbox::libraryPath(), kExclusionListFile); }
 constexpr const char* kExclusionListType = "BackupExclusions";
 
 std::string normalised(std::string path) {
@@ -73,6 +72,10 @@ pf::Value loadResponseWithPath(const std::string& name) {
 
 std::string pathInCacheDirectory(const std::string& component) {
     return pf::FileManager::join(pf::Sandbox::cachesPath(), component);
+}
+
+pf::FileManager::Removal removalInCacheDirectory(const std::string& folder) {
+    return pf::Sandbox::removalIn(pf::FileManager::join("Library/Caches", folder));
 }
 
 bool saveImage(const std::shared_ptr<pf::Image>& image, const std::string& imageName, const std::string& folder) {

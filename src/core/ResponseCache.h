@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/foundation/FileManager.h"
 #include "platform/foundation/Value.h"
 
 namespace pf {
@@ -24,6 +25,11 @@ class Image;
 
 namespace ResponseCache {
 
+// The folder of cached replies in the Caches directory (each "<MD5 of its name>.txt"), and the list
+// of what is excluded from backup in Library.
+inline constexpr const char* kReplyFolder = "ResponseCache";
+inline constexpr const char* kExclusionListFile = "BackupExclusions.json";
+
 // Caches a reply value under a name; false when nothing was written (a nil value included).
 bool saveResponseData(const pf::Value& value, const std::string& name);
 // The value cached under the name; nil when there is none.
@@ -31,6 +37,9 @@ pf::Value loadResponseWithPath(const std::string& name);
 
 // Path of a component inside the Caches directory.
 std::string pathInCacheDirectory(const std::string& component);
+// A removal in a folder of the Caches directory ("" the directory itself), reached from the home
+// without following a link (pf::Sandbox::removalIn).
+pf::FileManager::Removal removalInCacheDirectory(const std::string& folder);
 
 // Writes the picture as JPEG (quality 1.0) to Caches/<folder>/<imageName> (folder "ImageCache"
 // when empty), atomically; false for no picture, a picture without pixels, or a name or

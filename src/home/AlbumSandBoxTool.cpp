@@ -53,8 +53,11 @@ bool AlbumSandBoxTool::createFolder(const std::string& path) {
 }
 
 void AlbumSandBoxTool::deleteBackgroundPhotoToDirectories() {
-    auto path = ResponseCache::pathInCacheDirectory(kCachesAlbumFolder);
-    if (pf::FileManager::exists(path)) pf::FileManager::removeOwnFiles(path, true);
+    // Its pictures, then the folder when that left it empty; a link at its name goes as a link.
+    auto album = ResponseCache::removalInCacheDirectory(kCachesAlbumFolder);
+    album.keeps = pf::FileManager::anyName;
+    album.folderToo = true;
+    pf::FileManager::remove(album);
 }
 
 void AlbumSandBoxTool::installLogoutHook() {

@@ -18,7 +18,9 @@ public:
     static std::shared_ptr<AlbumSandBoxTool> shareInstance();
 
     std::string pathOfAlbum() const { return albumPath_; }
-    // Removes Caches/Album and everything in it; nothing when missing.
+    // Removes the files of Caches/Album, then the folder when that left it empty (a link at its
+    // name goes as a link, and what it leads to is kept); nothing when missing. Nothing goes from
+    // a folder reached through a link, or one holding another user's file.
     void deleteBackgroundPhotoToDirectories();
     // Installs deleteBackgroundPhotoToDirectories as the logout's background-photo remover.
     static void installLogoutHook();

@@ -22,8 +22,9 @@ void writeCached(const std::shared_ptr<pf::Image>& image, const std::string& nam
 
 void removeCached(const std::string& name, const char* folder) {
     if (name.empty()) return;
-    auto path = ResponseCache::pathInCacheDirectory(pf::FileManager::join(folder, name));
-    if (pf::FileManager::exists(path)) pf::FileManager::removeOwnFile(path);
+    auto cached = ResponseCache::removalInCacheDirectory(folder);
+    cached.name = name;
+    pf::FileManager::remove(cached);
 }
 
 }  // namespace

@@ -190,8 +190,9 @@ void PCMSetViewController::cleanCache() {
 
 void PCMSetViewController::clearStartAnimationImage() {
     pf::UserDefaults::standard().removeObjectForKey(kStartImageNameKey);
-    const std::string folder = pf::FileManager::join(pf::Sandbox::documentsPath(), kStartImagesFolder);
-    pf::FileManager::removeOwnFiles(folder, false);
+    auto pictures = pf::Sandbox::removalIn(pf::FileManager::join("Documents", kStartImagesFolder));
+    pictures.keeps = pf::FileManager::anyName;  // named after their addresses
+    pf::FileManager::remove(pictures);
 }
 
 // ---- Logout

@@ -29,6 +29,7 @@
 #include "platform/controllers/Reachability.h"
 #include "platform/controllers/ShownAlert.h"
 #include "platform/foundation/Clock.h"
+#include "platform/foundation/Crypto.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/FileManager.h"
 #include "platform/foundation/InputLimits.h"
@@ -315,29 +316,36 @@ TEST_F(ShellTest, StartPictureIsDownloadedForTheNextAdvert) {
     EXPECT_EQ(service.requestCount("/pic/start_2026.png"), 1u);
 }
 
-// A start clears what an earlier run left: temporary files of writes it never finished, in any
-// folder of the home, and picture files past their age.
+// A start clears what an earlier run left: temporary files of writes it never finished, in the
+// folders of the home where the application writes, and picture files past their age. A folder
+// holding the member's own note beside them is not the application's own: nothing goes from it.
 TEST_F(ShellTest, AStartRemovesStaleTemporariesAndOldPictures) {
     pid_t ended = ::fork();
     if (ended == 0) ::_exit(0);
     ::waitpid(ended, nullptr, 0);
-    const std::string stale = pf::FileManager::join(pf::Sandbox::documentsPath(),
-                                                    "Zqv_StartImages/a.png.tmp-" + std::to_string(ended) + "-4");
+    const std::string tag = ".tmp-" + std::to_string(ended) + "-4";
     auto& loader = pf::ImageLoader::shared();
     const std::string old = loader.cachePath("https://pictures.example.com/old.png"),
-                      recent = loader.cachePath("https://pictures.example.com/recent.png"),
-                      members = pf::FileManager::join(loader.cacheFolder(), "holiday.jpg");
-    for (const auto& file : {stale, old, recent, members}) ASSERT_TRUE(pf::FileManager::writeFile(file, "x"));
+                      recent = loader.cachePath("https://pictures.example.com/recent.png");
+    const std::string stale[] = {pf::FileManager::join(pf::Sandbox::documentsPath(), "notificationarray.plist" + tag),
+                                 pf::FileManager::join(pf::Sandbox::libraryPath(), "BackupExclusions.json" + tag),
+                                 pf::FileManager::join(pf::Sandbox::cachesPath(), "ResponseCache/" + pf::md5Hex("a") + ".txt" + tag),
+                                 recent + tag};
+    const std::string members = pf::FileManager::join(pf::Sandbox::cachesPath(), "small/notes.txt"),
+                      keptBeside = pf::FileManager::join(pf::Sandbox::cachesPath(), "small/" + pf::md5Hex("b") + ".jpg" + tag);
+    for (const auto& file : stale) ASSERT_TRUE(pf::FileManager::writeFile(file, "x"));
+    for (const auto& file : {old, recent, members, keptBeside}) ASSERT_TRUE(pf::FileManager::writeFile(file, "x"));
     const double weekAndADay = pf::Clock::now() - 8 * 24 * 3600.0;
     const timespec times[2] = {{time_t(weekAndADay), 0}, {time_t(weekAndADay), 0}};
-    for (const auto& file : {old, members}) ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+    ASSERT_EQ(::utimensat(AT_FDCWD, old.c_str(), times, 0), 0);
     service.reply("common/startup", startupReply("{}"));
     launch();
     pf::waitBackgroundIdle();
-    EXPECT_FALSE(pf::FileManager::exists(stale));
+    for (const auto& file : stale) EXPECT_FALSE(pf::FileManager::exists(file)) << file;
     EXPECT_FALSE(pf::FileManager::exists(old));
     EXPECT_TRUE(pf::FileManager::exists(recent));
-    EXPECT_TRUE(pf::FileManager::exists(members)) << "not a picture the cache wrote";
+    EXPECT_TRUE(pf::FileManager::exists(members));
+    EXPECT_TRUE(pf::FileManager::exists(keptBeside)) << "in a folder holding the member's note";
 }
 
 TEST_F(ShellTest, SecurityDetailsAreFetchedOncePerRootForTheLoggedInMember) {

@@ -295,7 +295,7 @@ TEST(HomeFiles, TheSetAsideNeverReplacesOrRemovesWhatAppearedMeanwhile) {
         harness::FileFaults faults;
         faults.beforeRename = [&](const std::string&, const std::string&) {
             ASSERT_TRUE(pf::FileManager::writeFile(aside("6"), "appeared"));
-            ASSERT_TRUE(pf::FileManager::removeFile(aside("1")));
+            ASSERT_EQ(::unlink(aside("1").c_str()), 0);
             ASSERT_TRUE(pf::FileManager::writeFile(pf::FileManager::join(aside("1"), "inside"), "a folder's"));
         };
         demo::State state;

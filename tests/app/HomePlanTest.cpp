@@ -26,6 +26,7 @@
 #include "platform/foundation/Sandbox.h"
 #include "support/FileFaults.h"
 #include "support/FolderContents.h"
+#include "support/NotMade.h"
 
 namespace {
 
@@ -42,8 +43,7 @@ struct Row {
     unsigned mode = 0700;  // of the folder, or of the folder a link leads to
     // What the folder holds: "name/" a folder, "!name" another user's file, else a file of the user's.
     std::vector<std::string> holds = {};
-    // "made", "used", "narrowed" (", swept" when its stale temporary files go), or the line that
-    // refuses the start; "@" stands for the home.
+    // "made", "used", "narrowed", or the line that refuses the start; "@" stands for the home.
     std::string said;
     std::string saidToRoot = "";  // where root, whom no mode keeps out, is told otherwise
     bool theirs = false;          // the folder (or the one a link leads to) is another user's
@@ -130,11 +130,9 @@ std::string outcome(const Row& row, const fs::path& home) {
     const std::string asked = home.string() + (row.asked.empty() ? row.place : row.asked);
     for (const auto& decision : plan.decisions()) {
         if (decision.place != asked) continue;
-        const bool swept = std::count(plan.swept().begin(), plan.swept().end(), asked) > 0;
-        const char* word = decision.action == HomePlan::Action::Make   ? "made"
-                           : decision.action == HomePlan::Action::Use  ? "used"
-                                                                        : "narrowed";
-        return word + std::string(swept ? ", swept" : "");
+        return decision.action == HomePlan::Action::Make  ? "made"
+               : decision.action == HomePlan::Action::Use ? "used"
+                                                          : "narrowed";
     }
     return "not judged: " + asked;
 }
@@ -200,7 +198,7 @@ std::vector<Row> table() {
         {"the home holding only the program's own state", "", Kind::Folder, 0755,
          {"sandbox/", "keychain/", "settings.json", "demo-service.json", "demo-service.json.rejected-1", "demo-service.sock",
           "demo-service.json.tmp-999999-1"},
-         "used, swept"},
+         "used"},
         {"the home holding the member's things, one named as a temporary file", "", Kind::Folder, 0700,
          {"notes.txt", "thesis.tmp-999999-1"}, "used"},
         {"the home its user cannot write in", "", Kind::Folder, 0500, {"notes.txt"}, userLacks("@", "0500"), "used"},
@@ -236,7 +234,7 @@ std::vector<Row> table() {
         // The keychain $QV_KEYCHAIN names.
         {"the QV_KEYCHAIN folder missing", "-keychain", Kind::Missing, 0, {}, "made", "", false, "-keychain"},
         {"the QV_KEYCHAIN folder empty, open to all", "-keychain", Kind::Folder, 0777, {}, "narrowed", "", false, "-keychain"},
-        {"the QV_KEYCHAIN folder others read, holding an item", "-keychain", Kind::Folder, 0755, {"pwd.item"}, "used, swept", "",
+        {"the QV_KEYCHAIN folder others read, holding an item", "-keychain", Kind::Folder, 0755, {"pwd.item"}, "used", "",
          false, "-keychain"},
         {"the QV_KEYCHAIN folder of items and a note", "-keychain", Kind::Folder, 0700,
          {"pwd.item", "notes.txt", "uuid.item.tmp-999999-1"}, "used", "", false, "-keychain"},
@@ -258,7 +256,7 @@ std::vector<Row> table() {
         // The keychain in the home, the sandbox and its folders.
         {"the keychain missing", "/keychain", Kind::Missing, 0, {}, "made"},
         {"the keychain empty, open to all", "/keychain", Kind::Folder, 0777, {}, othersWrite("@/keychain", "0777")},
-        {"the keychain a link to a folder of the user's", "/keychain", Kind::Link, 0700, {"pwd.item"}, "used, swept"},
+        {"the keychain a link to a folder of the user's", "/keychain", Kind::Link, 0700, {"pwd.item"}, "used"},
         {"the keychain a FIFO", "/keychain", Kind::Fifo, 0, {}, "@/keychain is not a folder; move it away, or " + kElsewhere},
         {"the sandbox missing", "/sandbox", Kind::Missing, 0, {}, "made"},
         {"the sandbox others read", "/sandbox", Kind::Folder, 0755, {"Documents/"}, "used"},
@@ -281,18 +279,16 @@ std::vector<Row> table() {
          userLacks("@/sandbox/Library/Preferences", "0500"), "used"},
         {"the preferences a link to a file", "/sandbox/Library/Preferences", Kind::LinkToFile, 0, {},
          "@/sandbox/Library/Preferences is not a folder; move it away, or " + kElsewhere},
-        // The folders the program empties or trims hold nothing but what it keeps there.
-        {"the temporary folder holding a temporary file", "/sandbox/tmp", Kind::Folder, 0700, {"a.tmp-999999-1"}, "used"},
-        {"the temporary folder holding a note", "/sandbox/tmp", Kind::Folder, 0700, {"notes.txt"},
-         "@/sandbox/tmp holds notes.txt, which the program does not keep there; it empties that folder, so move notes.txt out "
-         "of it"},
-        {"the temporary folder a link to the member's folder", "/sandbox/tmp", Kind::Link, 0755, {"notes.txt"},
-         "@/sandbox/tmp holds notes.txt, which the program does not keep there; it empties that folder, so move notes.txt out "
-         "of it"},
+        // The temporary folder is a folder of the sandbox like the others; the picture cache, which
+        // the program trims, holds nothing but what it keeps there.
+        {"the temporary folder holding a note", "/sandbox/tmp", Kind::Folder, 0700, {"notes.txt"}, "used"},
+        {"the temporary folder a link to the member's folder", "/sandbox/tmp", Kind::Link, 0755, {"notes.txt"}, "used"},
         {"the temporary folder a link to another user's folder open to all", "/sandbox/tmp", Kind::Link, 01777, {},
          "@/sandbox/tmp belongs to another user; " + kElsewhere, "", true},
         {"the picture cache missing", "/sandbox/Library/Caches/ImageCache", Kind::Missing, 0, {}, "made"},
         {"the picture cache holding a picture", "/sandbox/Library/Caches/ImageCache", Kind::Folder, 0700, {kPicture}, "used"},
+        {"the picture cache holding the temporary file of a picture's write", "/sandbox/Library/Caches/ImageCache",
+         Kind::Folder, 0700, {std::string(kPicture) + ".tmp-999999-1"}, "used"},
         {"the picture cache a link to the member's pictures", "/sandbox/Library/Caches/ImageCache", Kind::Link, 0755,
          {"holiday.jpg", kPicture},
          "@/sandbox/Library/Caches/ImageCache holds holiday.jpg, which the program does not keep there; it trims that folder, so "
@@ -322,6 +318,8 @@ std::vector<Row> table() {
          [](const fs::path& home, std::vector<fs::path>&) {
              fs::create_directory_symlink(home / "sandbox/Library", home.string() + "-library");
          }},
+        {"the QV_KEYCHAIN folder beside the sandbox, its name starting as the sandbox's", "/sandbox-keychain", Kind::Missing, 0,
+         {}, "made", "", false, "/sandbox-keychain"},
         {"the QV_KEYCHAIN folder in the sandbox of a home not there", "", Kind::Missing, 0, {},
          "@/sandbox/keychain is inside the sandbox @/sandbox" + kKeychainOutside, "", false, "/sandbox/keychain"},
         {"the caches a link to the home, which holds the keychain", "/sandbox/Library/Caches", Kind::Missing, 0, {},
@@ -368,8 +366,7 @@ std::vector<Row> table() {
                                           home / "sandbox/Library/Preferences");
          }},
         {"the temporary folder a link to the caches", "/sandbox/tmp", Kind::Missing, 0, {},
-         "@/sandbox/tmp holds ImageCache, which the program does not keep there; it empties that folder, so move ImageCache "
-         "out of it",
+         "@/sandbox/Library/Caches is inside @/sandbox/tmp" + kApart,
          "", false, "",
          [](const fs::path& home, std::vector<fs::path>&) {
              fs::create_directory_symlink(home / "sandbox/Library/Caches", home / "sandbox/tmp");
@@ -392,6 +389,16 @@ std::vector<Row> table() {
          "@/demo-service.json can be written by other users (mode 0666); the program keeps its state only in files no other "
          "user can write: chmod go-w @/demo-service.json",
          "", false, "", modeOf("/demo-service.json", 0666)},
+        {"the demo state its group can write", "/demo-service.json", Kind::File, 0, {},
+         "@/demo-service.json can be written by other users (mode 0620); the program keeps its state only in files no other "
+         "user can write: chmod go-w @/demo-service.json",
+         "", false, "", modeOf("/demo-service.json", 0620)},
+        {"the demo state its group and others can write", "/demo-service.json", Kind::File, 0, {},
+         "@/demo-service.json can be written by other users (mode 0662); the program keeps its state only in files no other "
+         "user can write: chmod go-w @/demo-service.json",
+         "", false, "", modeOf("/demo-service.json", 0662)},
+        {"the demo state others may only read", "/demo-service.json", Kind::File, 0, {}, "used", "", false, "",
+         modeOf("/demo-service.json", 0644), "/sandbox"},
         {"the demo state another user's, through a link", "", Kind::Folder, 0700, {},
          "@/demo-service.json belongs to another user" + kNotStarted, "", false, "",
          [](const fs::path& home, std::vector<fs::path>& theirs) {
@@ -409,6 +416,10 @@ std::vector<Row> table() {
          copy + " can be written by other users (mode 0646); the program keeps its state only in files no other user can "
                 "write: chmod go-w " + copy,
          "", false, "", modeOf("/sandbox/Documents/QorvaneGlobal.db", 0646)},
+        {"the database copy its group can write", "/sandbox/Documents/QorvaneGlobal.db", Kind::File, 0, {},
+         copy + " can be written by other users (mode 0660); the program keeps its state only in files no other user can "
+                "write: chmod go-w " + copy,
+         "", false, "", modeOf("/sandbox/Documents/QorvaneGlobal.db", 0660)},
         {"a folder at the journal beside the file a link at the copy leads to", "", Kind::Folder, 0700, {},
          "@-copy/QorvaneGlobal.db-journal is a folder, not the database's file" + kNotStarted, "", false, "",
          [&](const fs::path& home, std::vector<fs::path>& theirs) {
@@ -491,6 +502,7 @@ TEST(HomePlan, EachPlaceIsMadeUsedOrRefusedByWhatStandsThereAndChangesNothingWhe
     std::vector<Runner> runners = {{"the test's user", ::geteuid(), ::getegid(), root ? 65534u : 0u, root}};
     if (root) runners.push_back({"a user other than root", 65534, 65534, 0, false});
     std::vector<std::string> notMade;
+    size_t ran = 0;
     for (const Runner& runner : runners) {
         SCOPED_TRACE(runner.who);
         const fs::path folder = base / (runner.isRoot ? "root" : "user");
@@ -502,9 +514,10 @@ TEST(HomePlan, EachPlaceIsMadeUsedOrRefusedByWhatStandsThereAndChangesNothingWhe
             const auto found = outcomes.find(row.name);
             ASSERT_NE(found, outcomes.end());
             if (found->second.empty()) {
-                notMade.push_back(row.name);
+                notMade.push_back(std::string(row.name) + " (as " + runner.who + ")");
                 continue;
             }
+            ++ran;
             const fs::path home = folder / std::to_string(i) / row.homeAt;
             std::string said = runner.isRoot && !row.saidToRoot.empty() ? row.saidToRoot : row.said;
             for (size_t at; (at = said.find('@')) != std::string::npos;) said.replace(at, 1, home.string());
@@ -512,7 +525,7 @@ TEST(HomePlan, EachPlaceIsMadeUsedOrRefusedByWhatStandsThereAndChangesNothingWhe
             EXPECT_EQ(everythingIn(folder / std::to_string(i)), before[i]) << "judging changed something";
         }
     }
-    if (!notMade.empty()) GTEST_SKIP() << "only root gives a file away; not made: " << notMade.front();
+    harness::sayNotMade(notMade, ran, "only root gives a file away");
 }
 
 }  // namespace
@@ -583,28 +596,74 @@ TEST(HomePlan, CarriedOutItMakesWhatIsMissingAndNarrowsOnlyAnEmptyFolderItIsGive
         EXPECT_EQ(modeOf(home / "keychain"), 0700u);
     }
 
+    // Where the home cannot be locked as a folder, the lock file that stands for it is made as the
+    // plan is carried out, not before; an empty home open to all is made 0700 all the same.
+    {
+        const fs::path home = base / "unlockable";
+        fs::create_directories(home);
+        fs::permissions(home, fs::perms::all);
+        harness::FileFaults faults;
+        faults.folderLockError = ENOLCK;
+        HomePlan plan({.home = home.string(), .keychain = ""});
+        ASSERT_TRUE(plan.hold() && plan.judge(true)) << plan.refusal();
+        EXPECT_FALSE(fs::exists(home / ".lock")) << "nothing made before the plan is carried out";
+        ASSERT_TRUE(plan.carryOut()) << plan.refusal();
+        EXPECT_EQ(modeOf(home), 0700u);
+        EXPECT_TRUE(fs::is_regular_file(home / ".lock"));
+        EXPECT_EQ(pf::FolderLock(home.string()).outcome(), pf::FolderLock::Outcome::HeldElsewhere);
+    }
+
+    // The sweep: the home and the keychain each holding only the program's own names (judged
+    // exactly), and each holding something else beside a stale temporary file.
     const std::string stale = ".tmp-" + std::to_string(endedProcess()) + "-1";
     const std::string running = ".tmp-" + std::to_string(::getpid()) + "-1";
-    const fs::path own = base / "own state", members = base / "the member's";
-    for (const fs::path& home : {own, members}) fs::create_directories(home / "keychain");
-    for (const std::string& name : {std::string("demo-service.json"), "demo-service.json" + stale, "demo-service.json" + running}) {
-        std::ofstream(own / name) << "{}";
-    }
-    for (const std::string& name : {std::string("pwd.item"), "pwd.item" + stale}) std::ofstream(own / "keychain" / name) << "x";
-    for (const std::string& name : {std::string("notes.txt"), "thesis" + stale, "demo-service.json" + stale}) std::ofstream(members / name) << "x";
-    for (const std::string& name : {std::string("notes.txt"), "pwd.item" + stale}) std::ofstream(members / "keychain" / name) << "x";
-    for (const fs::path& home : {own, members}) {
+    const struct {
+        const char* name;
+        std::vector<std::string> home, keychain;  // what each holds beside a stale temporary file of the program's
+        bool homeSwept, keychainSwept;
+    } homesSwept[] = {
+        {"only the program's own",
+         {"sandbox/", "settings.json", "demo-service.json", "demo-service.json.rejected-3", "demo-service.sock", ".lock",
+          "demo-service.json" + running},
+         {"pwd.item"},
+         true,
+         true},
+        {"the member's note and a file named as a temporary", {"notes.txt", "thesis" + stale}, {"notes.txt"}, false, false},
+        {"a folder named as the sandbox's copy", {"sandbox-old/"}, {"pwd.item"}, false, true},
+        {"a temporary of a file named as the settings' copy", {"settings.json.orig" + stale}, {"pwd.item"}, false, true},
+        {"a copy of the demo state the program did not set aside", {"demo-service.json.rejected-01"}, {}, false, true},
+        {"a keychain holding a temporary of a file it does not keep", {}, {"pwd.item", "notes.txt" + stale}, true, false},
+    };
+    for (const auto& h : homesSwept) {
+        SCOPED_TRACE(h.name);
+        const fs::path home = base / "swept" / h.name;
+        std::vector<fs::path> theirs;
+        fs::create_directories(home / "keychain");
+        fill(home, h.home, theirs);
+        fill(home / "keychain", h.keychain, theirs);
+        for (const fs::path& file : {home / ("demo-service.json" + stale), home / "keychain" / ("pwd.item" + stale)}) {
+            std::ofstream(file) << "x";
+        }
         HomePlan plan({.home = home.string(), .keychain = ""});
         ASSERT_TRUE(plan.hold() && plan.judge(true) && plan.carryOut()) << plan.refusal();
         plan.sweep();
+        EXPECT_EQ(fs::exists(home / ("demo-service.json" + stale)), !h.homeSwept);
+        EXPECT_EQ(fs::exists(home / "keychain" / ("pwd.item" + stale)), !h.keychainSwept);
+        for (const auto& name : h.home) EXPECT_TRUE(fs::exists(home / name)) << name;
+        for (const auto& name : h.keychain) EXPECT_TRUE(fs::exists(home / "keychain" / name)) << name;
     }
-    EXPECT_FALSE(fs::exists(own / ("demo-service.json" + stale)));
-    EXPECT_FALSE(fs::exists(own / "keychain" / ("pwd.item" + stale)));
-    for (const fs::path& kept : {own / "demo-service.json", own / ("demo-service.json" + running), own / "keychain/pwd.item",
-                                 members / ("thesis" + stale), members / ("demo-service.json" + stale),
-                                 members / "keychain" / ("pwd.item" + stale)}) {
-        EXPECT_TRUE(fs::exists(kept)) << kept;
-    }
+    // A keychain that is a link (to a folder of the member's holding only the program's items) is
+    // used, and not swept: the sweep reaches it from the home without following a link.
+    const fs::path home = base / "swept/a keychain linked", linked = base / "swept/the member's keychain";
+    fs::create_directories(home);
+    fs::create_directories(linked);
+    std::ofstream(linked / "pwd.item") << "x";
+    std::ofstream(linked / ("pwd.item" + stale)) << "x";
+    fs::create_directory_symlink(linked, home / "keychain");
+    HomePlan plan({.home = home.string(), .keychain = ""});
+    ASSERT_TRUE(plan.hold() && plan.judge(true) && plan.carryOut()) << plan.refusal();
+    plan.sweep();
+    EXPECT_TRUE(fs::exists(linked / ("pwd.item" + stale)));
 }
 
 // Where the system refuses a step of the plan (a folder it will not make, a mode it will not give),
@@ -615,32 +674,46 @@ TEST(HomePlan, ARefusalWhileItIsCarriedOutPutsBackWhatItChanged) {
     const fs::path base = fs::canonical(pf::Sandbox::home());
     const struct {
         const char* name;
-        std::string home;     // in the case's folder
-        bool emptyOpenHome;   // the home there, empty and open to all
-        int mkdirsBefore;     // mkdir fails after so many (-1: never)
+        std::string home;       // in the case's folder
+        unsigned emptyHome;     // the home there, empty, with this mode (0: not there)
+        int mkdirsBefore;       // mkdir fails after so many (-1: never)
         int chmodError;
-        std::string said;     // "@" the case's folder
+        int folderLockError;    // the home cannot be locked as a folder (its lock file stands for it)
+        std::string said;       // "@" the case's folder
+        bool given = false;     // the home is given something between judging and carrying out
     } cases[] = {
-        {"the home's folder made, the home not", "x/y/home", false, 2, 0, "@/x/y/home cannot be made (No space left on device)"},
-        {"the home made, the keychain not", "home", false, 1, 0, "@/home/keychain cannot be made (No space left on device)"},
-        {"the home narrowed, the sandbox not made", "home", true, 1, 0,
+        {"the home's folder made, the home not", "x/y/home", 0, 2, 0, 0, "@/x/y/home cannot be made (No space left on device)"},
+        {"the home made, the keychain not", "home", 0, 1, 0, 0, "@/home/keychain cannot be made (No space left on device)"},
+        {"the home narrowed, the sandbox not made", "home", 0777, 1, 0, 0,
          "@/home/sandbox cannot be made (No space left on device)"},
-        {"the home not narrowed", "home", true, -1, EPERM, "@/home cannot be made private (Operation not permitted)"},
+        {"the sticky home narrowed, the sandbox not made", "home", 01777, 1, 0, 0,
+         "@/home/sandbox cannot be made (No space left on device)"},
+        {"the home not narrowed", "home", 0777, -1, EPERM, 0, "@/home cannot be made private (Operation not permitted)"},
+        {"the home given something before it is narrowed", "home", 01777, -1, 0, 0,
+         "@/home was given something while the program made it private; start the program again", true},
+        {"the home held by its lock file, the sandbox not made", "home", 0777, 1, 0, ENOLCK,
+         "@/home/sandbox cannot be made (No space left on device)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path folder = base / std::to_string(&c - cases);
         fs::create_directories(folder);
-        if (c.emptyOpenHome) {
+        if (c.emptyHome) {
             fs::create_directories(folder / c.home);
-            fs::permissions(folder / c.home, fs::perms::all);
+            fs::permissions(folder / c.home, fs::perms(c.emptyHome));
         }
-        const auto before = everythingIn(folder);
+        auto before = everythingIn(folder);
         const std::string folderTimes = timesOf(folder);
         HomePlan plan({.home = (folder / c.home).string(), .keychain = ""});
-        ASSERT_TRUE(plan.hold() && plan.judge(true)) << plan.refusal();
         {
             harness::FileFaults faults;
+            faults.folderLockError = c.folderLockError;
+            ASSERT_TRUE(plan.hold() && plan.judge(true)) << plan.refusal();
+            EXPECT_EQ(everythingIn(folder), before) << "held and judged, nothing is changed";
+            if (c.given) {
+                std::ofstream(folder / c.home / "theirs") << "x";
+                before = everythingIn(folder);
+            }
             if (c.mkdirsBefore >= 0) {
                 faults.mkdirError = ENOSPC;
                 faults.mkdirsBeforeError = c.mkdirsBefore;

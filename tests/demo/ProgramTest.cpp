@@ -98,7 +98,7 @@ TEST_F(Program, AStartRemovesStaleTemporariesFromTheWholeHome) {
     ::waitpid(ended, nullptr, 0);
     const std::string deadTag = ".tmp-" + std::to_string(ended) + "-1";
     const fs::path stale[] = {home / ("demo-service.json" + deadTag), home / "keychain" / ("pwd.item" + deadTag),
-                              home / "sandbox" / "Documents" / ("a.data" + deadTag)};
+                              home / "sandbox" / "Documents" / ("notificationarray.plist" + deadTag)};
     const fs::path kept[] = {home / ("demo-service.json.tmp-" + std::to_string(::getpid()) + "-2"),
                              home / "keychain" / "pwd.item"};
     for (const auto& file : stale) {

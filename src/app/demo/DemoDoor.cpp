@@ -16,6 +16,7 @@
 #include <chrono>
 
 #include "platform/foundation/Crypto.h"
+#include "platform/foundation/FileManager.h"
 #include "platform/foundation/Strings.h"
 #include "platform/net/HttpClient.h"
 
@@ -218,6 +219,15 @@ bool someoneListens(const sockaddr_un& address) {
     return taken;
 }
 
+// Removes the socket `file` (a socket of this user's, in the folder it names; nothing else).
+bool removeSocket(const std::string& file) {
+    pf::FileManager::Removal socket;
+    socket.from = pf::FileManager::deletingLastPathComponent(file);
+    socket.name = pf::FileManager::lastPathComponent(file);
+    socket.socket = true;
+    return pf::FileManager::remove(socket) == 1;
+}
+
 }  // namespace
 
 std::string Door::openChannel(const std::string& folder, const std::string& name) {
@@ -241,8 +251,7 @@ std::string Door::openChannel(const std::string& folder, const std::string& name
     // stays.
     struct stat left {};
     if (::lstat(file.c_str(), &left) == 0) {
-        if (!S_ISSOCK(left.st_mode) || left.st_uid != ::geteuid() || someoneListens(where) ||
-            ::unlink(file.c_str()) != 0) {
+        if (!S_ISSOCK(left.st_mode) || left.st_uid != ::geteuid() || someoneListens(where) || !removeSocket(file)) {
             if (channelFolder_ >= 0) ::close(channelFolder_);
             channelFolder_ = -1;
             return "";
@@ -255,7 +264,7 @@ std::string Door::openChannel(const std::string& folder, const std::string& name
     if (channel_ < 0 || ::bind(channel_, reinterpret_cast<sockaddr*>(&where), sizeof where) != 0 ||
         ::lstat(file.c_str(), &made) != 0 || ::chmod(address.c_str(), 0600) != 0 || ::listen(channel_, SOMAXCONN) != 0) {
         if (channel_ >= 0) ::close(channel_);
-        if (made.st_ino != 0) ::unlink(file.c_str());
+        if (made.st_ino != 0) removeSocket(file);
         if (channelFolder_ >= 0) ::close(channelFolder_);
         channel_ = channelFolder_ = -1;
         return "";
@@ -348,7 +357,7 @@ void Door::close() {
     struct stat still {};
     if (channel_ >= 0 && ::lstat(channelFile_.c_str(), &still) == 0 && S_ISSOCK(still.st_mode) &&
         still.st_ino == channelInode_) {
-        ::unlink(channelFile_.c_str());
+        removeSocket(channelFile_);
     }
     for (int* fd : {&listener_, &wake_[0], &wake_[1], &channel_, &channelFolder_}) {
         if (*fd >= 0) ::close(*fd);

@@ -66,6 +66,10 @@ void State::keepIn(const std::string& path) {
     saved_ = savedDocument_.toJson();
 }
 
+bool State::isSetAside(const std::string& name, const std::string& file) {
+    return ownNumber(name, file + kRejectedSuffix) != 0;
+}
+
 bool State::setAside() {
     const std::string folder = pf::FileManager::deletingLastPathComponent(file_);
     const std::string prefix = pf::FileManager::lastPathComponent(file_) + kRejectedSuffix;
@@ -105,7 +109,10 @@ bool State::setAside() {
     while (own.size() > size_t(kMostRejected)) {
         const std::string oldest = own.begin()->second;
         // A file of the member's only: whatever else stands at the name now is never removed.
-        if (pf::FileManager::removeOwnFile(pf::FileManager::join(where, oldest))) {
+        pf::FileManager::Removal copy;
+        copy.from = where;
+        copy.name = oldest;
+        if (pf::FileManager::remove(copy) == 1) {
             std::fprintf(stderr, "qorvane: %s, the oldest demo state set aside, is removed: the %d newest are kept\n",
                          oldest.c_str(), kMostRejected);
         }

@@ -41,6 +41,8 @@ public:
     static constexpr const char* kRejectedSuffix = ".rejected-";
     static constexpr int kMostRejected = 5;
     static constexpr long kMostNumber = 999999999;
+    // Whether `name` is one of the program's own copies of the state file named `file` set aside.
+    static bool isSetAside(const std::string& name, const std::string& file);
 
     // The section `name`, a dictionary (an empty one on first use). The reference lasts as long as
     // the state: making another section moves none.

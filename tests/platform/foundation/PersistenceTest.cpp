@@ -1,8 +1,11 @@
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <functional>
 #include <optional>
 
@@ -259,28 +262,6 @@ TEST_F(PersistenceTest, AMoveNeverReplacesANameAndLeavesOne) {
     }
 }
 
-// removeFile removes a file or a link (not what it leads to) and never a folder, an empty one
-// included.
-TEST_F(PersistenceTest, RemoveFileNeverRemovesAFolder) {
-    const std::string dir = Sandbox::documentsPath();
-    const auto at = [&](const char* name) { return FileManager::join(dir, name); };
-    ASSERT_TRUE(FileManager::writeFile(at("taken"), "was there"));
-    ASSERT_TRUE(FileManager::writeFile(at("folder/inside"), "a folder's"));
-    ASSERT_TRUE(FileManager::createDirectories(at("empty")));
-    ASSERT_EQ(::symlink(at("taken").c_str(), at("link").c_str()), 0);
-    EXPECT_FALSE(FileManager::removeFile(at("folder")));
-    EXPECT_EQ(FileManager::readFile(at("folder/inside")), "a folder's");
-    EXPECT_FALSE(FileManager::removeFile(at("empty")));
-    EXPECT_TRUE(FileManager::isDirectory(at("empty")));
-    EXPECT_TRUE(FileManager::removeFile(at("link")));
-    EXPECT_FALSE(FileManager::exists(at("link")));
-    EXPECT_EQ(FileManager::readFile(at("taken")), "was there");
-    EXPECT_TRUE(FileManager::removeFile(at("taken")));
-    EXPECT_FALSE(FileManager::exists(at("taken")));
-    EXPECT_FALSE(FileManager::removeFile(at("taken")));
-    EXPECT_EQ(FileManager::listDirectory(dir), (std::vector<std::string>{"empty", "folder"}));
-}
-
 TEST_F(PersistenceTest, CopyRemoveAndFolderSize) {
     std::string src = Sandbox::documentsPath() + "/src";
     ASSERT_TRUE(FileManager::writeFile(src + "/one", std::string(100, 'x')));
@@ -532,7 +513,7 @@ TEST_F(PersistenceTest, AFailedWriteIsSaidOnceWithItsReason) {
                 EXPECT_FALSE(store.write(2));
                 EXPECT_FALSE(store.write(3));
                 if (linkToNothing) {
-                    ASSERT_TRUE(FileManager::removeFile(store.folder));
+                    ASSERT_EQ(::unlink(store.folder.c_str()), 0);
                 }
             }
             std::string said = "test_platform_foundation: " + store.said;
@@ -546,10 +527,11 @@ TEST_F(PersistenceTest, AFailedWriteIsSaidOnceWithItsReason) {
     }
 }
 
-// removeOwnFile removes, by unlink, only what the program writes: a regular file of this user's
+// A removal by name takes, by unlink, only what the program writes: a regular file of this user's
 // (a socket too, when asked). Anything else at the name is left whole, and said in one line: a
-// folder (an empty one too), a link (and what it leads to), a FIFO, a socket not asked for.
-TEST_F(PersistenceTest, OnlyAFileOfTheUsersIsRemovedAsTheProgramsOwn) {
+// folder (an empty one too), a link (and what it leads to), a FIFO, a socket not asked for, another
+// user's file. A name that is not one name of the folder removes nothing.
+TEST_F(PersistenceTest, ARemovalByNameTakesOnlyAFileOfTheUsers) {
     const std::string dir = Sandbox::documentsPath();
     const auto at = [&](const std::string& name) { return FileManager::join(dir, name); };
     ASSERT_TRUE(FileManager::writeFile(at("written"), "the program's"));
@@ -558,24 +540,48 @@ TEST_F(PersistenceTest, OnlyAFileOfTheUsersIsRemovedAsTheProgramsOwn) {
     ASSERT_TRUE(FileManager::writeFile(at("target"), "led to"));
     ASSERT_EQ(::symlink(at("target").c_str(), at("link").c_str()), 0);
     ASSERT_EQ(::mkfifo(at("fifo").c_str(), 0600), 0);
+    for (const char* name : {"socket", "its socket"}) {
+        const int made = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        at(name).copy(address.sun_path, sizeof address.sun_path - 1);
+        ASSERT_EQ(::bind(made, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        ::close(made);
+    }
     const struct {
         std::string name;
         bool socket;
         bool removed;
+        int error;         // errno when not removed
         std::string said;  // after the path
     } cases[] = {
-        {"written", false, true, ""},
-        {"folder", false, false, " is a folder, which the program did not write; it is left as it is\n"},
-        {"empty", false, false, " is a folder, which the program did not write; it is left as it is\n"},
-        {"link", false, false, " is a link, which the program did not write; it is left as it is\n"},
-        {"fifo", true, false, " is a FIFO, which the program did not write; it is left as it is\n"},
-        {"nothing", false, false, ""},
+        {"written", false, true, 0, ""},
+        {"folder", false, false, EEXIST, " is a folder, which the program did not write; it is left as it is\n"},
+        {"empty", false, false, EEXIST, " is a folder, which the program did not write; it is left as it is\n"},
+        {"link", false, false, EEXIST, " is a link, which the program did not write; it is left as it is\n"},
+        {"fifo", true, false, EEXIST, " is a FIFO, which the program did not write; it is left as it is\n"},
+        {"socket", false, false, EEXIST, " is a socket, which the program did not write; it is left as it is\n"},
+        {"its socket", true, true, 0, ""},
+        {"nothing", false, false, ENOENT, ""},
+        {"../Documents/target", false, false, EINVAL, ""},
+        {"folder/inside", false, false, EINVAL, ""},
+        {"..", false, false, EINVAL, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const bool there = FileManager::exists(at(c.name));
+        FileManager::Removal removal;
+        removal.from = dir;
+        removal.name = c.name;
+        removal.socket = c.socket;
         testing::internal::CaptureStderr();
-        EXPECT_EQ(FileManager::removeOwnFile(at(c.name), c.socket), c.removed);
+        errno = 0;
+        const size_t removed = FileManager::remove(removal);
+        const int error = errno;
+        EXPECT_EQ(removed, c.removed ? 1u : 0u);
+        if (!c.removed) {
+            EXPECT_EQ(error, c.error);
+        }
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(said, c.said.empty() ? "" : program_invocation_short_name + std::string(": ") + at(c.name) + c.said);
         EXPECT_EQ(FileManager::exists(at(c.name)), there && !c.removed);
@@ -585,38 +591,154 @@ TEST_F(PersistenceTest, OnlyAFileOfTheUsersIsRemovedAsTheProgramsOwn) {
     if (::geteuid() != 0) GTEST_SKIP() << "only root gives a file away";
     ASSERT_TRUE(FileManager::writeFile(at("theirs"), "another user's"));
     ASSERT_EQ(::chown(at("theirs").c_str(), 65534, 65534), 0);
+    FileManager::Removal theirs;
+    theirs.from = dir;
+    theirs.name = "theirs";
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(FileManager::removeOwnFile(at("theirs")));
+    EXPECT_EQ(FileManager::remove(theirs), 0u);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), program_invocation_short_name + std::string(": ") + at("theirs") +
                                                           " belongs to another user, which the program did not write; it is left as it is\n");
     EXPECT_EQ(FileManager::readFile(at("theirs")), "another user's");
 }
 
-// Temporary files of writes that never ended go (those of running processes stay), from the folder
-// and, below it, from every folder that lies there as named: a link to a folder is not followed.
-// A folder at a temporary file's name is left whole (said where it is taken for a file).
-TEST_F(PersistenceTest, StaleTemporariesGoFromTheFoldersThatLieInTheOneSwept) {
-    const std::string home = homeDir + "/swept", member = homeDir + "/member";
-    const std::string ended = std::to_string(endedProcess());
-    const std::string top = home + "/a.data.tmp-" + ended + "-1", below = home + "/Library/Caches/x/b.tmp-" + ended + "-7";
-    const std::string kept[] = {home + "/Documents/c.tmp-" + std::to_string(::getpid()) + "-2", home + "/d.tmp-x-1",
-                                home + "/Documents/e.data", member + "/thesis.tmp-" + ended + "-1",
-                                home + "/folder.tmp-" + ended + "-3/inside"};
-    for (const auto& file : {top, below}) ASSERT_TRUE(FileManager::writeFile(file, "x"));
-    for (const auto& file : kept) ASSERT_TRUE(FileManager::writeFile(file, "x"));
-    ASSERT_EQ(::symlink(member.c_str(), (home + "/Documents/linked").c_str()), 0);
+// A removal reaches its folder from where it starts one name at a time and follows no link: a link
+// at any folder on the way is not entered, and what it leads to (the member's folder, holding a
+// note, a photo, a file named like a stale temporary and one named like the program's) is kept,
+// whatever the removal: by name, by pattern, by emptying. Only where the folder itself goes, a link
+// at its own name goes as a link. Without a link the same removals take the program's files.
+TEST_F(PersistenceTest, NothingIsRemovedThroughALinkOnTheWay) {
+    const std::string stale = "thesis.tmp-" + std::to_string(endedProcess()) + "-1";
+    // The member's folder is outer/b: a link at "a" leads to outer, a link at "a/b" to outer/b.
+    const std::string root = homeDir + "/root", outer = homeDir + "/outer", member = outer + "/b";
+    const std::vector<std::string> members = {"notes.txt", "holiday.jpg", stale, "pwd.item"};
+    const auto fillMember = [&] {
+        for (const auto& name : members) ASSERT_TRUE(FileManager::writeFile(FileManager::join(member, name), name));
+    };
+    const auto memberKept = [&] {
+        for (const auto& name : members) {
+            EXPECT_EQ(FileManager::readFile(FileManager::join(member, name)), name) << name;
+        }
+    };
+    enum class How { ByName, ByPattern, Emptying };
+    const struct {
+        const char* name;
+        std::string link;  // under the root: a link there to the member's folder ("" none)
+        How how;
+        bool folderToo;
+        bool linkGoes;     // the link itself is removed (the folder removed is the link)
+    } cases[] = {
+        {"by name, the folder a link", "a/b", How::ByName, false, false},
+        {"by name, a folder above a link", "a", How::ByName, false, false},
+        {"by pattern, the folder a link", "a/b", How::ByPattern, false, false},
+        {"by pattern, a folder above a link", "a", How::ByPattern, false, false},
+        {"emptied, the folder a link", "a/b", How::Emptying, false, false},
+        {"emptied and removed, the folder a link", "a/b", How::Emptying, true, true},
+        {"emptied and removed, a folder above a link", "a", How::Emptying, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FileManager::removeItem(root);
+        FileManager::removeItem(outer);
+        fillMember();
+        const std::string link = root + "/" + c.link;
+        ASSERT_TRUE(FileManager::createDirectories(FileManager::deletingLastPathComponent(link)));
+        ASSERT_EQ(::symlink((c.link == "a" ? outer : member).c_str(), link.c_str()), 0);
+        FileManager::Removal removal;
+        removal.from = root;
+        removal.below = "a/b";
+        removal.keeps = FileManager::anyName;
+        removal.folderToo = c.folderToo;
+        if (c.how == How::ByName) removal.name = "pwd.item";
+        if (c.how == How::ByPattern) removal.picks = FileManager::staleTemporaries;
+        errno = 0;
+        const size_t removed = FileManager::remove(removal);
+        const int error = errno;
+        EXPECT_EQ(removed, 0u);
+        if (c.how == How::ByName) {
+            EXPECT_TRUE(error == ELOOP || error == ENOTDIR) << std::strerror(error);
+        }
+        memberKept();
+        struct stat st {};
+        EXPECT_EQ(::lstat(link.c_str(), &st) == 0, !c.linkGoes);
+    }
+    // Without a link, the same removals take the program's files.
+    FileManager::removeItem(root);
+    for (const How how : {How::ByName, How::ByPattern, How::Emptying}) {
+        const std::string folder = root + "/a/b";
+        for (const auto& name : members) ASSERT_TRUE(FileManager::writeFile(FileManager::join(folder, name), name));
+        FileManager::Removal removal;
+        removal.from = root;
+        removal.below = "a/b";
+        removal.keeps = FileManager::anyName;
+        removal.folderToo = how == How::Emptying;
+        if (how == How::ByName) removal.name = "pwd.item";
+        if (how == How::ByPattern) removal.picks = FileManager::staleTemporaries;
+        EXPECT_EQ(FileManager::remove(removal), how == How::Emptying ? members.size() : 1u);
+        EXPECT_EQ(FileManager::exists(folder + "/pwd.item"), how == How::ByPattern);
+        EXPECT_EQ(FileManager::exists(folder + "/" + stale), how == How::ByName);
+        EXPECT_EQ(FileManager::exists(folder), how != How::Emptying) << "an emptied folder goes";
+    }
+}
+
+// By pattern or by emptying, entries go only where the folder holds nothing but what the program
+// keeps there (each entry a name it keeps, none another user's): a folder holding the member's note,
+// or a name like the program's own beside it, keeps everything. Of the entries, what the removal
+// picks goes: the temporary files of writes whose process has ended, not those of running ones. An
+// entry picked that is no file (a folder named like a temporary, a folder in a folder emptied) is
+// left whole and said, and keeps its folder.
+TEST_F(PersistenceTest, ByPatternOnlyWhereTheFolderHoldsNothingButWhatTheProgramKeeps) {
+    const std::string ended = std::to_string(endedProcess()), running = std::to_string(::getpid());
+    const std::string folder = homeDir + "/swept";
+    const auto keepsData = [](std::string_view name) { return FileManager::writtenName(name) == "a.data"; };
+    const auto sweep = [&](std::function<bool(std::string_view)> keeps) {
+        FileManager::Removal removal;
+        removal.from = homeDir;
+        removal.below = "swept";
+        removal.keeps = std::move(keeps);
+        removal.picks = FileManager::staleTemporaries;
+        return FileManager::remove(removal);
+    };
+    const std::string staleTemporary = folder + "/a.data.tmp-" + ended + "-1";
+    const std::string runningTemporary = folder + "/a.data.tmp-" + running + "-2";
+    for (const auto& file : {folder + "/a.data", staleTemporary, runningTemporary}) ASSERT_TRUE(FileManager::writeFile(file, "x"));
+    ASSERT_TRUE(FileManager::writeFile(folder + "/notes.txt", "the member's"));
     testing::internal::CaptureStderr();
-    FileManager::removeStaleTemporaries(home);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), program_invocation_short_name + std::string(": ") + home +
-                                                          "/folder.tmp-" + ended +
-                                                          "-3 is a folder, which the program did not write; it is left as it is\n");
-    EXPECT_FALSE(FileManager::exists(top));
-    EXPECT_TRUE(FileManager::exists(below)) << "the folder alone";
-    testing::internal::CaptureStderr();
-    FileManager::removeStaleTemporaries(home, true);
+    EXPECT_EQ(sweep(keepsData), 0u);
+    EXPECT_EQ(sweep(nullptr), 0u) << "a removal that keeps nothing takes nothing";
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_FALSE(FileManager::exists(below));
-    for (const auto& file : kept) EXPECT_TRUE(FileManager::exists(file)) << file;
+    EXPECT_TRUE(FileManager::exists(staleTemporary)) << "a folder holding the member's note";
+    ASSERT_EQ(::unlink((folder + "/notes.txt").c_str()), 0);
+    EXPECT_EQ(sweep(keepsData), 1u);
+    EXPECT_FALSE(FileManager::exists(staleTemporary));
+    EXPECT_TRUE(FileManager::exists(runningTemporary)) << "a write under way";
+    EXPECT_TRUE(FileManager::exists(folder + "/a.data"));
+
+    // A folder named like a stale temporary is left whole and said.
+    const std::string named = folder + "/a.data.tmp-" + ended + "-3";
+    ASSERT_TRUE(FileManager::writeFile(named + "/inside", "a folder's"));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(sweep(keepsData), 0u);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              program_invocation_short_name + std::string(": ") + named + " is a folder, which the program did not write; it is left as it is\n");
+    EXPECT_EQ(FileManager::readFile(named + "/inside"), "a folder's");
+
+    // Emptied with the folder itself: a folder inside is left whole, and so the folder stays.
+    FileManager::Removal emptied;
+    emptied.from = homeDir;
+    emptied.below = "swept";
+    emptied.keeps = FileManager::anyName;
+    emptied.folderToo = true;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(FileManager::remove(emptied), 2u);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(FileManager::listDirectory(folder), (std::vector<std::string>{"a.data.tmp-" + ended + "-3"}));
+    EXPECT_EQ(FileManager::readFile(named + "/inside"), "a folder's");
+    if (::geteuid() != 0) GTEST_SKIP() << "only root gives a file away";
+    ASSERT_TRUE(FileManager::writeFile(staleTemporary, "x"));
+    ASSERT_TRUE(FileManager::writeFile(folder + "/a.data", "another user's"));
+    ASSERT_EQ(::chown((folder + "/a.data").c_str(), 65534, 65534), 0);
+    EXPECT_EQ(sweep(keepsData), 0u) << "a folder holding another user's file";
+    EXPECT_TRUE(FileManager::exists(staleTemporary));
 }
 
 // A settings file is read only when no other user can write it: one its group or others may write

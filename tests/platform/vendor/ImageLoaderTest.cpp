@@ -173,20 +173,24 @@ TEST_F(ImageLoaderTest, ClearingEmptiesTheDiskCacheAndFailuresKeepThePlaceholder
     EXPECT_EQ(loader.diskCacheSize(), *FileManager::fileSize(file));
     EXPECT_EQ(loader.diskCacheCount(), 1u);
 
-    // What the cache did not write there stays: a file of another name, a folder at a picture's.
+    // A folder holding what the cache did not write (the member's photo) is not the cache's own:
+    // nothing goes from it. Then what the cache did not write stays, a folder at a picture's name.
     const std::string folder = loader.cacheFolder();
     ASSERT_TRUE(FileManager::writeFile(FileManager::join(folder, "holiday.jpg"), "the member's"));
-    ASSERT_TRUE(FileManager::writeFile(FileManager::join(folder, md5Hex("folder") + "/inside"), "kept"));
     bool cleared = false;
-    testing::internal::CaptureStderr();
     loader.clearDisk([&] { cleared = true; });
     pump();
-    testing::internal::GetCapturedStderr();
     EXPECT_TRUE(cleared);
-    EXPECT_FALSE(FileManager::exists(file));
+    EXPECT_TRUE(FileManager::exists(file));
     EXPECT_EQ(FileManager::readFile(FileManager::join(folder, "holiday.jpg")), "the member's");
+    ASSERT_EQ(::unlink(FileManager::join(folder, "holiday.jpg").c_str()), 0);
+    ASSERT_TRUE(FileManager::writeFile(FileManager::join(folder, md5Hex("folder") + "/inside"), "kept"));
+    testing::internal::CaptureStderr();
+    loader.clearDisk();
+    pump();
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(FileManager::exists(file));
     EXPECT_EQ(FileManager::readFile(FileManager::join(folder, md5Hex("folder") + "/inside")), "kept");
-    ASSERT_TRUE(FileManager::removeItem(FileManager::join(folder, "holiday.jpg")));
     ASSERT_TRUE(FileManager::removeItem(FileManager::join(folder, md5Hex("folder"))));
     EXPECT_EQ(loader.diskCacheSize(), 0u);
     loader.clearMemory();
@@ -404,7 +408,8 @@ TEST_F(ImageLoaderTest, TheDiskCacheIsTrimmedByAgeAndSizeAtStartAndAsItGrows) {
     age(1, 3600);
     age(2, 7200);
     age(3, 60);
-    // A file the cache did not write, however old, stays.
+    // A file the cache did not write, however old, stays, and keeps the folder from being trimmed:
+    // it is not the cache's own.
     const std::string holiday = FileManager::join(loader.cacheFolder(), "holiday.jpg");
     ASSERT_TRUE(FileManager::writeFile(holiday, "the member's"));
     const double old = Clock::now() - 30 * 24 * 3600;
@@ -412,9 +417,12 @@ TEST_F(ImageLoaderTest, TheDiskCacheIsTrimmedByAgeAndSizeAtStartAndAsItGrows) {
     ASSERT_EQ(::utimensat(AT_FDCWD, holiday.c_str(), times, 0), 0);
     loader.trimDiskCache();
     waitBackgroundIdle();
-    EXPECT_EQ(kept(), "-123----");
+    EXPECT_EQ(kept(), "0123----");
     EXPECT_EQ(FileManager::readFile(holiday), "the member's");
-    ASSERT_TRUE(FileManager::removeFile(holiday));
+    ASSERT_EQ(::unlink(holiday.c_str()), 0);
+    loader.trimDiskCache();
+    waitBackgroundIdle();
+    EXPECT_EQ(kept(), "-123----");
     // As it grows: past the budget the oldest go until half of it is left.
     load(url(4));
     waitBackgroundIdle();
