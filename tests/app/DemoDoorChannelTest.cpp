@@ -59,16 +59,16 @@ TEST_F(DemoDoorTest, TheProgramsRequestsAndPicturesComeOverItsChannelTheBrowsers
 
 // The channel's socket lives in the member's home, however long its path: a socket file left by a
 // program no longer running is replaced, and removed when the service stops; one a running program
-// answers on, or a file of that name, is left as it is, and the program reaches that service by its
-// port.
+// answers on, a file of that name, or a socket another user left there, is left as it is, and the
+// program reaches that service by its port.
 TEST_F(DemoDoorTest, TheChannelIsInTheHomeWhateverItsPathAndTakesOnlyAStaleSocketsPlace) {
     const std::filesystem::path home =
         std::filesystem::temp_directory_path() / ("qv-door-home-" + std::to_string(::getpid())) / std::string(120, 'h');
     std::filesystem::create_directories(home);
     const std::string socketFile = (home / "demo-service.sock").string();
     ASSERT_GT(socketFile.size(), 107u) << "longer than a socket address holds";
-    {
-        // A socket left by a program that ended without removing it.
+    // A socket left by a program that ended without removing it.
+    const auto leaveSocket = [&] {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
         const int folder = ::open(home.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
         sockaddr_un where{};
@@ -78,7 +78,8 @@ TEST_F(DemoDoorTest, TheChannelIsInTheHomeWhateverItsPathAndTakesOnlyAStaleSocke
         ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&where), sizeof where), 0);
         ::close(fd);
         ::close(folder);
-    }
+    };
+    leaveSocket();
     auto askAt = [&](DemoService& at) {
         at.applyTo(AppSettings::shared());
         harness::beginDemoSession(at);
@@ -116,6 +117,22 @@ TEST_F(DemoDoorTest, TheChannelIsInTheHomeWhateverItsPathAndTakesOnlyAStaleSocke
     }
     std::ifstream left(socketFile);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(left), {}), "not a socket");
+    if (::geteuid() == 0) {
+        std::filesystem::remove(socketFile);
+        leaveSocket();
+        ASSERT_EQ(::lchown(socketFile.c_str(), 65534, 65534), 0);
+        {
+            DemoService beside{std::string(BuildPaths::resourcesDir()) + "/demo"};
+            beside.keepStateIn((home / "demo-service.json").string());
+            ASSERT_FALSE(beside.start().empty());
+            EXPECT_EQ(askAt(beside), "1000");
+            EXPECT_EQ(beside.doorCounts().accepted, 1u) << "by its port";
+        }
+        struct stat st {};
+        ASSERT_EQ(::lstat(socketFile.c_str(), &st), 0) << "another user's socket is left";
+        EXPECT_TRUE(S_ISSOCK(st.st_mode));
+        EXPECT_EQ(st.st_uid, 65534u);
+    }
     std::error_code ignored;
     std::filesystem::remove_all(home.parent_path(), ignored);
 }

@@ -27,6 +27,7 @@
 #include "platform/foundation/Sandbox.h"
 #include "support/FakeService.h"
 #include "support/FolderContents.h"
+#include "support/NotMade.h"
 #include "support/RootRequests.h"
 
 namespace {
@@ -204,6 +205,8 @@ TEST_F(Program, ARefusedStartSaysWhyAndLeavesTheHomeAsItWas) {
         bool emptyHome = false;                               // started with --home ""
         std::string anotherUsers = "";                        // what of the case's folder is another user's
         bool rootOnly = false;                                // a namespace: only root makes one
+        std::string more = "";                                // more options ("{home}" the home)
+        int status = 1;
     };
     // In a network namespace of its own, where the system gives out one port only, and that one is
     // taken (by the launcher, which runs the program meanwhile).
@@ -218,6 +221,17 @@ TEST_F(Program, ARefusedStartSaysWhyAndLeavesTheHomeAsItWas) {
     const std::vector<Case> cases = {
         {"an empty --home", [](const fs::path& home) { return home; }, "qorvane: an empty --home names no folder" + notHeld, "",
          true},
+        // The script is opened with the options, before the home is looked at.
+        {"a script that cannot be read", usedHome(nullptr), "qorvane: cannot read @.qvs\n", "", false, "", false,
+         "--script '{home}.qvs'", 2},
+        {"a script that cannot be read, and no home yet", [](const fs::path& home) { return home; },
+         "qorvane: cannot read @.qvs\n", "", false, "", false, "--script '{home}.qvs'", 2},
+        {"the home a file",
+         [](const fs::path& home) {
+             std::ofstream(home) << "kept";
+             return home;
+         },
+         "qorvane: @ is not a folder; move it away, or start the program with --home naming a folder of your own\n"},
         {"a home its user cannot read",
          [](const fs::path& home) {
              fs::create_directories(home);
@@ -300,6 +314,7 @@ TEST_F(Program, ARefusedStartSaysWhyAndLeavesTheHomeAsItWas) {
     };
     const bool namespaces = root && std::system("unshare --mount --net --propagation private true >/dev/null 2>&1") == 0;
     std::vector<std::string> notMade;  // the cases this user cannot make
+    size_t ran = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.rootOnly && !namespaces) {
@@ -318,17 +333,20 @@ TEST_F(Program, ARefusedStartSaysWhyAndLeavesTheHomeAsItWas) {
             continue;
         }
         const auto before = everythingIn(folder);
+        const auto changed = harness::changeTimesIn(folder);
         const auto withHome = [&home](std::string text, const std::string& mark) {
             for (size_t at; (at = text.find(mark)) != std::string::npos;) text.replace(at, mark.size(), home.string());
             return text;
         };
-        program::Run run = program::run("--home '" + (c.emptyHome ? "" : home.string()) + "'", folder.string(), false, "",
-                                        withHome(c.launcher.empty() ? asUser : c.launcher, "{home}"));
-        EXPECT_EQ(run.status, 1);
+        program::Run run = program::run("--home '" + (c.emptyHome ? "" : home.string()) + "' " + withHome(c.more, "{home}"),
+                                        folder.string(), false, "", withHome(c.launcher.empty() ? asUser : c.launcher, "{home}"));
+        ++ran;
+        EXPECT_EQ(run.status, c.status);
         EXPECT_EQ(run.output, withHome(c.said, "@"));
         EXPECT_EQ(everythingIn(folder), before);
+        EXPECT_EQ(harness::changeTimesIn(folder), changed) << "changed, even for a moment";
     }
-    if (!notMade.empty()) GTEST_SKIP() << "not made by this user: " << notMade.front();
+    harness::sayNotMade(notMade, ran, "not made by this user");
 }
 
 // A start refused while the plan is carried out, where the system will not make a folder (a file

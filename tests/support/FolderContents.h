@@ -32,4 +32,23 @@ inline std::vector<std::string> everythingIn(const std::filesystem::path& folder
     return out;
 }
 
+// The change time of the folder and of each path under it, to the nanosecond: what a change put back
+// (a file made and removed again, a mode given and taken back, times restored) still shows there.
+inline std::vector<std::string> changeTimesIn(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> out;
+    const auto add = [&](const fs::path& path) {
+        struct stat st {};
+        ::lstat(path.c_str(), &st);
+        out.push_back(path.lexically_relative(folder).string() + " changed " + std::to_string(st.st_ctim.tv_sec) + "." +
+                      std::to_string(st.st_ctim.tv_nsec));
+    };
+    add(folder);
+    for (const auto& entry : fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied)) {
+        add(entry.path());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 }  // namespace harness
