@@ -16,6 +16,7 @@
 
 #include "ProgramRun.h"
 #include "app/DemoService.h"
+#include "app/SandboxContents.h"
 #include "core/BuildPaths.h"
 #include "platform/automation/ScreenDriver.h"
 #include "platform/draw/Snapshot.h"
@@ -195,6 +196,13 @@ TEST_P(DemoScripts, EachRunsInTheProgramShowsItsRoadAndItsPicturesRead) {
         }
     }
     if (road == "flight-wallet") expectTheFlightPaidInTheBook(home);
+    // What the road left in the folders of the sandbox that the start sweeps: each entry is one the
+    // sweep counts as the application's own, or the sweep would pass that folder by.
+    for (const auto& folder : SandboxContents::folders()) {
+        for (const auto& name : pf::FileManager::listDirectory((home / "sandbox" / folder.path).string())) {
+            EXPECT_TRUE(SandboxContents::keeps(folder.path, name)) << folder.path << "/" << name;
+        }
+    }
     // The device identifier and the login went to the keychain in the program's own home folder.
     if (road == "first-run") {
         EXPECT_FALSE(pf::FileManager::listDirectory((home / "keychain").string()).empty());
