@@ -101,6 +101,7 @@ std::vector<DrawnText> textsInView() {
         if (covered) continue;
         // The nearest paint below the text: its own fill, or what lies under it.
         bool overPicture = false;
+        Rect ground = frame;
         for (size_t j = i + 1; j-- > 0;) {
             // What is drawn there: a view's part clipped away (a row scrolled out of its list) is not.
             const auto& below = order[j];
@@ -114,9 +115,12 @@ std::vector<DrawnText> textsInView() {
             const bool darkBox = (filled && !picture && below->backgroundColor.luminance() < kDarkBox) ||
                                  (toned && picture->tone()->luminance() < kDarkBox);
             overPicture = isStandIn(picture) || darkBox;
-            if (picture || filled) break;
+            if (picture || filled) {
+                ground = shownPart(*below);
+                break;
+            }
         }
-        out.push_back({v, *colour, frame, overPicture});
+        out.push_back({v, *colour, frame, overPicture, ground});
     }
     return out;
 }
@@ -130,8 +134,16 @@ std::vector<DrawnText> textsOverPictures() {
 }
 
 double measuredContrast(const Bitmap& shot, const DrawnText& text, double scale) {
-    int x0 = int(text.frame.minX() * scale), x1 = int(text.frame.maxX() * scale);
-    int y0 = int(text.frame.minY() * scale), y1 = int(text.frame.maxY() * scale);
+    // Only the text's ground is behind it: the strokes of its frame that lie on it, read against
+    // what lies around them on it. A white label whose frame meets the edge of a white sheet is not
+    // read against the dimmed screen beyond the sheet.
+    const Rect ground = text.ground.isEmpty() ? text.frame : text.ground;
+    const Rect area = text.frame.intersection(ground);
+    const int x0 = int(area.minX() * scale), x1 = int(area.maxX() * scale);
+    const int y0 = int(area.minY() * scale), y1 = int(area.maxY() * scale);
+    const int gx0 = int(ground.minX() * scale), gx1 = int(ground.maxX() * scale);
+    const int gy0 = int(ground.minY() * scale), gy1 = int(ground.maxY() * scale);
+    const auto inside = [&](int x, int y) { return x >= gx0 && x < gx1 && y >= gy0 && y < gy1; };
     std::map<uint32_t, int> around;
     int strokes = 0;
     for (int y = y0; y < y1; ++y) {
@@ -139,6 +151,7 @@ double measuredContrast(const Bitmap& shot, const DrawnText& text, double scale)
             if (distance(colourAt(shot, x, y), text.colour) > 30) continue;
             ++strokes;
             for (auto [dx, dy] : {std::pair{-4, 0}, {4, 0}, {0, -4}, {0, 4}}) {
+                if (!inside(x + dx, y + dy)) continue;
                 if (distance(colourAt(shot, x + dx, y + dy), text.colour) > 90) ++around[shot.pixel(x + dx, y + dy)];
             }
         }

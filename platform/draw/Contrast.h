@@ -22,13 +22,15 @@ inline constexpr double kReadableTextContrast = 4.5;
 // their hints (RGB(153,153,153) on white, 2.8:1) pass, white on a light grey (1.1:1) does not.
 inline constexpr double kDistinctTextContrast = 1.5;
 
-// A text on screen: its view, colour and frame (in points), and whether its nearest paint below is
-// a stand-in picture or a dark filled box.
+// A text on screen: its view, colour and frame (in points), whether its nearest paint below is
+// a stand-in picture or a dark filled box, and the part of the screen that paint covers (the box
+// or picture the text lies on; the frame itself when nothing is painted below it).
 struct DrawnText {
     std::shared_ptr<View> view;
     Color colour;
     Rect frame;
     bool overPicture = true;
+    Rect ground{};
 };
 
 // The visible texts (labels, text views) that nothing lies over and whose nearest paint below is
@@ -36,8 +38,11 @@ struct DrawnText {
 std::vector<DrawnText> textsOverPictures();
 
 // The contrast of a drawn text with what lies right around its strokes: the commonest colour a
-// few pixels off the pixels drawn in the text's colour (that of its first character); 0 when
-// nothing around its strokes stands apart from them, -1 when no stroke of that colour is seen.
+// few pixels off the pixels drawn in the text's colour (that of its first character) within its
+// frame. Strokes and what lies around them are read on the text's ground only: what lies beyond
+// it, such as the dimmed screen beside a sheet whose edge the frame meets, is not behind the text.
+// 0 when nothing around its strokes stands apart from them, -1 when no stroke of that colour is
+// seen.
 double measuredContrast(const Bitmap& shot, const DrawnText& text, double scale);
 
 // What of the screen drawn in `shot` (at `scale` pixels a point) does not read: every visible text

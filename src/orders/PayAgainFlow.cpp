@@ -155,6 +155,9 @@ Routes::FlightOrderPay pagePlan(Starter starter, const std::string& orderNum, lo
     if (starter == Starter::WaitPay) {
         addVoucherLine(p, fresh.couponAmount);
         addPointsLine(p, "积分", fresh.points);
+        // No line of this screen's shows the staff cut: handed over, the page names it where the
+        // lines leave it out, "员工特权", as the other screens name it.
+        p.emplayerMemberCutMoney = fresh.staffCut();
     } else {
         addPointsLine(p, "积分", fresh.points);
         addStaffLines(p, fresh);

@@ -26,7 +26,8 @@
 //
 // The three screens that start it differ in what the page receives (Starter):
 //   WaitPay          the amount the order still waits for; the voucher line "代金券" from 1 yuan;
-//                    "积分" from 500 points
+//                    "积分" from 500 points; its last full-subtract coupon's ("1") cut handed over
+//                    as the staff cut, which the page names "员工特权" where the lines leave it out
 //   AllFlightOrders  the same amount; no voucher line; "积分", then the staff coupons: each
 //                    coupon's cut added up ("1" its full-subtract, "2" and "3" its amount; any
 //                    other kind its own "代金券" line) into "员工特权"; the staff cut -1

@@ -4,9 +4,9 @@
 // each the fee lines add up to what is paid and none is "零头": the form names its own voucher,
 // points and staff cut. The demo keeps the order's price lines as its `totalAmount`, the voucher
 // alone as its `couponAmount`, and both coupons in its `couponList` (the voucher, type "0", and the
-// staff rule, type "1", its `fullsubtract` the cut taken): the flight orders and the order detail
-// name each coupon from that list; 我的订单 reads only `couponAmount` and names the staff cut, which
-// it cannot itemise, "其他优惠".
+// staff rule, type "1", its `fullsubtract` the cut taken): the flight orders name each coupon from
+// that list; 我的订单 and the order detail read the voucher from `couponAmount` and hand the staff
+// cut over, which the page names as the others do, "员工特权".
 #include <gtest/gtest.h>
 
 #include <string>
@@ -98,12 +98,12 @@ TEST_F(DemoFlightPayRoads, EveryRoadNamesEachDeductionAndAddsUpToWhatIsPaid) {
     };
     const std::vector<Booking> bookings = {
         {"the voucher and the staff cut", voucher, "应付总额:  ￥995", after({{"代金券", "-￥50"}, {"员工特权", "-￥20"}}),
-         after({{"代金券", "-￥50"}, {"其他优惠", "-￥20"}}), after({{"代金券", "-￥50"}, {"员工特权", "-￥20"}}),
+         after({{"代金券", "-￥50"}, {"员工特权", "-￥20"}}), after({{"代金券", "-￥50"}, {"员工特权", "-￥20"}}),
          after({{"代金券", "-￥50"}, {"员工特权", "-￥20"}})},
         // All the member's points, 150000, are 300 yuan.
         {"the voucher, the staff cut and points", with(voucher, {"tap pointsSwitch", "wait 1"}), "应付总额:  ￥695",
          after({{"代金券", "-￥50"}, {"积分", "-￥300"}, {"员工特权", "-￥20"}}),
-         after({{"代金券", "-￥50"}, {"积分", "-￥300"}, {"其他优惠", "-￥20"}}),
+         after({{"代金券", "-￥50"}, {"积分", "-￥300"}, {"员工特权", "-￥20"}}),
          after({{"积分", "-￥300"}, {"代金券", "-￥50"}, {"员工特权", "-￥20"}}),
          after({{"代金券", "-￥50"}, {"积分抵现", "-￥300"}, {"员工特权", "-￥20"}}), keypad},
     };

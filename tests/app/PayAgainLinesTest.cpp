@@ -66,9 +66,9 @@ protected:
 // voucher (its `couponAmount`, and among its `couponList` as a coupon of no staff kind) and the
 // staff cut 满500减20 (a full-subtract coupon of `couponList`), 742 to pay; then with 5000 points
 // as well (10 yuan); then the same without a total; then a voucher of 20.505 and 1250.555 points
-// worth 2 (789.495 to pay, 789 paid). 我的订单 reads the voucher and the points and not the staff
-// cut, which it names as what it cannot itemise; the flight orders read the coupons; the detail
-// reads the voucher, the points and hands the staff cut over.
+// worth 2 (789.495 to pay, 789 paid). 我的订单 and the detail read the voucher and the points and
+// hand the staff cut over, which the page names "员工特权" below them; the flight orders read the
+// coupons, the staff cut among them.
 TEST_F(PayAgainLines, EachRoadNamesEachDeductionAndAddsUpToWhatIsPaid) {
     const PriceLines fares = {{"成人票", "￥762 * 1"}, {"民航发展基金", "￥50 * 1"}};
     struct Case {
@@ -83,17 +83,17 @@ TEST_F(PayAgainLines, EachRoadNamesEachDeductionAndAddsUpToWhatIsPaid) {
         {"voucher and staff cut",
          R"("totalAmount":"812","waitPayAmount":"742","couponAmount":"50","points":"0","pointsDeduction":"0",)",
          "应付总额:  ￥742",
-         {{"代金券", "-￥50"}, {"其他优惠", "-￥20"}},
+         {{"代金券", "-￥50"}, {"员工特权", "-￥20"}},
          {{"代金券", "-￥50"}, {"员工特权", "-￥20"}},
          {{"代金券", "-￥50"}, {"员工特权", "-￥20"}}},
         {"voucher, staff cut and points",
          R"("totalAmount":"812","waitPayAmount":"732","couponAmount":"50","points":"5000","pointsDeduction":"10",)",
          "应付总额:  ￥732",
-         {{"代金券", "-￥50"}, {"积分", "-￥10"}, {"其他优惠", "-￥20"}},
+         {{"代金券", "-￥50"}, {"积分", "-￥10"}, {"员工特权", "-￥20"}},
          {{"积分", "-￥10"}, {"代金券", "-￥50"}, {"员工特权", "-￥20"}},
          {{"代金券", "-￥50"}, {"积分抵现", "-￥10"}, {"员工特权", "-￥20"}}},
         {"no total", R"("waitPayAmount":"742","couponAmount":"50","points":"0","pointsDeduction":"0",)", "应付总额:  ￥742",
-         {{"代金券", "-￥50"}, {"其他优惠", "-￥20"}},
+         {{"代金券", "-￥50"}, {"员工特权", "-￥20"}},
          {{"代金券", "-￥50"}, {"员工特权", "-￥20"}},
          {{"代金券", "-￥50"}, {"员工特权", "-￥20"}}},
         {"a voucher and points of more decimals",

@@ -354,7 +354,9 @@ TEST_F(PayAgain, VoucherPointsAndStaffLinesFollowTheScreenThatStarted) {
         {"waitPay", "0", "500", "[]", {"积分"}, {"-￥1"}, 0, true},
         {"waitPay", "0", "999", "[]", {"积分"}, {"-￥1"}, 0, true},
         {"waitPay", "0", "1000", "[]", {"积分"}, {"-￥2"}, 0, true},
-        {"waitPay", "20", "1", R"([{"coupontype":"1","fullsubtract":"30"}])", {"代金券"}, {"-￥20"}, 0, true},
+        // The staff cut is no line of 我的订单's: handed over, the page names it as the others do.
+        {"waitPay", "20", "1", R"([{"coupontype":"1","fullsubtract":"30"},{"coupontype":"1","fullsubtract":"45"}])",
+         {"代金券"}, {"-￥20"}, 45, true},
         {"all", "20", "500", "[]", {"积分"}, {"-￥1"}, -1, true},
         {"all", "0", "0",
          R"([{"coupontype":"1","fullsubtract":"30.9"},{"coupontype":"2","couponamount":"5.5"},

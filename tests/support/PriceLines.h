@@ -1,8 +1,9 @@
 #pragma once
 // The lines of a price breakdown on screen, as a person reads them: each row's title and amount,
-// top to bottom, from the list that holds the text `heading` (the flight payment page's fee
-// detail, captioned "费用明细"); what they add up to, as a person adds them; and a table of
-// generated flight orders to hold every breakdown to what is paid over many fares and offers.
+// top to bottom, from the list that holds the text `heading` (the fee detail captioned "费用明细" of
+// the flight payment page and of the order form's points sheet); what they add up to, as a person
+// adds them; and a table of generated flight orders to hold every breakdown to what is paid over
+// many fares and offers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,8 +25,9 @@ namespace harness {
 using PriceLines = std::vector<std::pair<std::string, std::string>>;
 
 // Every row of the list holding `heading` (each scrolled into view in turn): its two columns, left
-// to right, the row's own caption aside. A row of any other shape fails the test; no such list
-// fails it too.
+// to right, the row's own caption aside (its text label, or a label of its own at the row's left
+// edge, as the points sheet has it). A row of any other shape fails the test; no such list fails
+// it too.
 inline PriceLines priceLinesUnder(const pf::ScreenDriver& d, const std::string& heading) {
     PriceLines out;
     std::shared_ptr<pf::TableView> table;
@@ -41,7 +43,7 @@ inline PriceLines priceLinesUnder(const pf::ScreenDriver& d, const std::string& 
         std::vector<std::shared_ptr<pf::Label>> columns;
         for (const auto& v : cell ? cell->contentView()->subviews() : std::vector<std::shared_ptr<pf::View>>{}) {
             auto label = std::dynamic_pointer_cast<pf::Label>(v);
-            if (label && label != cell->textLabel()) columns.push_back(label);
+            if (label && label != cell->textLabel() && label->frame().x() > 0) columns.push_back(label);
         }
         std::sort(columns.begin(), columns.end(), [](const auto& a, const auto& b) { return a->frame().x() < b->frame().x(); });
         if (columns.size() != 2) {
@@ -184,10 +186,11 @@ inline std::vector<std::string> textsBeside(const pf::ScreenDriver& d, const std
     return texts;
 }
 
-// The order first (680.3 and 49.7, insured, a coupon of 19 and a staff cut of 20), then
-// `count` orders drawn from a fixed seed: fares of 200 to 2199 yuan and taxes below 100, each
-// with one or two decimals (the last one never 0), a fuel tax of 0 on every third, and each offer
-// taken or not.
+// First an order whose fare and tax add up to whole yuan while the lines show the fare rounded
+// down and the tax truncated, a yuan short of what it pays (680.3 and 49.7, 730: ￥680 and ￥49;
+// insured, a coupon of 19 and a staff cut of 20), then `count` orders drawn from a fixed seed:
+// fares of 200 to 2199 yuan and taxes below 100, each with one or two decimals (the last one never
+// 0), a fuel tax of 0 on every third, and each offer taken or not.
 inline std::vector<GeneratedOrder> generatedOrders(size_t count) {
     std::vector<GeneratedOrder> orders;
     orders.push_back({"680.3 + 49.7, insured, coupon 19, staff 20", "680.3", "340.1", "0", "49.7", false, true, 19, 20, 0});

@@ -1,7 +1,8 @@
 #pragma once
 // FlightDetailMessageView: the card of the points payment sheet of an order that points pay in
 // full: a list without scrolling of three one-row sections:
-//   0  the trip summary (FlightMoneyTitleViewCell), height of "buyFlightTitlebg" + 20;
+//   0  the trip summary (FlightMoneyTitleViewCell, white on "buyFlightTitlebg"), height of that
+//      picture + 20;
 //   1  under the fee detail header (FlightDetailTableView, 200 high), the line
 //      "应付积分:%@(抵现金%@元)" (points, points ÷ 500), from its sixth character blue
 //      (66, 193, 234), the bracket in 13 + S; height W × 25;
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "flight/order/FlightMoneyTitleViewCell.h"
 #include "platform/lists/TableView.h"
 #include "platform/ui/AttributedString.h"
 #include "platform/ui/View.h"
@@ -28,7 +30,7 @@ class TravellerModel;
 class FlightDetailMessageView : public pf::View, public pf::TableViewDataSource, public pf::TableViewDelegate {
 public:
     static constexpr const char* kPayTitle = "积分支付";
-    static constexpr const char* kTitleImage = "buyFlightTitlebg";
+    static constexpr const char* kTitleImage = FlightMoneyTitleViewCell::kBackgroundImage;
 
     static std::shared_ptr<FlightDetailMessageView> flightDetailMessageViewWithFrame(const pf::Rect& frame);
     explicit FlightDetailMessageView(const pf::Rect& frame);

@@ -1,11 +1,16 @@
 #include "flight/order/FlightMoneyTitleViewCell.h"
 
 #include "core/DisplayHelpers.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
 FlightMoneyTitleViewCell::FlightMoneyTitleViewCell()
     : pf::TableViewCell(pf::TableViewCellStyle::Default, kIdentifier) {
     selectionStyle = pf::TableViewCellSelectionStyle::None;
+    // The white texts lie on the header picture, never on the white sheet.
+    backgroundColor = pf::Color::clear();
+    setBackgroundView(std::make_shared<pf::ImageView>(pf::Image::named(kBackgroundImage)));
     const int step = DisplayHelpers::screenFontStep();
     placeLabel_ = std::make_shared<pf::Label>();
     placeLabel_->setFont(pf::Font::system(16 + step));

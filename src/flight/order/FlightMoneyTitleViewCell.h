@@ -1,6 +1,7 @@
 #pragma once
-// FlightMoneyTitleViewCell: the trip row of the points sheet, in white: "往返" or "单程" with the
-// places ("单程  北京 - 上海"), "出发:…" (and "  返回:…" for a round trip), and the notice
+// FlightMoneyTitleViewCell: the trip row of the points sheet, in white on the header picture
+// "buyFlightTitlebg", which fills the row behind them: "往返" or "单程" with the places
+// ("单程  北京 - 上海"), "出发:…" (and "  返回:…" for a round trip), and the notice
 // "为保证出票,请在30分钟内完成支付". Settings first; setOrderDate() (last) draws the row.
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@ class FlightMoneyTitleViewCell : public pf::TableViewCell {
 public:
     static constexpr const char* kIdentifier = "InlandTicketDetailInfo";
     static constexpr const char* kNotice = "为保证出票,请在30分钟内完成支付";
+    static constexpr const char* kBackgroundImage = "buyFlightTitlebg";
 
     FlightMoneyTitleViewCell();
 

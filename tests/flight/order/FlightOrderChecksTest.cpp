@@ -1,5 +1,8 @@
-// The flight order form's checks before ordering and the order road by points.
+// The flight order form's checks before ordering, the order road by points, and the form's sheets
+// as they are drawn.
 #include "FlightOrderFixture.h"
+
+#include <functional>
 
 #include "account/ZCTradeView.h"
 #include "core/GlobalUtils+Secrets.h"
@@ -7,8 +10,12 @@
 #include "common_info/AddContactViewController.h"
 #include "common_info/AddTravellerViewController.h"
 #include "flight/order/FlightDetailMessageView.h"
+#include "flight/order/FlightMoneyTitleViewCell.h"
 #include "flight/order/FligtRedPacketCell.h"
 #include "platform/controllers/NavigationController.h"
+#include "platform/controllers/Screen.h"
+#include "platform/draw/Contrast.h"
+#include "platform/draw/Snapshot.h"
 #include "platform/ui/Switch.h"
 #include "platform/ui/TextField.h"
 #include "platform/vendor/Analytics.h"
@@ -19,15 +26,19 @@ namespace {
 
 class FlightOrderChecks : public FlightOrderTest {
 protected:
+    FlightOrderChecks() = default;
+    explicit FlightOrderChecks(pf::DeviceProfile device) : FlightOrderTest(device) {}
+
     size_t submissions() const {
         const auto events = pf::Analytics::shared().events();
         return size_t(std::count(events.begin(), events.end(), Form::kSubmitEvent));
     }
-    // A form with one adult and the contact whose points (applied with the switch) leave `total`.
-    void formWithPoints(long balance, const std::string& fare) {
+    // A form on `fare` and `tax` with one adult and the contact, and the member's points applied
+    // with the switch.
+    void formWithPoints(long balance, const std::string& fare, const std::string& tax = "0") {
         quietStartup();
         service.reply(kPointsPath, okReply(R"({"usable_score":")" + std::to_string(balance) + R"("})"));
-        open(flight("", fare, "0", "0"));
+        open(flight("", fare, "0", tax));
         insuranceOff();
         ASSERT_TRUE(choose({traveller("A", "1")}));
         unfoldOffers();
@@ -266,6 +277,124 @@ TEST_F(FlightOrderChecks, PointsPayingEverythingShowTheSheetWhosePayButtonAsksTh
     ASSERT_TRUE(sentOrder());
     EXPECT_EQ(sentOrder()->fields["usePoint"].toString(), "50000");
 }
+
+// The points sheet's fee lines are the price detail's: the fare rounded and the fund truncated
+// beside the exact total the points pay, and what they leave out named below them, so that they add
+// up to what is paid, nothing. 680.3 + 49.7 is 730, 365000 points: ￥680, ￥49 and -￥730 make a
+// yuan less, "其他费用" "￥1"; 680.6 + 49.3 is 729, 364500 points: ￥681, ￥49 and -￥729 a yuan
+// more, "其他优惠" "-￥1". The sheet opens when the points pay the whole: a point fewer pays a yuan
+// less, left to pay after the keypad; a point more pays the same 365000.
+TEST_F(FlightOrderChecks, TheSheetsLinesAddUpToNothingLeftToPay) {
+    struct Case {
+        const char* fare;
+        const char* tax;
+        long balance;
+        const char* points;  // the sheet's "应付积分:"; nullptr: no sheet, a yuan left to pay
+        harness::PriceLines lines;
+    };
+    const harness::PriceLines yuanShort = {{"成人票", "￥680 * 1"}, {"民航发展基金", "￥49 * 1"}, {"积分", "-￥730"}, {"其他费用", "￥1"}};
+    const Case cases[] = {
+        {"680.3", "49.7", 365000, "365000", yuanShort},
+        {"680.3", "49.7", 365001, "365000", yuanShort},
+        {"680.3", "49.7", 364999, nullptr, {}},
+        {"680.6", "49.3", 364500, "364500",
+         {{"成人票", "￥681 * 1"}, {"民航发展基金", "￥49 * 1"}, {"积分", "-￥729"}, {"其他优惠", "-￥1"}}},
+        {"680", "50", 365000, "365000", {{"成人票", "￥680 * 1"}, {"民航发展基金", "￥50 * 1"}, {"积分", "-￥730"}}},
+    };
+    setPassword();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.fare) + " + " + c.tax + ", " + std::to_string(c.balance) + " points");
+        formWithPoints(c.balance, c.fare, c.tax);
+        order();
+        if (!c.points) {
+            EXPECT_EQ(total(), "¥1");
+            EXPECT_FALSE(d.seesContaining("应付积分")) << "no points sheet";
+            harness::PayKeypad pad(d);
+            ASSERT_TRUE(pad.up());
+            ASSERT_TRUE(pad.hide());
+        } else {
+            EXPECT_EQ(total(), "¥0");
+            EXPECT_TRUE(d.seesContaining(std::string("应付积分:") + c.points)) << d.describe();
+            const auto lines = harness::priceLinesUnder(d, "费用明细");
+            EXPECT_EQ(lines, c.lines) << harness::linesText(lines);
+            EXPECT_EQ(harness::fenOfLines(lines), 0) << harness::linesText(lines);
+            ASSERT_TRUE(d.tap("关闭")) << d.lastError();
+            d.pump(0.5);
+        }
+        nextCase();
+    }
+}
+
+// The order form's sheets as `shot` draws and checks them, at the smallest, the default and the
+// largest screen: every text reads over what lies behind it (the points sheet's trip row, white,
+// on its header picture), no picture shows its catalogue name or needs a backing, no figure is cut,
+// no text lies in part under a view, and every control a person taps can be found.
+class FlightOrderSheets : public FlightOrderChecks, public ::testing::WithParamInterface<pf::DeviceProfile> {
+protected:
+    FlightOrderSheets() : FlightOrderChecks(GetParam()) {}
+
+    // What `shot` refuses on the screen drawn now, one a line.
+    std::vector<std::string> refused() {
+        d.pump(0);
+        pf::Window::layoutAll();
+        const pf::Bitmap picture = pf::drawScreen();
+        const double scale = double(picture.width) / pf::Screen::main().bounds().width();
+        std::vector<std::string> out = pf::unreadableTexts(picture, scale);
+        for (const auto& name : picture.namedStandIns) out.push_back("named: " + name);
+        for (const auto& name : picture.backedStandIns) out.push_back("backed: " + name);
+        for (const auto& lists : {picture.cutAmounts, picture.coveredTexts, d.unfindableControls()}) {
+            out.insert(out.end(), lists.begin(), lists.end());
+        }
+        return out;
+    }
+};
+
+std::string screenName(const ::testing::TestParamInfo<pf::DeviceProfile>& info) {
+    static const char* const kNames[] = {"320x480", "320x568", "375x667", "414x736"};
+    return kNames[int(info.param)];
+}
+
+TEST_P(FlightOrderSheets, EachReadsWhole) {
+    struct Sheet {
+        const char* name;
+        std::function<void()> open;
+        std::vector<std::string> shows;
+        const char* close;  // what closes it
+    };
+    const Sheet sheets[] = {
+        {"the points sheet",
+         [this] {
+             formWithPoints(600000, "680.3", "49.7");
+             order();
+         },
+         {"单程  北京 - 上海", "出发:2016-05-03 08:00", FlightMoneyTitleViewCell::kNotice, "应付积分:365000(抵现金730元)",
+          "其他费用", FlightDetailMessageView::kPayTitle},
+         "关闭"},
+        {"the price detail",
+         [this] {
+             formWithPoints(100000, "680.3", "49.7");
+             ASSERT_TRUE(d.tap("明细")) << d.lastError();
+             d.pump(1);
+         },
+         {"成人票", "￥680 * 1", "积分", "-￥200"},
+         "priceDetailDim"},
+    };
+    setPassword();
+    for (const auto& sheet : sheets) {
+        SCOPED_TRACE(sheet.name);
+        sheet.open();
+        for (const auto& text : sheet.shows) EXPECT_TRUE(d.sees(text)) << text << "\n" << d.describe();
+        for (const auto& problem : refused()) ADD_FAILURE() << problem;
+        ASSERT_TRUE(d.tap(sheet.close)) << d.lastError();
+        d.pump(0.5);
+        nextCase();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FlightOrderSheets,
+                         ::testing::Values(pf::DeviceProfile::Screen320x480, pf::DeviceProfile::Screen375x667,
+                                           pf::DeviceProfile::Screen414x736),
+                         screenName);
 
 }  // namespace
 }  // namespace flightorder_test

@@ -83,6 +83,10 @@ class FlightOrderTest : public harness::ScreenTest {
 protected:
     static constexpr const char* kPointsPath = "/points/score/queryScore";
 
+    FlightOrderTest() = default;
+    // On a screen of the given size.
+    explicit FlightOrderTest(pf::DeviceProfile device) : harness::ScreenTest(pf::ScreenDriver::Options{.device = device}) {}
+
     // The plain screen at the root stands for the flight list.
     std::shared_ptr<BaseViewController>& list = opener;
     std::shared_ptr<Form> form;

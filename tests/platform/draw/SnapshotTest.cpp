@@ -1116,13 +1116,17 @@ TEST_F(DrawTest, TheContrastCheckReadsWhatIsDrawnNotWhatAListClipsAway) {
 
 // Over the screen's own colours a text keeps the colour its screen gives it, but must stand apart
 // from what lies behind it: a white tab or button title on a light bar does not, a grey hint on
-// white and a white title on a red button do.
+// white and a white title on a red button do. What lies behind a text is its box within its frame:
+// a white label on a white sheet over a dimmed screen does not read wherever the sheet's edge lies,
+// at the label's top, its bottom or its side, or across it; the dim beyond it is not behind it.
 TEST_F(DrawTest, TheContrastCheckReadsEveryTextOverWhateverLiesBehindIt) {
     struct Case {
         const char* what;
         Color text, behind;
         bool button;     // a button's title (else a label)
         bool readable;
+        bool dimmed = false;                // the box a sheet over a dimmed screen
+        Rect label = Rect(10, 10, 100, 30);  // the label's frame in the box, 320 × 49
     };
     const Case cases[] = {
         {"a white tab title on a light bar", Color::white(), Color::rgb255(248, 248, 248), true, false},
@@ -1132,6 +1136,11 @@ TEST_F(DrawTest, TheContrastCheckReadsEveryTextOverWhateverLiesBehindIt) {
         {"a light blue link on white", Color::rgb255(66, 193, 234), Color::white(), false, true},
         {"a white title on a red button", Color::white(), Color::rgb255(253, 55, 96), true, true},
         {"a dark title on a light bar", Color::rgb255(51, 51, 51), Color::rgb255(248, 248, 248), true, true},
+        {"a white label on a sheet, at its top", Color::white(), Color::white(), false, false, true, Rect(10, 0, 100, 30)},
+        {"a white label on a sheet, at its bottom", Color::white(), Color::white(), false, false, true, Rect(10, 19, 100, 30)},
+        {"a white label on a sheet, at its left", Color::white(), Color::white(), false, false, true, Rect(0, 10, 100, 30)},
+        {"a white label on a sheet, across its top", Color::white(), Color::white(), false, false, true, Rect(10, -12, 100, 30)},
+        {"a dark label on a sheet, at its top", Color::rgb255(51, 51, 51), Color::white(), false, true, true, Rect(10, 0, 100, 30)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1139,14 +1148,15 @@ TEST_F(DrawTest, TheContrastCheckReadsEveryTextOverWhateverLiesBehindIt) {
         auto window = std::make_shared<pf::Window>(Rect(0, 0, 320, 200));
         window->backgroundColor = Color::white();
         window->makeKeyAndVisible();
-        auto bar = add(window, view(), Rect(0, 100, 320, 49), c.behind);
+        auto under = c.dimmed ? add(window, view(), Rect(0, 0, 320, 200), Color::rgb255(0, 0, 0, 0.6)) : window;
+        auto bar = add(under, view(), Rect(0, 100, 320, 49), c.behind);
         if (c.button) {
             auto tab = add(bar, pf::Button::create(), Rect(0, 0, 80, 49));
             tab->setTitle("约伴", pf::ControlState::Normal);
             tab->setTitleColor(c.text, pf::ControlState::Normal);
             tab->layoutSubviews();
         } else {
-            auto label = add(bar, std::make_shared<pf::Label>(), Rect(10, 10, 100, 30));
+            auto label = add(bar, std::make_shared<pf::Label>(), c.label);
             label->setText("约伴");
             label->setTextColor(c.text);
         }
