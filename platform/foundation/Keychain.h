@@ -3,7 +3,9 @@
 // that they outlive the application being removed and installed again (Sandbox::wipeHome()).
 // One file per item, readable by the owner only (0600), in a folder made 0700 (one that is there
 // keeps its mode). Removing an item removes only a file the keychain wrote (a regular file of
-// this user's): anything else at its name, a folder included, is left whole and said. A key is
+// this user's), by its name, from the keychain folder itself (FileManager::remove): anything else at
+// its name, a folder included, is left whole and said; removeAll() removes the items only where the
+// folder holds nothing but the keychain's own files. A key is
 // escaped into the file name, so no key can name a file outside the folder; an empty key is refused.
 // The folder is a setting: $QV_KEYCHAIN, else ~/.local/share/qorvane-keychain. The first write that
 // fails (setString false) is said on the standard error with the system's reason; later ones are not.

@@ -159,17 +159,19 @@ TEST_F(Program, ASecondProgramOnAHeldHomeStopsBeforeItChangesAnything) {
                                                                                << after.output;
 }
 
-// A start that is refused says why on one line and exits with 1, and changes nothing: the home
-// keeps its modes, its times and what it holds (the temporary file of a write a stopped run never
-// ended included), and a home not there stays missing, whatever refuses it: an empty --home, a home
-// its user cannot read, the settings file (not JSON, a FIFO never waited on, a link to nothing,
-// one other users can write, another user's), a descriptor limit too low for the demo service, a
-// place of the home's plan (HomePlanTest holds them all; one here), a FIFO at the database's
-// journal (never waited on either), the demo state a folder, the documents on a read-only mount,
-// and the demo service's port, which cannot be opened where the only port the system gives out is
-// taken (in a network namespace of its own). The program runs as a user other than root, whom no folder's mode keeps
+// A start that is refused says why on one line and exits with 1 (2 for a script it cannot read),
+// and changes nothing, not even for a moment: the home keeps its modes, its times and what it holds
+// (the temporary file of a write a stopped run never ended included), a home not there stays
+// missing, and no change time moves anywhere in the case's folder, whatever refuses it: an empty
+// --home, a script that cannot be read, a home that is a file, a home its user cannot read, the
+// settings file (not JSON, a FIFO never waited on, a link to nothing, one other users can write,
+// another user's), a descriptor limit too low for the demo service, a place of the home's plan
+// (HomePlanTest holds them all; one here), a FIFO at the database's journal (never waited on
+// either), the demo state a folder, the documents on a read-only mount, and the demo service's
+// port, which cannot be opened where the only port the system gives out is taken (in a network
+// namespace of its own). The program runs as a user other than root, whom no folder's mode keeps
 // out, with the case's folder for its HOME (where the default home would be); the cases only root
-// can make (another user's file, a mount or network namespace) are reported skipped when not root.
+// can make (another user's file, a mount or network namespace) are named as not made when not root.
 TEST_F(Program, ARefusedStartSaysWhyAndLeavesTheHomeAsItWas) {
     const bool root = ::geteuid() == 0;
     const uid_t user = root ? 65534 : ::geteuid();
