@@ -376,6 +376,7 @@ TEST_F(Program, AStartRefusedWhileItsPlanIsCarriedOutPutsBackEveryChange) {
          "qorvane: @/home cannot be made private (Operation not permitted)\n"},
     };
     std::vector<std::string> notMade;
+    size_t ran = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path folder = base / program::caseName(c.name);
@@ -403,6 +404,7 @@ TEST_F(Program, AStartRefusedWhileItsPlanIsCarriedOutPutsBackEveryChange) {
         const auto before = everythingIn(folder);
         const std::string at = folder.string();
         program::Run run = program::run("--home '" + at + "/" + c.home + "' --script '" + script.string() + "'", at);
+        ++ran;
         EXPECT_EQ(run.status, 1);
         std::string said = c.said;
         said.replace(said.find('@'), 1, at);
@@ -411,7 +413,7 @@ TEST_F(Program, AStartRefusedWhileItsPlanIsCarriedOutPutsBackEveryChange) {
         if (!c.appendOnly.empty()) std::system(("chattr -a '" + appendOnly + "'").c_str());
         if (mounted) std::system(("umount '" + folder.string() + "'").c_str());
     }
-    if (!notMade.empty()) GTEST_SKIP() << "not made here: " << notMade.front();
+    harness::sayNotMade(notMade, ran, "not made here");
 }
 
 // Whatever the umask it is started with, what the program makes is its user's alone: every folder
