@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <unordered_set>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -373,10 +374,12 @@ size_t FileManager::remove(const Removal& removal) {
     } else {
         for (const Entry& e : entries) picked.push_back(e.name);
     }
+    // Only what was listed there, and judged with the rest, goes.
+    std::unordered_set<std::string_view> listed;
+    for (const Entry& e : entries) listed.insert(e.name);
     size_t removed = 0;
     for (const std::string& name : picked) {
-        const bool listed = std::any_of(entries.begin(), entries.end(), [&](const Entry& e) { return e.name == name; });
-        if (listed && unlinkOwn(folder.fd, name, join(shown, name), removal.socket)) ++removed;
+        if (listed.count(name) && unlinkOwn(folder.fd, name, join(shown, name), removal.socket)) ++removed;
     }
     // Only an empty folder goes: what was left in it keeps it.
     if (removal.folderToo && parent.fd >= 0) ::unlinkat(parent.fd, last.c_str(), AT_REMOVEDIR);
