@@ -415,8 +415,12 @@ void HomePlan::undo() {
         ::utimensat(AT_FDCWD, holder.empty() ? "." : holder.c_str(), it->above, 0);
     }
     made_.clear();
-    // Last, the home gets back the times it had before its lock file was made.
-    if (homeTimesKept_) ::utimensat(AT_FDCWD, given_.home.c_str(), homeTimes_, 0);
+    // Last, the home gets back the times it had before its lock file was made (and removed).
+    struct stat now {};
+    if (homeTimesKept_ && ::stat(given_.home.c_str(), &now) == 0 &&
+        (now.st_mtim.tv_sec != homeTimes_[1].tv_sec || now.st_mtim.tv_nsec != homeTimes_[1].tv_nsec)) {
+        ::utimensat(AT_FDCWD, given_.home.c_str(), homeTimes_, 0);
+    }
     homeTimesKept_ = false;
 }
 

@@ -681,6 +681,7 @@ TEST(HomePlan, ARefusalWhileItIsCarriedOutPutsBackWhatItChanged) {
         int folderLockError;    // the home cannot be locked as a folder (its lock file stands for it)
         std::string said;       // "@" the case's folder
         bool given = false;     // the home is given something between judging and carrying out
+        int fileLockError = 0;  // its lock file cannot be locked either
     } cases[] = {
         {"the home's folder made, the home not", "x/y/home", 0, 2, 0, 0, "@/x/y/home cannot be made (No space left on device)"},
         {"the home made, the keychain not", "home", 0, 1, 0, 0, "@/home/keychain cannot be made (No space left on device)"},
@@ -693,6 +694,9 @@ TEST(HomePlan, ARefusalWhileItIsCarriedOutPutsBackWhatItChanged) {
          "@/home was given something while the program made it private; start the program again", true},
         {"the home held by its lock file, the sandbox not made", "home", 0777, 1, 0, ENOLCK,
          "@/home/sandbox cannot be made (No space left on device)"},
+        {"the home's lock file made, and it cannot be locked either", "home", 0700, -1, 0, ENOLCK,
+         "@/home cannot be locked (No locks available), nor can @/home/.lock be locked (No locks available)", false,
+         ENOLCK},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -708,6 +712,7 @@ TEST(HomePlan, ARefusalWhileItIsCarriedOutPutsBackWhatItChanged) {
         {
             harness::FileFaults faults;
             faults.folderLockError = c.folderLockError;
+            faults.fileLockError = c.fileLockError;
             ASSERT_TRUE(plan.hold() && plan.judge(true)) << plan.refusal();
             EXPECT_EQ(everythingIn(folder), before) << "held and judged, nothing is changed";
             if (c.given) {
@@ -722,7 +727,7 @@ TEST(HomePlan, ARefusalWhileItIsCarriedOutPutsBackWhatItChanged) {
             EXPECT_FALSE(plan.carryOut());
         }
         std::string said = c.said;
-        said.replace(said.find('@'), 1, folder.string());
+        for (size_t at; (at = said.find('@')) != std::string::npos;) said.replace(at, 1, folder.string());
         EXPECT_EQ(plan.refusal(), said);
         EXPECT_EQ(everythingIn(folder), before);
         EXPECT_EQ(timesOf(folder), folderTimes);
