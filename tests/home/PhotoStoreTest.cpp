@@ -1,6 +1,7 @@
 // The home background photo store: cache file names, the archived lists, the picture in use and
 // the album folders.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "core/BuildPaths.h"
 #include "core/ResponseCache.h"
@@ -208,4 +209,19 @@ TEST_F(PhotoStoreTest, AlbumFoldersAreMadeMarkedAndEmptied) {
     EXPECT_FALSE(pf::FileManager::exists(album));
     AlbumSandBoxTool::shareInstance()->deleteBackgroundPhotoToDirectories();  // missing: nothing
     ASSERT_NE(RYArchive::getCurrentImageFromArchive(), nullptr);
+}
+
+// A background picture goes by its name from Caches/small or Caches/big reached from the home
+// without a link: where "big" is a link to a folder of the member's, the file of the picture's name
+// there stays; the small picture in its own folder goes.
+TEST_F(PhotoStoreTest, APictureGoesOnlyFromItsOwnFolderNeverThroughALink) {
+    auto m = photo("https://img.example.com/b.jpg", "https://img.example.com/b_s.jpg", RYPhotoModel::kService, false);
+    m->setSmallBgImage(picture(70));
+    const std::string member = pf::FileManager::join(pf::Sandbox::documentsPath(), "the member's");
+    const std::string name = RYPhotoModel::cacheFileName(m->bigBgUrl);
+    ASSERT_TRUE(pf::FileManager::writeFile(pf::FileManager::join(member, name), "the member's"));
+    ASSERT_EQ(::symlink(member.c_str(), ResponseCache::pathInCacheDirectory(RYPhotoModel::kBigFolder).c_str()), 0);
+    m->deleteBigAndSmallImage();
+    EXPECT_EQ(pf::FileManager::readFile(pf::FileManager::join(member, name)), "the member's");
+    EXPECT_EQ(m->readSmallImageFromCache(), nullptr);
 }
