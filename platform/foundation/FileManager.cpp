@@ -180,7 +180,7 @@ FileManager::Written FileManager::write(const std::string& path, std::string_vie
         error = errno;
     }
     if (!ok) {
-        ::unlink(temp.c_str());
+        remove(Removal::named(folder, lastPathComponent(temp)));  // this write's own, made above
         errno = error;
         return Written::Not;
     }

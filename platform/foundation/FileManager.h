@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace pf {
@@ -105,6 +106,15 @@ public:
         // By pattern, the folder itself last, when that left it empty; a link standing at its name
         // (its last name of `below`) is removed as a link, and what it leads to is kept.
         bool folderToo = false;
+
+        // The entry `name` of the folder `from` itself, by its exact name.
+        static Removal named(std::string from, std::string name, bool socket = false) {
+            Removal removal;
+            removal.from = std::move(from);
+            removal.name = std::move(name);
+            removal.socket = socket;
+            return removal;
+        }
     };
     // The number of entries removed (the folder itself not counted). By exact name: 1, or 0 with
     // errno ENOENT when nothing was there, ELOOP when a link on the way was not entered, EEXIST

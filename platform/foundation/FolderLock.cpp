@@ -67,12 +67,7 @@ FolderLock::FolderLock(const std::string& folder, bool makeLockFile) {
         error = lockExclusively(fd_);
         // Nothing can be locked there: a lock file made for nothing goes again (no holder can
         // have it), so that a folder not held is left as it was.
-        if (error != 0 && error != EWOULDBLOCK && made) {
-            FileManager::Removal lockFile;
-            lockFile.from = folder;
-            lockFile.name = kLockFileName;
-            FileManager::remove(lockFile);
-        }
+        if (error != 0 && error != EWOULDBLOCK && made) FileManager::remove(FileManager::Removal::named(folder, kLockFileName));
         refused = said(refused + ", nor can " + file + " be locked", error);
     }
     if (error == 0) {

@@ -169,10 +169,7 @@ bool Keychain::removeItemForKey(const std::string& key) {
     const std::string dir = directory();
     // Only an item the keychain wrote goes, from the keychain folder itself: anything else at its
     // name is left whole, and said.
-    FileManager::Removal item;
-    item.from = dir;
-    item.name = fileNameForKey(key);
-    const bool removed = FileManager::remove(item) == 1 || errno == ENOENT;
+    const bool removed = FileManager::remove(FileManager::Removal::named(dir, fileNameForKey(key))) == 1 || errno == ENOENT;
     forget(dir, key);
     return removed;
 }

@@ -28,7 +28,8 @@ public:
     static void setHome(const std::string& path);
     // A fresh empty home under the system's temporary folder; returns its path.
     static std::string useTemporaryHome();
-    // Deletes everything in the home (the application removed and installed again).
+    // Deletes everything in the home, as a tree (for tests: the application removed and installed
+    // again; the program itself removes only through FileManager::remove).
     static void wipeHome();
 
     static std::string documentsPath();

@@ -47,10 +47,7 @@ namespace {
 // Removes a download's partial file (the file it wrote, by its name in the folder it was written
 // in; nothing else that stands there).
 void removePart(const std::string& part) {
-    FileManager::Removal removal;
-    removal.from = FileManager::deletingLastPathComponent(part);
-    removal.name = FileManager::lastPathComponent(part);
-    FileManager::remove(removal);
+    FileManager::remove(FileManager::Removal::named(FileManager::deletingLastPathComponent(part), FileManager::lastPathComponent(part)));
 }
 
 struct Sink {

@@ -398,12 +398,7 @@ bool HomePlan::holdLater() {
 
 void HomePlan::undo() {
     // The lock file this start made goes again.
-    if (lock_.madeLockFile()) {
-        FileManager::Removal lockFile;
-        lockFile.from = given_.home;
-        lockFile.name = pf::FolderLock::kLockFileName;
-        FileManager::remove(lockFile);
-    }
+    if (lock_.madeLockFile()) FileManager::remove(FileManager::Removal::named(given_.home, pf::FolderLock::kLockFileName));
     lock_ = pf::FolderLock();
     for (auto it = narrowed_.rbegin(); it != narrowed_.rend(); ++it) ::chmod(it->folder.c_str(), it->mode);
     narrowed_.clear();

@@ -163,10 +163,7 @@ void removeCompanions(const std::string& path) {
     char* folder = ::realpath(pf::FileManager::deletingLastPathComponent(path).c_str(), nullptr);
     if (!folder) return;
     for (const char* suffix : kCompanions) {
-        pf::FileManager::Removal companion;
-        companion.from = folder;
-        companion.name = pf::FileManager::lastPathComponent(path) + suffix;
-        pf::FileManager::remove(companion);
+        pf::FileManager::remove(pf::FileManager::Removal::named(folder, pf::FileManager::lastPathComponent(path) + suffix));
     }
     std::free(folder);
 }

@@ -8,7 +8,8 @@
 // cache in the settings and logs out. Nothing of the member's goes, whatever the column; the
 // program's own files in its own folders still go, and those it finds through the link stay: a
 // link is not entered. Only a keychain item and a damaged copy's companions, each by its name, are
-// removed from the folder that truly holds them, which the start judged where it lies.
+// removed from the folder that truly holds them, which the start judged where it lies. The table
+// runs as the test's user and, where that is root, again as a user other than root.
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -116,58 +117,79 @@ TEST(Removals, NothingOfTheMembersGoesThroughALinkAndTheProgramsOwnFilesStillGo)
         }
         return lines;
     }());
-    for (const auto& column : columns) {
-        SCOPED_TRACE(column.link.empty() ? "no link" : "a link at " + column.link);
-        const fs::path folder = base / program::caseName(column.link.empty() ? "none" : column.link);
-        const fs::path home = folder / "home", member = folder / "member";
-        fs::create_directories(home);
-        // The member's folder, and the link to it.
-        std::vector<std::string> memberFiles = column.onlyAPicture ? std::vector<std::string>{membersPicture} : members;
-        for (const auto& name : memberFiles) writeFile(member / name, "the member's " + name);
-        if (column.onlyAPicture) setAge(member / membersPicture, 30);
-        fs::permissions(member, fs::perms(0755));
-        if (!column.link.empty()) {
-            fs::create_directories((home / column.link).parent_path());
-            fs::create_directory_symlink(member, home / column.link);
-        }
-        // The program's own files, each where a removal takes it (through the link, where it
-        // stands on the way).
-        std::vector<Removed> gone, kept;
-        for (const auto& r : removed) {
-            if (under(column.link, r.path)) continue;  // the link stands for it
-            const bool throughTheLink = under(r.path, column.link);
-            (throughTheLink && !r.fromWhereItLies ? kept : gone).push_back(r);
-            if (r.path == "demo-service.sock") {
-                leaveSocket(home / r.path);
-            } else if (r.path != "sandbox/Library/Caches/Album") {
-                writeFile(home / r.path, "the program's");
+    struct Runner {
+        const char* who;
+        std::string launcher;  // "" runs the program as the test's user
+    };
+    std::vector<Runner> runners = {{"the test's user", ""}};
+    if (::geteuid() == 0) {
+        runners.push_back({"a user other than root", "setpriv --reuid=65534 --regid=65534 --clear-groups"});
+        fs::permissions(base, fs::perms::others_exec, fs::perm_options::add);  // that user reaches its folders
+        fs::permissions(script, fs::perms::others_read, fs::perm_options::add);
+    }
+    for (const auto& runner : runners) {
+        SCOPED_TRACE(runner.who);
+        for (const auto& column : columns) {
+            SCOPED_TRACE(column.link.empty() ? "no link" : "a link at " + column.link);
+            const std::string link = program::caseName(column.link.empty() ? "none" : column.link);
+            const fs::path folder = base / (program::caseName(runner.who) + "-" + link);
+            const fs::path home = folder / "home", member = folder / "member";
+            fs::create_directories(home);
+            // The member's folder, and the link to it.
+            std::vector<std::string> memberFiles = column.onlyAPicture ? std::vector<std::string>{membersPicture} : members;
+            for (const auto& name : memberFiles) writeFile(member / name, "the member's " + name);
+            if (column.onlyAPicture) setAge(member / membersPicture, 30);
+            fs::permissions(member, fs::perms(0755));
+            if (!column.link.empty()) {
+                fs::create_directories((home / column.link).parent_path());
+                fs::create_directory_symlink(member, home / column.link);
             }
-        }
-        setAge(home / "sandbox/Library/Caches/ImageCache" / oldPicture, 30);
-        // A damaged demo state beside the five copies set aside before, and a damaged database copy.
-        writeFile(home / "demo-service.json", "{");
-        for (int n = 1; n <= 5; ++n) writeFile(home / ("demo-service.json.rejected-" + std::to_string(n)), "{");
-        writeFile(home / "sandbox/Documents/QorvaneGlobal.db", "damaged");
+            // The program's own files, each where a removal takes it (through the link, where it
+            // stands on the way).
+            std::vector<Removed> gone, kept;
+            for (const auto& r : removed) {
+                if (under(column.link, r.path)) continue;  // the link stands for it
+                const bool throughTheLink = under(r.path, column.link);
+                (throughTheLink && !r.fromWhereItLies ? kept : gone).push_back(r);
+                if (r.path == "demo-service.sock") {
+                    leaveSocket(home / r.path);
+                } else if (r.path != "sandbox/Library/Caches/Album") {
+                    writeFile(home / r.path, "the program's");
+                }
+            }
+            setAge(home / "sandbox/Library/Caches/ImageCache" / oldPicture, 30);
+            // A damaged demo state beside the five copies set aside before, and a damaged database copy.
+            writeFile(home / "demo-service.json", "{");
+            for (int n = 1; n <= 5; ++n) writeFile(home / ("demo-service.json.rejected-" + std::to_string(n)), "{");
+            writeFile(home / "sandbox/Documents/QorvaneGlobal.db", "damaged");
 
-        program::Run run = program::run("--home '" + home.string() + "' --script '" + script.string() + "'");
-        EXPECT_EQ(run.status, 0) << run.output;
-        for (const auto& name : memberFiles) {
-            EXPECT_EQ(contentOf(member / name), "the member's " + name) << "the member's " << name;
-        }
-        for (const auto& r : gone) {
+            if (!runner.launcher.empty()) {
+                ASSERT_EQ(::lchown(folder.c_str(), 65534, 65534), 0);
+                for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+                    ASSERT_EQ(::lchown(entry.path().c_str(), 65534, 65534), 0) << entry.path();
+                }
+            }
+            program::Run run = program::run("--home '" + home.string() + "' --script '" + script.string() + "'", "", false, "",
+                                            runner.launcher);
+            EXPECT_EQ(run.status, 0) << run.output;
+            for (const auto& name : memberFiles) {
+                EXPECT_EQ(contentOf(member / name), "the member's " + name) << "the member's " << name;
+            }
+            for (const auto& r : gone) {
+                struct stat st {};
+                EXPECT_NE(::lstat((home / r.path).c_str(), &st), 0) << r.path << " stays: " << r.site;
+            }
+            for (const auto& r : kept) {
+                const fs::path at = member / fs::path(r.path).lexically_relative(column.link);
+                EXPECT_TRUE(fs::exists(at)) << r.path << " went through the link: " << r.site;
+            }
             struct stat st {};
-            EXPECT_NE(::lstat((home / r.path).c_str(), &st), 0) << r.path << " stays: " << r.site;
-        }
-        for (const auto& r : kept) {
-            const fs::path at = member / fs::path(r.path).lexically_relative(column.link);
-            EXPECT_TRUE(fs::exists(at)) << r.path << " went through the link: " << r.site;
-        }
-        struct stat st {};
-        if (!column.link.empty()) {
-            EXPECT_EQ(::lstat((home / column.link).c_str(), &st) != 0, column.linkGoes) << "the link";
-        }
-        for (int n = 2; n <= 6; ++n) {
-            EXPECT_TRUE(fs::exists(home / ("demo-service.json.rejected-" + std::to_string(n)))) << n;
+            if (!column.link.empty()) {
+                EXPECT_EQ(::lstat((home / column.link).c_str(), &st) != 0, column.linkGoes) << "the link";
+            }
+            for (int n = 2; n <= 6; ++n) {
+                EXPECT_TRUE(fs::exists(home / ("demo-service.json.rejected-" + std::to_string(n)))) << n;
+            }
         }
     }
 }

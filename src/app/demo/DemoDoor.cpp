@@ -221,11 +221,9 @@ bool someoneListens(const sockaddr_un& address) {
 
 // Removes the socket `file` (a socket of this user's, in the folder it names; nothing else).
 bool removeSocket(const std::string& file) {
-    pf::FileManager::Removal socket;
-    socket.from = pf::FileManager::deletingLastPathComponent(file);
-    socket.name = pf::FileManager::lastPathComponent(file);
-    socket.socket = true;
-    return pf::FileManager::remove(socket) == 1;
+    using pf::FileManager;
+    return FileManager::remove(FileManager::Removal::named(FileManager::deletingLastPathComponent(file),
+                                                           FileManager::lastPathComponent(file), true)) == 1;
 }
 
 }  // namespace

@@ -109,10 +109,7 @@ bool State::setAside() {
     while (own.size() > size_t(kMostRejected)) {
         const std::string oldest = own.begin()->second;
         // A file of the member's only: whatever else stands at the name now is never removed.
-        pf::FileManager::Removal copy;
-        copy.from = where;
-        copy.name = oldest;
-        if (pf::FileManager::remove(copy) == 1) {
+        if (pf::FileManager::remove(pf::FileManager::Removal::named(where, oldest)) == 1) {
             std::fprintf(stderr, "qorvane: %s, the oldest demo state set aside, is removed: the %d newest are kept\n",
                          oldest.c_str(), kMostRejected);
         }

@@ -661,6 +661,25 @@ TEST_F(PersistenceTest, NothingIsRemovedThroughALinkOnTheWay) {
         struct stat st {};
         EXPECT_EQ(::lstat(link.c_str(), &st) == 0, !c.linkGoes);
     }
+    // What is no folder at the folder's name is not entered either, nor waited on (a FIFO); a link to
+    // nothing there goes as a link only where the folder itself goes.
+    for (const bool fifo : {true, false}) {
+        for (const bool folderToo : {false, true}) {
+            SCOPED_TRACE(std::string(fifo ? "a FIFO" : "a link to nothing") + (folderToo ? ", the folder removed" : ""));
+            FileManager::removeItem(root);
+            ASSERT_TRUE(FileManager::createDirectories(root + "/a"));
+            const std::string at = root + "/a/b";
+            ASSERT_EQ(fifo ? ::mkfifo(at.c_str(), 0600) : ::symlink((root + "/nowhere").c_str(), at.c_str()), 0);
+            FileManager::Removal removal;
+            removal.from = root;
+            removal.below = "a/b";
+            removal.keeps = FileManager::anyName;
+            removal.folderToo = folderToo;
+            EXPECT_EQ(FileManager::remove(removal), 0u);
+            struct stat st {};
+            EXPECT_EQ(::lstat(at.c_str(), &st) == 0, fifo || !folderToo);
+        }
+    }
     // Without a link, the same removals take the program's files.
     FileManager::removeItem(root);
     for (const How how : {How::ByName, How::ByPattern, How::Emptying}) {
