@@ -105,11 +105,7 @@ void forget(const std::string& dir, const std::string& key) {
     auto& s = keychainState();
     std::lock_guard<std::mutex> lock(s.mutex);
     ++s.changes;
-    if (key.empty()) {
-        s.cache.clear();
-    } else {
-        cacheFor(s, dir).erase(key);
-    }
+    cacheFor(s, dir).erase(key);
 }
 
 }  // namespace
@@ -172,22 +168,6 @@ bool Keychain::removeItemForKey(const std::string& key) {
     const bool removed = FileManager::remove(FileManager::Removal::named(dir, fileNameForKey(key))) == 1 || errno == ENOENT;
     forget(dir, key);
     return removed;
-}
-
-void Keychain::removeAll() {
-    const std::string dir = directory();
-    FileManager::Removal items;
-    items.from = dir;
-    items.keeps = isOwnName;
-    items.picks = [](const std::vector<FileManager::Entry>& entries) {
-        std::vector<std::string> names;
-        for (const auto& e : entries) {
-            if (!FileManager::isTemporaryName(e.name)) names.push_back(e.name);
-        }
-        return names;
-    };
-    FileManager::remove(items);
-    forget(dir, "");
 }
 
 std::vector<std::string> Keychain::allKeys() {

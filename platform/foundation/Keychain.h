@@ -4,8 +4,7 @@
 // One file per item, readable by the owner only (0600), in a folder made 0700 (one that is there
 // keeps its mode). Removing an item removes only a file the keychain wrote (a regular file of
 // this user's), by its name, from the keychain folder itself (FileManager::remove): anything else at
-// its name, a folder included, is left whole and said; removeAll() removes the items only where the
-// folder holds nothing but the keychain's own files. A key is
+// its name, a folder included, is left whole and said. A key is
 // escaped into the file name, so no key can name a file outside the folder; an empty key is refused.
 // The folder is a setting: $QV_KEYCHAIN, else ~/.local/share/qorvane-keychain. The first write that
 // fails (setString false) is said on the standard error with the system's reason; later ones are not.
@@ -22,7 +21,6 @@ public:
     static bool setString(const std::string& key, const std::string& value);
     static std::optional<std::string> stringForKey(const std::string& key);
     static bool removeItemForKey(const std::string& key);
-    static void removeAll();
     static std::vector<std::string> allKeys();
 
     static std::string directory();

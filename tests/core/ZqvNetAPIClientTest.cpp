@@ -170,7 +170,7 @@ TEST_F(ClientTest, TheSentEnvelopeFollowsTheCredentialTheSystemAndTheDevice) {
     pf::Device::current().systemVersion = "12.1";
     EXPECT_EQ(sent("bi.ov"), Value("12"));
     const Value device = sent("bi.ctoken");
-    pf::Keychain::removeAll();  // a fresh install's keychain: a new identifier is made and kept
+    pf::Keychain::useTemporaryDirectory();  // an empty keychain: a new identifier is made and kept
     const Value made = sent("bi.ctoken");
     EXPECT_NE(made, device);
     EXPECT_EQ(made, Value(GlobalUtils::deviceIdentifier()));

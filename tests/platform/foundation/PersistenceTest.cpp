@@ -310,10 +310,6 @@ TEST_F(PersistenceTest, KeychainRemovesOnlyItsOwnItemFiles) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), program_invocation_short_name + std::string(": ") + folder +
                                                           " is a folder, which the program did not write; it is left as it is\n");
     EXPECT_EQ(FileManager::readFile(folder + "/kept"), "the member's");
-    testing::internal::CaptureStderr();
-    Keychain::removeAll();
-    testing::internal::GetCapturedStderr();
-    EXPECT_EQ(FileManager::readFile(folder + "/kept"), "the member's");
     ASSERT_EQ(::chmod(keychainDir.c_str(), 0750), 0);
     ASSERT_TRUE(Keychain::setString("account", "13900000000"));
     struct stat st {};
