@@ -19,6 +19,8 @@ UserDefaults& UserDefaults::standard() {
     return *d;
 }
 
+bool UserDefaults::isOwnName(std::string_view name) { return FileManager::writtenName(name) == kFileName; }
+
 std::string UserDefaults::filePath() const {
     return FileManager::join(Sandbox::preferencesPath(), kFileName);
 }
@@ -30,7 +32,7 @@ void UserDefaults::loadLocked() const {
     loadedGeneration_ = Sandbox::generation();
     const std::string path = filePath();
     FileManager::Removal stale = Sandbox::removalIn("Library/Preferences");
-    stale.keeps = [](std::string_view name) { return FileManager::writtenName(name) == kFileName; };
+    stale.keeps = isOwnName;
     stale.picks = FileManager::staleTemporaries;
     FileManager::remove(stale);
     entriesBytes_ = 0;

@@ -20,6 +20,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/foundation/Value.h"
 
@@ -30,6 +31,9 @@ public:
     static UserDefaults& standard();
     // The file's name, in Library/Preferences.
     static constexpr const char* kFileName = "defaults.json";
+    // Whether the store keeps an entry of that name in Library/Preferences: the file, or the
+    // temporary file of one of its writes. Nothing else is the store's there.
+    static bool isOwnName(std::string_view name);
 
     // Setting nil (or the null marker) removes the key.
     void setObject(const std::string& key, Value value);

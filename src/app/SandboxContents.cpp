@@ -61,7 +61,7 @@ const std::vector<SandboxContents::Folder>& SandboxContents::folders() {
             {caches(ResponseCache::kReplyFolder), digestNamed(".txt")},
             {caches(RYPhotoModel::kSmallFolder), digestNamed(".jpg")},
             {caches(RYPhotoModel::kBigFolder), digestNamed(".jpg")},
-            {"Library/Preferences", named({pf::UserDefaults::kFileName})},
+            {"Library/Preferences", pf::UserDefaults::isOwnName, false},
         };
     }();
     return all;
@@ -77,6 +77,7 @@ bool SandboxContents::keeps(std::string_view path, std::string_view name) {
 std::vector<FileManager::Removal> SandboxContents::staleTemporaries() {
     std::vector<FileManager::Removal> removals;
     for (const Folder& folder : folders()) {
+        if (!folder.sweptAtLaunch) continue;
         FileManager::Removal stale = pf::Sandbox::removalIn(folder.path);
         stale.keeps = [&folder](std::string_view name) { return folder.keeps(FileManager::writtenName(name)); };
         stale.picks = FileManager::staleTemporaries;

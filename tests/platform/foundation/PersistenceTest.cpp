@@ -377,6 +377,17 @@ TEST_F(PersistenceTest, UserDefaultsAreWrittenCompactlyOncePerTurnAndStaleTempor
     EXPECT_EQ(UserDefaults::standard().stringForKey("a"), "2");
     EXPECT_FALSE(FileManager::exists(stale));
     EXPECT_TRUE(FileManager::exists(live));  // this process is still running
+
+    // Beside the member's note the folder is not the store's alone: nothing goes from it, neither
+    // the store's stale temporary nor the member's file named like one.
+    const std::string members = folder + "/thesis.tmp-" + std::to_string(endedProcess()) + "-7";
+    ASSERT_TRUE(FileManager::writeFile(folder + "/notes.txt", "the member's"));
+    ASSERT_TRUE(FileManager::writeFile(members, "the member's"));
+    ASSERT_TRUE(FileManager::writeFile(stale, "x"));
+    relaunch();
+    EXPECT_EQ(UserDefaults::standard().stringForKey("a"), "2");
+    EXPECT_EQ(FileManager::readFile(members), "the member's");
+    EXPECT_TRUE(FileManager::exists(stale));
 }
 
 TEST_F(PersistenceTest, TheHomeAndTheKeychainAreTheMembersAlone) {
