@@ -316,9 +316,43 @@ TEST_F(ShellTest, StartPictureIsDownloadedForTheNextAdvert) {
     EXPECT_EQ(service.requestCount("/pic/start_2026.png"), 1u);
 }
 
-// A start clears what an earlier run left: temporary files of writes it never finished, in the
-// folders of the home where the application writes, and picture files past their age. A folder
-// holding the member's own note beside them is not the application's own: nothing goes from it.
+// A start picture of another address replaces the one kept: the old file goes, by its name, from
+// the start pictures' own folder. A link at that folder leads to a folder of the member's, which is
+// used as that folder (the new picture is written there), but nothing is removed through the link:
+// the member's file of the old picture's name stays.
+TEST_F(ShellTest, AReplacedStartPictureGoesOnlyFromItsOwnFolder) {
+    const std::string png = "a picture of 2027";
+    service.replyRaw("/pic/start_2027.png", 200, png, "image/png");
+    service.reply("common/startup", startupReply(R"({"startImg":")" + service.url("/pic/start_2027.png") + R"("})"));
+    const std::string folder = pf::FileManager::join(pf::Sandbox::documentsPath(), "Zqv_StartImages");
+    const std::string members = pf::FileManager::join(pf::Sandbox::home(), "member");
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "the folder a link to the member's" : "the folder itself");
+        ASSERT_TRUE(pf::FileManager::removeItem(folder));
+        if (linked) {
+            ASSERT_TRUE(pf::FileManager::writeFile(pf::FileManager::join(members, "start_2026.png"), "the member's"));
+            ASSERT_EQ(::symlink(members.c_str(), folder.c_str()), 0);
+        } else {
+            ASSERT_TRUE(pf::FileManager::writeFile(pf::FileManager::join(folder, "start_2026.png"), "the picture of 2026"));
+        }
+        defaults().setString("start_image_name", "start_2026.png");
+        launch();
+        d.pump(1);
+        EXPECT_EQ(defaults().stringForKey("start_image_name").value_or(""), "start_2027.png");
+        EXPECT_EQ(pf::FileManager::readFile(pf::FileManager::join(folder, "start_2027.png")), png);
+        if (linked) {
+            EXPECT_EQ(pf::FileManager::readFile(pf::FileManager::join(members, "start_2026.png")), "the member's");
+        } else {
+            EXPECT_FALSE(pf::FileManager::exists(pf::FileManager::join(folder, "start_2026.png")));
+        }
+    }
+}
+
+// A start clears what an earlier run left: temporary files of writes it never finished, in each
+// folder of the home where the application writes, and picture files past their age. Each folder
+// is judged by the exact names the application keeps there: one that also holds the member's note
+// is not the application's own, and nothing goes from it, neither the application's stale
+// temporary nor the member's file named like one.
 TEST_F(ShellTest, AStartRemovesStaleTemporariesAndOldPictures) {
     pid_t ended = ::fork();
     if (ended == 0) ::_exit(0);
@@ -327,25 +361,46 @@ TEST_F(ShellTest, AStartRemovesStaleTemporariesAndOldPictures) {
     auto& loader = pf::ImageLoader::shared();
     const std::string old = loader.cachePath("https://pictures.example.com/old.png"),
                       recent = loader.cachePath("https://pictures.example.com/recent.png");
-    const std::string stale[] = {pf::FileManager::join(pf::Sandbox::documentsPath(), "notificationarray.plist" + tag),
-                                 pf::FileManager::join(pf::Sandbox::libraryPath(), "BackupExclusions.json" + tag),
-                                 pf::FileManager::join(pf::Sandbox::cachesPath(), "ResponseCache/" + pf::md5Hex("a") + ".txt" + tag),
-                                 recent + tag};
-    const std::string members = pf::FileManager::join(pf::Sandbox::cachesPath(), "small/notes.txt"),
-                      keptBeside = pf::FileManager::join(pf::Sandbox::cachesPath(), "small/" + pf::md5Hex("b") + ".jpg" + tag);
-    for (const auto& file : stale) ASSERT_TRUE(pf::FileManager::writeFile(file, "x"));
-    for (const auto& file : {old, recent, members, keptBeside}) ASSERT_TRUE(pf::FileManager::writeFile(file, "x"));
+    const auto in = [](const std::string& folder, const std::string& name) { return pf::FileManager::join(folder, name); };
+    const std::string caches = pf::Sandbox::cachesPath();
+    const struct {
+        std::string folder;
+        std::string stale;  // a temporary of a write of the application's there, its process ended
+    } folders[] = {
+        {pf::Sandbox::documentsPath(), "notificationarray.plist" + tag},
+        {pf::Sandbox::libraryPath(), "BackupExclusions.json" + tag},
+        {caches, "BgSystemArrayAtLocal.data" + tag},
+        {in(caches, "ResponseCache"), pf::md5Hex("a") + ".txt" + tag},
+        {in(caches, "small"), pf::md5Hex("b") + ".jpg" + tag},
+        {in(caches, "big"), pf::md5Hex("c") + ".jpg" + tag},
+        {in(caches, "ImageCache"), pf::FileManager::lastPathComponent(recent) + tag},
+    };
+    for (const auto& f : folders) ASSERT_TRUE(pf::FileManager::writeFile(in(f.folder, f.stale), "x"));
+    for (const auto& file : {old, recent}) ASSERT_TRUE(pf::FileManager::writeFile(file, "x"));
     const double weekAndADay = pf::Clock::now() - 8 * 24 * 3600.0;
     const timespec times[2] = {{time_t(weekAndADay), 0}, {time_t(weekAndADay), 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, old.c_str(), times, 0), 0);
     service.reply("common/startup", startupReply("{}"));
     launch();
     pf::waitBackgroundIdle();
-    for (const auto& file : stale) EXPECT_FALSE(pf::FileManager::exists(file)) << file;
+    for (const auto& f : folders) EXPECT_FALSE(pf::FileManager::exists(in(f.folder, f.stale))) << f.folder;
     EXPECT_FALSE(pf::FileManager::exists(old));
     EXPECT_TRUE(pf::FileManager::exists(recent));
-    EXPECT_TRUE(pf::FileManager::exists(members));
-    EXPECT_TRUE(pf::FileManager::exists(keptBeside)) << "in a folder holding the member's note";
+
+    // The same stale temporaries beside the member's note and a file of theirs named like one.
+    const std::string members = "thesis.tmp-" + std::to_string(ended) + "-7";
+    for (const auto& f : folders) {
+        for (const auto& name : {f.stale, std::string("notes.txt"), members}) {
+            ASSERT_TRUE(pf::FileManager::writeFile(in(f.folder, name), "the member's"));
+        }
+    }
+    launch();
+    pf::waitBackgroundIdle();
+    for (const auto& f : folders) {
+        for (const auto& name : {f.stale, std::string("notes.txt"), members}) {
+            EXPECT_EQ(pf::FileManager::readFile(in(f.folder, name)), "the member's") << f.folder << " lost " << name;
+        }
+    }
 }
 
 TEST_F(ShellTest, SecurityDetailsAreFetchedOncePerRootForTheLoggedInMember) {

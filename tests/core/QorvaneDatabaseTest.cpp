@@ -204,24 +204,41 @@ TEST_F(QorvaneDatabaseTest, ADamagedCopyIsReplacedByTheSeed) {
     struct Case {
         const char* what;
         std::string content;
+        // The copy's name a link to the member's damaged file, beside which lies the member's log:
+        // the new copy takes the link's name, and the member's file keeps its log.
+        bool linked = false;
     } cases[] = {
         {"not a database", "not a database at all"},
         {"empty", ""},
         {"truncated", seed.substr(0, seed.size() / 2)},
         {"damaged pages", flipped},
         {"the header alone", seed.substr(0, 100)},
+        {"a link at its name to the member's file that is no database", "not a database at all", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         pf::resetAll();
-        pf::Sandbox::useTemporaryHome();
-        ASSERT_TRUE(pf::FileManager::writeFile(QorvaneDatabase::databasePath(), c.content));
-        ASSERT_TRUE(pf::FileManager::writeFile(QorvaneDatabase::databasePath() + "-journal", "left over"));
+        const std::string home = pf::Sandbox::useTemporaryHome();
+        const std::string copy = QorvaneDatabase::databasePath(), members = home + "/member/mine.db";
+        if (c.linked) {
+            ASSERT_TRUE(pf::FileManager::writeFile(members, c.content));
+            ASSERT_TRUE(pf::FileManager::writeFile(members + "-wal", "the member's log"));
+            ASSERT_TRUE(pf::FileManager::createDirectories(pf::FileManager::deletingLastPathComponent(copy)));
+            ASSERT_EQ(::symlink(members.c_str(), copy.c_str()), 0);
+        } else {
+            ASSERT_TRUE(pf::FileManager::writeFile(copy, c.content));
+        }
+        ASSERT_TRUE(pf::FileManager::writeFile(copy + "-journal", "left over"));
         auto db = QorvaneDatabase::sharedInstance();
         EXPECT_GE(db->getAllCountryPhoneNum().size(), 60u);
         EXPECT_TRUE(db->addAlbums({album("b1", "1")}));
         EXPECT_EQ(db->getPicNameWithAlbumBg(), "b1");
-        EXPECT_FALSE(pf::FileManager::exists(QorvaneDatabase::databasePath() + "-journal"));
+        EXPECT_FALSE(pf::FileManager::exists(copy + "-journal"));
+        if (c.linked) {
+            EXPECT_TRUE(pf::FileManager::isFile(copy)) << "the new copy takes the link's name";
+            EXPECT_EQ(pf::FileManager::readFile(members), c.content);
+            EXPECT_EQ(pf::FileManager::readFile(members + "-wal"), "the member's log");
+        }
     }
 
     // A sound copy holding the member's rows is kept.
