@@ -95,16 +95,7 @@ TEST(DatabaseCopy, AnythingButTheMembersFilesAtItsNamesRefusesTheStartAndIsLeftW
          },
          "qorvane: " + copyAt + "-journal is a link, not the database's file" + notStarted},
         {"a socket at the log's index",
-         [](const fs::path& copy, const fs::path&) {
-             const int at = ::socket(AF_UNIX, SOCK_STREAM, 0);
-             sockaddr_un address {};
-             address.sun_family = AF_UNIX;
-             const std::string name = copy.string() + "-shm";
-             ASSERT_LT(name.size(), sizeof address.sun_path);
-             name.copy(address.sun_path, name.size());
-             ASSERT_EQ(::bind(at, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-             ::close(at);
-         },
+         [](const fs::path& copy, const fs::path&) { ASSERT_TRUE(harness::leaveSocketFile(copy.string() + "-shm")); },
          "qorvane: " + copyAt + "-shm is a socket, not the database's file" + notStarted},
         {"the log beside the member's copy a link leads to a link to a file",
          [&](const fs::path& copy, const fs::path& home) {

@@ -3,16 +3,17 @@
 // load, the picture cache's trim and 清除缓存's clear, 清除缓存's start pictures, logout's album, a
 // keychain item, a demo state set aside beyond five, a stale socket, the companions of a damaged
 // database copy), each with a file of the program's at its place. Each column is a link at one
-// folder on the way, to a folder of the member's holding a note, a photo and a file named like a
-// stale temporary. One run of the program per column: it starts, the member logs in, clears the
-// cache in the settings and logs out. Nothing of the member's goes, whatever the column; the
-// program's own files in its own folders still go, and those it finds through the link stay: a
-// link is not entered. Only a keychain item and a damaged copy's companions, each by its name, are
-// removed from the folder that truly holds them, which the start judged where it lies. The table
-// runs as the test's user and, where that is root, again as a user other than root.
+// folder on the way, to a folder of the member's that holds only names the program keeps where the
+// link stands (a stale-named temporary of its own writes, a cached picture, a start picture, an
+// album picture), so that nothing but the link itself keeps them; one more column links a folder
+// of the member's own files (a note, a photo, a file named like a stale temporary). One run of the
+// program per column: it starts, the member logs in, clears the cache in the settings and logs out.
+// Nothing of the member's goes, whatever the column; the program's own files in its own folders
+// still go, and those it finds through the link stay: a link is not entered. Only a keychain item
+// and a damaged copy's companions, each by its name, are removed from the folder that truly holds
+// them, which the start judged where it lies. The table runs as the test's user and, where that is
+// root, again as a user other than root.
 #include <gtest/gtest.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,6 +26,7 @@
 #include "ProgramRun.h"
 #include "platform/automation/ScreenDriver.h"
 #include "platform/foundation/Sandbox.h"
+#include "support/SocketFile.h"
 
 namespace {
 
@@ -50,16 +52,6 @@ void setAge(const fs::path& file, double days) {
     const time_t when = ::time(nullptr) - time_t(days * 24 * 3600);
     const timespec times[2] = {{when, 0}, {when, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0) << file;
-}
-
-// A socket file left by a program that no longer runs.
-void leaveSocket(const fs::path& file) {
-    const int made = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    file.string().copy(address.sun_path, sizeof address.sun_path - 1);
-    ASSERT_EQ(::bind(made, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << file;
-    ::close(made);
 }
 
 // Whether `path` lies under the folder `folder` of the home (both as named, in the home).
@@ -92,22 +84,27 @@ TEST(Removals, NothingOfTheMembersGoesThroughALinkAndTheProgramsOwnFilesStillGo)
         {"demo-service.sock", "a stale socket"},
         {"sandbox/Documents/QorvaneGlobal.db-journal", "the companion of a damaged database copy", true},
     };
-    const std::vector<std::string> members = {"notes.txt", "holiday.jpg", "thesis" + stale};
+    const std::string membersStale = ".tmp-" + std::to_string(ended) + "-2";
     const struct {
+        const char* what;
         std::string link;  // in the home ("" none)
+        std::vector<std::string> members;  // in the member's folder the link leads to
         bool linkGoes = false;  // the folder it stands for is removed: the link goes, as a link
-        bool onlyAPicture = false;  // the member's folder holds only an old file named like a cached picture
     } columns[] = {
-        {""},
-        {"keychain"},
-        {"sandbox"},
-        {"sandbox/Documents"},
-        {"sandbox/Documents/Zqv_StartImages"},
-        {"sandbox/Library"},
-        {"sandbox/Library/Caches"},
-        {"sandbox/Library/Caches/Album", true},
-        {"sandbox/Library/Caches/ImageCache", false, true},
-        {"sandbox/Library/Preferences"},
+        {"no link", "", {}},
+        {"a link at keychain", "keychain", {"isGesture.item" + membersStale}},
+        {"a link at sandbox", "sandbox", {"Documents/notificationarray.plist" + membersStale, "Library/Caches/ImageCache/" + membersPicture}},
+        {"a link at sandbox/Documents", "sandbox/Documents",
+         {"notificationarray.plist" + membersStale, "Zqv_StartImages/start-old.png"}},
+        {"a link at sandbox/Documents/Zqv_StartImages", "sandbox/Documents/Zqv_StartImages", {"start-old.png"}},
+        {"a link at sandbox/Library", "sandbox/Library",
+         {"BackupExclusions.json" + membersStale, "Caches/ResponseCache/92EB5FFEE6AE2FEC3AD71C777531578F.txt" + membersStale}},
+        {"a link at sandbox/Library/Caches", "sandbox/Library/Caches",
+         {"BgSystemArrayAtLocal.data" + membersStale, "Album/photo.jpg", "ImageCache/" + membersPicture}},
+        {"a link at sandbox/Library/Caches/Album", "sandbox/Library/Caches/Album", {"photo.jpg"}, true},
+        {"a link at sandbox/Library/Caches/ImageCache", "sandbox/Library/Caches/ImageCache", {membersPicture}},
+        {"a link at sandbox/Library/Preferences", "sandbox/Library/Preferences", {"defaults.json" + membersStale}},
+        {"a link at sandbox/Documents to the member's own files", "sandbox/Documents", {"notes.txt", "holiday.jpg", "thesis" + stale}},
     };
     const fs::path script = program::writeScript(base / "clear-and-leave.qvs", [] {
         std::vector<std::string> lines = program::readmeSession();
@@ -130,15 +127,17 @@ TEST(Removals, NothingOfTheMembersGoesThroughALinkAndTheProgramsOwnFilesStillGo)
     for (const auto& runner : runners) {
         SCOPED_TRACE(runner.who);
         for (const auto& column : columns) {
-            SCOPED_TRACE(column.link.empty() ? "no link" : "a link at " + column.link);
-            const std::string link = program::caseName(column.link.empty() ? "none" : column.link);
-            const fs::path folder = base / (program::caseName(runner.who) + "-" + link);
+            SCOPED_TRACE(column.what);
+            const fs::path folder = base / (program::caseName(runner.who) + "-" + program::caseName(column.what));
             const fs::path home = folder / "home", member = folder / "member";
             fs::create_directories(home);
-            // The member's folder, and the link to it.
-            std::vector<std::string> memberFiles = column.onlyAPicture ? std::vector<std::string>{membersPicture} : members;
-            for (const auto& name : memberFiles) writeFile(member / name, "the member's " + name);
-            if (column.onlyAPicture) setAge(member / membersPicture, 30);
+            // The member's folder, and the link to it. A cached picture of theirs is a month old:
+            // the trim would take it.
+            fs::create_directories(member);
+            for (const auto& name : column.members) {
+                writeFile(member / name, "the member's " + name);
+                if (fs::path(name).filename() == membersPicture) setAge(member / name, 30);
+            }
             fs::permissions(member, fs::perms(0755));
             if (!column.link.empty()) {
                 fs::create_directories((home / column.link).parent_path());
@@ -152,7 +151,7 @@ TEST(Removals, NothingOfTheMembersGoesThroughALinkAndTheProgramsOwnFilesStillGo)
                 const bool throughTheLink = under(r.path, column.link);
                 (throughTheLink && !r.fromWhereItLies ? kept : gone).push_back(r);
                 if (r.path == "demo-service.sock") {
-                    leaveSocket(home / r.path);
+                    ASSERT_TRUE(harness::leaveSocketFile(home / r.path)) << home / r.path;
                 } else if (r.path != "sandbox/Library/Caches/Album") {
                     writeFile(home / r.path, "the program's");
                 }
@@ -172,7 +171,7 @@ TEST(Removals, NothingOfTheMembersGoesThroughALinkAndTheProgramsOwnFilesStillGo)
             program::Run run = program::run("--home '" + home.string() + "' --script '" + script.string() + "'", "", false, "",
                                             runner.launcher);
             EXPECT_EQ(run.status, 0) << run.output;
-            for (const auto& name : memberFiles) {
+            for (const auto& name : column.members) {
                 EXPECT_EQ(contentOf(member / name), "the member's " + name) << "the member's " << name;
             }
             for (const auto& r : gone) {
