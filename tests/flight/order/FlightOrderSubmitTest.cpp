@@ -327,11 +327,11 @@ TEST_F(FlightOrderSubmit, FaresThatAreNoFiniteNumberOrBelowZeroPostNoSuchAmount)
     }
 }
 
-// A fare or a tax below zero is refused as a negative price whatever its digits: one of more than
-// six decimals goes as absent, yet it is below zero and nothing is posted; zero written with a
-// minus sign is no amount below zero. The total stays above zero (a positive fare or tax beside it,
-// insurance 30 a passenger), so only the fare or the tax itself can refuse the order.
-TEST_F(FlightOrderSubmit, AFareOrATaxBelowZeroIsRefusedWhateverItsDigits) {
+// A fare, a tax or the cabin's final price below zero is refused as a negative price whatever its
+// digits: one of more than six decimals goes as absent, yet it is below zero and nothing is posted;
+// zero written with a minus sign is no amount below zero. The total stays above zero (a positive
+// fare or tax beside it, insurance 30 a passenger), so only the figure itself can refuse the order.
+TEST_F(FlightOrderSubmit, AFareATaxOrAFinalPriceBelowZeroIsRefusedWhateverItsDigits) {
     struct Case {
         const char* name;
         const char* fare;
@@ -339,6 +339,7 @@ TEST_F(FlightOrderSubmit, AFareOrATaxBelowZeroIsRefusedWhateverItsDigits) {
         const char* childFare = nullptr;  // a child flies too when given
         const char* childTax = "0";
         bool posted = false;
+        const char* finalPrice = nullptr;  // the cabin's, when given
     } cases[] = {
         {"a fare of sixteen decimals", "-19.999999999999996", "640"},
         {"a tax of sixteen decimals", "640", "-19.999999999999996"},
@@ -349,13 +350,16 @@ TEST_F(FlightOrderSubmit, AFareOrATaxBelowZeroIsRefusedWhateverItsDigits) {
         {"a child's tax", "640", "50", "320", "-0.0000001"},
         {"zero with a minus sign", "-0.0000000", "640", nullptr, "0", true},
         {"a fare above zero of seven decimals", "0.0000001", "640", nullptr, "0", true},
+        {"a final price below a millionth", "640", "50", nullptr, "0", false, "-0.0000001"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::shared_ptr<TravellerModel>> people = {traveller("A", "1")};
         if (c.childFare) people.push_back(traveller("B", "2"));
-        formOf(people, nullptr,
-               flight(std::string(R"("childAirporttax":")") + c.childTax + "\"", c.fare, c.childFare ? c.childFare : "0", c.tax));
+        auto out = flight(std::string(R"("childAirporttax":")") + c.childTax + "\"", c.fare,
+                          c.childFare ? c.childFare : "0", c.tax);
+        if (c.finalPrice) cabinOf(out)->finalPrice = c.finalPrice;
+        formOf(people, nullptr, out);
         const size_t posted = service.requestCount(PCMNWE::kFlightOrderPath);
         submit(refusedReply());
         EXPECT_EQ(service.requestCount(PCMNWE::kFlightOrderPath), posted + (c.posted ? 1 : 0));
