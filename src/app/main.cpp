@@ -169,9 +169,22 @@ std::optional<Options> readOptions(int argc, char** argv, int& status) {
         return std::nullopt;
     }
     if (!o.script.empty()) {
-        o.scriptFile.open(o.script);
-        if (!o.scriptFile) {
-            std::fprintf(stderr, "qorvane: cannot read %s\n", o.script.c_str());
+        // A folder opens as a file would, and only its first read fails (EISDIR): it is refused here,
+        // before anything is changed. Whatever else the system will not open is said with its
+        // reason (nothing there, no permission, a socket); what it opens is read as it comes (a
+        // file, a FIFO, a pipe such as /dev/stdin or <(...), a terminal).
+        struct stat st {};
+        int error = ::stat(o.script.c_str(), &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+        bool opened = false;
+        if (error == 0) {
+            errno = 0;
+            o.scriptFile.open(o.script);
+            opened = bool(o.scriptFile);
+            error = opened ? 0 : errno;
+        }
+        if (!opened) {
+            const std::string reason = error ? std::string(" (") + std::strerror(error) + ")" : "";
+            std::fprintf(stderr, "qorvane: cannot read %s%s\n", o.script.c_str(), reason.c_str());
             status = 2;
             return std::nullopt;
         }
