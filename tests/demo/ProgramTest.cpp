@@ -171,10 +171,11 @@ TEST_F(Program, ASecondProgramOnAHeldHomeStopsBeforeItChangesAnything) {
 // service, a place of the home's plan (HomePlanTest holds them all; one here), a FIFO at the
 // database's journal (never waited on either), the demo state a folder, the documents on a
 // read-only mount, and the demo service's port, which cannot be opened where the only port the
-// system gives out is taken (in a network namespace of its own). The program runs as a user other
-// than root, whom no folder's mode keeps out, with the case's folder for its HOME (where the default
-// home would be); the cases only root can make (another user's file, a mount or network namespace)
-// are named as not made when not root.
+// system gives out is taken (in a network namespace of its own; tests/app/ProgramStartTest.cpp
+// takes the port itself, for any user). The program runs as a user other than root, whom no
+// folder's mode keeps out, with the case's folder for its HOME (where the default home would be);
+// the cases only root can make (another user's file, a mount or network namespace) are named as not
+// made when not root.
 TEST_F(Program, ARefusedStartSaysWhyAndLeavesTheHomeAsItWas) {
     const bool root = ::geteuid() == 0;
     const uid_t user = root ? 65534 : ::geteuid();
