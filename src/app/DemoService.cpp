@@ -143,7 +143,7 @@ std::string DemoService::descriptorLimitProblem() {
            std::to_string(kLeastDescriptors) + " at least";
 }
 
-std::string DemoService::openPort() {
+std::string DemoService::openPort(int port) {
     Impl* impl = impl_.get();
     if (impl->door) return impl->portProblem;
     if (impl->stopped) return "the demo service has stopped";
@@ -186,7 +186,7 @@ std::string DemoService::openPort() {
     impl->door = std::make_unique<demo::Door>(
         impl->key, handle,
         demo::DoorReply{403, "application/json;charset=UTF-8", demo::envelope("4030", "演示服务只应答启动它的程序")});
-    if (impl->door->listen() <= 0) {
+    if (impl->door->listen(port) <= 0) {
         impl->portProblem = std::string("the demo service cannot open its port on 127.0.0.1 (") + std::strerror(errno) + ")";
     }
     return impl->portProblem;

@@ -174,10 +174,11 @@ public:
     static constexpr const char* kStateFileName = "demo-service.json";
     static constexpr const char* kChannelFileName = "demo-service.sock";
 
-    // Opens the service's port on 127.0.0.1, answering nothing yet (start() answers on it): "" when
-    // it is open, else why not, with the system's reason ("the demo service cannot open its port on
-    // 127.0.0.1 (Address already in use)"). The program asks before it changes anything in its home.
-    std::string openPort();
+    // Opens the service's port on 127.0.0.1 (`port`, or one the system gives out when 0), answering
+    // nothing yet (start() answers on it): "" when it is open, else why not, with the system's reason
+    // ("the demo service cannot open its port on 127.0.0.1 (Address already in use)"). The program
+    // asks before it changes anything in its home.
+    std::string openPort(int port = 0);
     // Starts the server (opening its port first when openPort() was not asked); returns the base
     // address, or "" when no port could be bound, or when the descriptor limit is below
     // kLeastDescriptors (said on stderr). Starting a running service returns its address; a

@@ -6,11 +6,11 @@
 // The home folder holds everything the program writes: the application's home ("sandbox/":
 // Documents, Library, tmp), beside it the keychain stand-in ("keychain/", which outlives a wipe
 // of the application's home as on a phone) and the deployment settings ("settings.json"). Where
-// each place lies and whether the program may use it is the home's plan (HomePlan): the program
-// holds the home, reads its settings, asks the plan and makes sure the demo service can open its
-// port, all before it changes anything; only then is the plan carried out (the folders made), the
-// demo service started on the member's state, and the stale temporary files of its writes swept.
-// A start refused at any step says why in one line and leaves the home as it was.
+// each place lies and whether the program may use it is the home's plan (HomePlan); the start
+// (ProgramStart) holds the home, reads its settings, asks the plan and makes sure the demo service
+// can open its port, all before it changes anything; only then is the plan carried out (the folders
+// made), the demo service started on the member's state, and the stale temporary files of its
+// writes swept. A start refused at any step says why in one line and leaves the home as it was.
 // Without --home, $QV_HOME, $XDG_DATA_HOME or $HOME, the user's folder is the one the password
 // database gives. Interactively the application runs on the real clock, also while the shell waits
 // for a line; a script runs on the application's own clock from now: its commands follow each other
@@ -34,20 +34,15 @@
 #include <vector>
 
 #include "app/AppDelegate.h"
-#include "app/DemoAddressBook.h"
-#include "app/DemoPhotos.h"
-#include "app/DemoService.h"
 #include "app/DemoShell.h"
 #include "app/FeatureHooks.h"
-#include "app/HomePlan.h"
+#include "app/ProgramStart.h"
 #include "core/AppSettings.h"
 #include "core/BuildPaths.h"
 #include "home/updateVersionView.h"
 #include "platform/automation/ScreenDriver.h"
 #include "platform/controllers/Application.h"
 #include "platform/controllers/Device.h"
-#include "platform/foundation/FileManager.h"
-#include "platform/foundation/Keychain.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/net/URLParts.h"
 
@@ -115,14 +110,9 @@ struct Options {
     pf::DeviceProfile device = pf::DeviceProfile::Screen375x667;
 };
 
-// Says why the home folder is not the program's: another program holds it, or (with the system's
-// reason) it cannot be named, made, opened or locked.
-void sayHomeNotHeld(const std::string& problem, bool heldElsewhere) {
-    std::fprintf(stderr, "qorvane: %s: %s\n", problem.c_str(),
-                 heldElsewhere ? "one program at a time keeps a home folder; quit the other one, or start this one "
-                                 "with another --home DIR"
-                               : "the program keeps its files only in a home folder it can open and lock; start it "
-                                 "with another --home DIR");
+// Says why the home folder is not the program's: no folder is named.
+void sayHomeNotHeld(const std::string& problem) {
+    std::fprintf(stderr, "%s\n", ProgramStart::homeNotHeld(problem, false).c_str());
 }
 
 // The options of the command line, or the status to end with (the usage printed: on stdout for
@@ -164,66 +154,38 @@ std::optional<Options> readOptions(int argc, char** argv, int& status) {
         }
     }
     if (homeGiven && o.home.empty()) {
-        sayHomeNotHeld("an empty --home names no folder", false);
+        sayHomeNotHeld("an empty --home names no folder");
         status = 1;
         return std::nullopt;
     }
     if (!o.script.empty()) {
-        o.scriptFile.open(o.script);
-        if (!o.scriptFile) {
-            std::fprintf(stderr, "qorvane: cannot read %s\n", o.script.c_str());
+        // A folder opens as a file would, and only its first read fails (EISDIR): it is refused here,
+        // before anything is changed. Whatever else the system will not open is said with its
+        // reason (nothing there, no permission, a socket); what it opens is read as it comes (a
+        // file, a FIFO, a pipe such as /dev/stdin or <(...), a terminal).
+        struct stat st {};
+        int error = ::stat(o.script.c_str(), &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+        bool opened = false;
+        if (error == 0) {
+            errno = 0;
+            o.scriptFile.open(o.script);
+            opened = bool(o.scriptFile);
+            error = opened ? 0 : errno;
+        }
+        if (!opened) {
+            const std::string reason = error ? std::string(" (") + std::strerror(error) + ")" : "";
+            std::fprintf(stderr, "qorvane: cannot read %s%s\n", o.script.c_str(), reason.c_str());
             status = 2;
             return std::nullopt;
         }
     }
     if (o.home.empty()) o.home = defaultHome();
     if (o.home.empty()) {
-        sayHomeNotHeld("no home folder is known (HOME is not set, and the password database names no folder for this user)",
-                       false);
+        sayHomeNotHeld("no home folder is known (HOME is not set, and the password database names no folder for this user)");
         status = 1;
         return std::nullopt;
     }
     return o;
-}
-
-// The settings file of the home, read (nothing in the home is changed); false (and said) when it
-// cannot be used.
-bool readSettings(const Options& o) {
-    auto& settings = AppSettings::shared();
-    settings.setSettingsFile(pf::FileManager::join(o.home, "settings.json"));
-    settings.load();
-    if (std::string problem = settings.problem(); !problem.empty()) {
-        std::fprintf(stderr, "qorvane: %s; correct or remove it, the program does not start without it\n",
-                     problem.c_str());
-        return false;
-    }
-    return true;
-}
-
-// Whether the embedded demo service is to answer: no main base from --service, the settings file
-// or the environment.
-bool demoAnswers(const Options& o) { return o.service.empty() && AppSettings::shared().mainBase().empty(); }
-
-// The service bases: --service, else the settings (read), else the embedded demo service `demo`
-// (its port open), started on the member's state kept in `stateFile`.
-void setUpService(const Options& o, DemoService* demo, const std::string& stateFile) {
-    auto& settings = AppSettings::shared();
-    if (!o.service.empty()) settings.setMainBase(o.service);
-    if (demo) {
-        demo->keepStateIn(stateFile);
-        demo->start();
-        demo->applyTo(settings);
-        DemoService::applyPlaceSearch();
-        DemoService::applyPaymentApps();
-    }
-    if (!o.pointsService.empty()) settings.setPointsBase(o.pointsService);
-    if (!o.openService.empty()) settings.setOpenBase(o.openService);
-    if (!demo && settings.clientCredential().empty()) {
-        std::fprintf(stderr,
-                     "qorvane: no client credential is configured (clientCredential in %s or "
-                     "QV_CLIENT_CREDENTIAL): requests go out without ai.cp\n",
-                     settings.settingsFile().c_str());
-    }
 }
 
 // The shell on the launched application: the script's commands, or the terminal's.
@@ -259,44 +221,18 @@ int main(int argc, char** argv) {
     screen.makeWindow = false;  // the application makes its own
     pf::ScreenDriver driver(screen);
     pf::Sandbox::setBundlePath(BuildPaths::resourcesDir());  // the demo service's fixtures among them
-    // Everything that can refuse the start comes before the first change: the script opened (with
-    // the options), the home held (before anything in it is read; where only a lock file can hold
-    // it, that file is made with the plan carried out), the settings read, the descriptor limit,
-    // every place judged, the demo service's port opened. A refusal said then leaves the home as it
-    // was.
-    HomePlan plan({.home = options->home, .keychain = environment("QV_KEYCHAIN")});
-    const auto refused = [&plan](const std::string& line) {
-        if (plan.notHeld()) {
-            sayHomeNotHeld(line, plan.heldElsewhere());
-        } else if (!line.empty()) {
-            std::fprintf(stderr, "qorvane: %s\n", line.c_str());
-        }
-        plan.undo();
+    // Everything that can refuse the start is asked before the first change; a refusal said then
+    // leaves the home as it was.
+    ProgramStart start({.home = options->home,
+                        .keychain = environment("QV_KEYCHAIN"),
+                        .service = options->service,
+                        .pointsService = options->pointsService,
+                        .openService = options->openService});
+    if (!start.start()) {
+        std::fprintf(stderr, "%s\n", start.refusal().c_str());
         return 1;
-    };
-    if (!plan.hold()) return refused(plan.refusal());
-    if (!readSettings(*options)) return refused("");  // said
-    const bool demoAnswering = demoAnswers(*options);
-    if (std::string problem = demoAnswering ? DemoService::descriptorLimitProblem() : ""; !problem.empty()) {
-        return refused(problem);
     }
-    if (!plan.judge(demoAnswering)) return refused(plan.refusal());
-    pf::Sandbox::setHome(plan.sandbox());
-    pf::Keychain::setDirectory(plan.keychain());
-    std::unique_ptr<DemoService> demo;
-    if (demoAnswering) {
-        demo = std::make_unique<DemoService>();
-        if (std::string problem = demo->openPort(); !problem.empty()) return refused(problem);
-    }
-    // The plan carried out: nothing can refuse the start after it (a folder the system will not
-    // make is said, and what the start made removed again).
-    if (!plan.carryOut()) return refused(plan.refusal());
-    DemoAddressBook::fill();  // the phone's own address book
-    DemoPhotos::fill();       // and its saved photos
-    // What cannot be put back comes last: a damaged demo state set aside, the stale temporary files
-    // of the program's writes swept.
-    setUpService(*options, demo.get(), plan.demoStateFile());
-    plan.sweep();
+    DemoService* demo = start.demo();
 
     // The shell's request log starts before the application sends anything.
     DemoShell shell(driver, std::cout);

@@ -3,6 +3,7 @@
 // Device/ReadmeSession.*/<size> and Device/ReadmeRoads.*/<size>, run by the CTest entries
 // readme/<sizes> and readme-roads/<size>).
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -16,6 +17,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ProgramRun.h"
@@ -163,15 +165,17 @@ TEST_F(Program, ASecondProgramOnAHeldHomeStopsBeforeItChangesAnything) {
 // and changes nothing, not even for a moment: the home keeps its modes, its times and what it holds
 // (the temporary file of a write a stopped run never ended included), a home not there stays
 // missing, and no change time moves anywhere in the case's folder, whatever refuses it: an empty
-// --home, a script that cannot be read, a home that is a file, a home its user cannot read, the
-// settings file (not JSON, a FIFO never waited on, a link to nothing, one other users can write,
-// another user's), a descriptor limit too low for the demo service, a place of the home's plan
-// (HomePlanTest holds them all; one here), a FIFO at the database's journal (never waited on
-// either), the demo state a folder, the documents on a read-only mount, and the demo service's
-// port, which cannot be opened where the only port the system gives out is taken (in a network
-// namespace of its own). The program runs as a user other than root, whom no folder's mode keeps
-// out, with the case's folder for its HOME (where the default home would be); the cases only root
-// can make (another user's file, a mount or network namespace) are named as not made when not root.
+// --home, a script that cannot be read (nothing there, a folder, a socket), a home that is a file,
+// a home its user cannot read, the settings file (not JSON, a FIFO never waited on, a link to
+// nothing, one other users can write, another user's), a descriptor limit too low for the demo
+// service, a place of the home's plan (HomePlanTest holds them all; one here), a FIFO at the
+// database's journal (never waited on either), the demo state a folder, the documents on a
+// read-only mount, and the demo service's port, which cannot be opened where the only port the
+// system gives out is taken (in a network namespace of its own; tests/app/ProgramStartTest.cpp
+// takes the port itself, for any user). The program runs as a user other than root, whom no
+// folder's mode keeps out, with the case's folder for its HOME (where the default home would be);
+// the cases only root can make (another user's file, a mount or network namespace) are named as not
+// made when not root.
 TEST_F(Program, ARefusedStartSaysWhyAndLeavesTheHomeAsItWas) {
     const bool root = ::geteuid() == 0;
     const uid_t user = root ? 65534 : ::geteuid();
@@ -194,6 +198,12 @@ TEST_F(Program, ARefusedStartSaysWhyAndLeavesTheHomeAsItWas) {
             fs::permissions(home, fs::perms(0755));
             return home;
         };
+    };
+    // A folder of scripts beside the home.
+    const auto scriptsFolder = [](const fs::path& home) {
+        fs::create_directories(home.string() + "-roads");
+        std::ofstream(home.string() + "-roads/first-run.qvs") << "quit\n";
+        return home;
     };
     const std::string notHeld =
         ": the program keeps its files only in a home folder it can open and lock; start it with another --home DIR\n";
@@ -223,11 +233,23 @@ TEST_F(Program, ARefusedStartSaysWhyAndLeavesTheHomeAsItWas) {
     const std::vector<Case> cases = {
         {"an empty --home", [](const fs::path& home) { return home; }, "qorvane: an empty --home names no folder" + notHeld, "",
          true},
-        // The script is opened with the options, before the home is looked at.
-        {"a script that cannot be read", usedHome(nullptr), "qorvane: cannot read @.qvs\n", "", false, "", false,
-         "--script '{home}.qvs'", 2},
+        // The script is opened with the options, before the home is looked at; a folder, which opens
+        // as a file would and reads as nothing, is refused there too.
+        {"a script that cannot be read", usedHome(nullptr), "qorvane: cannot read @.qvs (No such file or directory)\n", "",
+         false, "", false, "--script '{home}.qvs'", 2},
         {"a script that cannot be read, and no home yet", [](const fs::path& home) { return home; },
-         "qorvane: cannot read @.qvs\n", "", false, "", false, "--script '{home}.qvs'", 2},
+         "qorvane: cannot read @.qvs (No such file or directory)\n", "", false, "", false, "--script '{home}.qvs'", 2},
+        {"a folder as the script", [&](const fs::path& home) { return scriptsFolder(usedHome(nullptr)(home)); },
+         "qorvane: cannot read @-roads (Is a directory)\n", "", false, "", false, "--script '{home}-roads'", 2},
+        {"a folder as the script, and no home yet", scriptsFolder, "qorvane: cannot read @-roads (Is a directory)\n", "",
+         false, "", false, "--script '{home}-roads'", 2},
+        {"a socket as the script",
+         [&](const fs::path& home) {
+             usedHome(nullptr)(home);
+             ::mknod((home.string() + ".sock").c_str(), S_IFSOCK | 0600, 0);
+             return home;
+         },
+         "qorvane: cannot read @.sock (No such device or address)\n", "", false, "", false, "--script '{home}.sock'", 2},
         {"the home a file",
          [](const fs::path& home) {
              std::ofstream(home) << "kept";
@@ -598,6 +620,21 @@ TEST_F(Program, StopsAtTheFirstCommandThatCannotBeDone) {
         EXPECT_EQ(refused.status, 2);
         EXPECT_NE(refused.output.find("usage: qorvane"), std::string::npos) << refused.output;
     }
+}
+
+// A script from a FIFO is read as it comes: the line the test writes into it runs, and the end of
+// what is written ends the script.
+TEST_F(Program, AScriptFromAFifoIsReadAsItComes) {
+    const fs::path fifo = base / "script.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::thread writer([&fifo] { std::ofstream(fifo) << "help\n"; });
+    program::Run run = program::run("--home '" + (base / "home").string() + "' --script '" + fifo.string() + "'");
+    // A program that never opened the FIFO leaves the writer waiting for a reader: it gets one.
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    writer.join();
+    if (reader >= 0) ::close(reader);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("commands:\n  screen"), std::string::npos) << run.output;
 }
 
 TEST_F(Program, DeviceSetsThePictureSize) {

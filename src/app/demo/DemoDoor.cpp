@@ -272,13 +272,14 @@ std::string Door::openChannel(const std::string& folder, const std::string& name
     return address;
 }
 
-int Door::listen() {
+int Door::listen(int port) {
     if (listener_ >= 0) return port_;
     listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (listener_ < 0) return 0;
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(uint16_t(port));
     socklen_t length = sizeof address;
     // A connection is handed over by the system only once its first bytes have come (or, silent,
     // after kSilentDeferral): the program writes its request as soon as it has connected, so its

@@ -125,10 +125,10 @@ public:
     Door(const Door&) = delete;
     Door& operator=(const Door&) = delete;
 
-    // Listens on 127.0.0.1 (an ephemeral port), answering nothing yet: every descriptor the door
-    // needs besides its channel is made here. The port, or 0 when none could be bound (errno says
-    // why). A door that listens already gives its port.
-    int listen();
+    // Listens on 127.0.0.1 (`port`, or an ephemeral port when 0), answering nothing yet: every
+    // descriptor the door needs besides its channel is made here. The port, or 0 when none could be
+    // bound (errno says why). A door that listens already gives its port.
+    int listen(int port = 0);
     // Listens (listen()) and starts the threads; the port, or 0 when none could be bound (errno
     // says why). Once listen() has given a port, open() gives it too.
     int open();
