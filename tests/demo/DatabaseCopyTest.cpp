@@ -2,9 +2,7 @@
 // opens beside the file that name leads to, is opened only when it is a regular file of the member's.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,6 +17,7 @@
 #include "core/BuildPaths.h"
 #include "platform/automation/ScreenDriver.h"
 #include "platform/foundation/Sandbox.h"
+#include "support/SocketFile.h"
 
 namespace {
 
