@@ -5,9 +5,6 @@
 // taken, in a network namespace of its own.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,32 +16,11 @@
 #include "platform/automation/ScreenDriver.h"
 #include "platform/foundation/Sandbox.h"
 #include "support/FolderContents.h"
+#include "support/SilentService.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// A port of 127.0.0.1 the test listens on while it lives.
-struct TakenPort {
-    int socket = -1;
-    int port = 0;
-    TakenPort() {
-        socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (socket >= 0 && ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-            ::listen(socket, 1) == 0 && ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
-            port = ntohs(address.sin_port);
-        }
-    }
-    ~TakenPort() {
-        if (socket >= 0) ::close(socket);
-    }
-    TakenPort(const TakenPort&) = delete;
-    TakenPort& operator=(const TakenPort&) = delete;
-};
 
 // A start whose demo service cannot open its port is refused with the system's reason before it
 // changes anything: the port is asked before the plan is carried out (a home not there stays
@@ -54,8 +30,8 @@ struct TakenPort {
 TEST(ProgramStart, ADemoPortTakenRefusesTheStartBeforeAnythingIsChanged) {
     pf::ScreenDriver driver;
     const fs::path base = fs::canonical(pf::Sandbox::home());
-    const TakenPort taken;
-    ASSERT_GT(taken.port, 0) << "the test listens at 127.0.0.1";
+    const harness::SilentService taken;  // the port, listened on by the test while it lives
+    ASSERT_TRUE(taken.listens()) << "the test listens at 127.0.0.1";
     pid_t ended = ::fork();
     if (ended == 0) ::_exit(0);
     ::waitpid(ended, nullptr, 0);
@@ -81,7 +57,7 @@ TEST(ProgramStart, ADemoPortTakenRefusesTheStartBeforeAnythingIsChanged) {
         }
         const auto before = harness::everythingIn(folder);
         const auto changed = harness::changeTimesIn(folder);
-        ProgramStart start({.home = home.string(), .demoPort = taken.port});
+        ProgramStart start({.home = home.string(), .demoPort = taken.port()});
         EXPECT_FALSE(start.start());
         EXPECT_EQ(start.refusal(), "qorvane: the demo service cannot open its port on 127.0.0.1 (Address already in use)");
         EXPECT_EQ(harness::everythingIn(folder), before);

@@ -1,6 +1,7 @@
 #pragma once
 // A service on this machine that takes every connection and never answers (the tests of the
-// shell's reply wait, and the benchmark suite's figures of it).
+// shell's reply wait, and the benchmark suite's figures of it); while it lives its port is taken
+// (a start whose demo service is told that port).
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -32,6 +33,8 @@ public:
 
     // Whether it listens (a machine without a free loopback port: no).
     bool listens() const { return port_ != 0; }
+    // The port it listens on (0 when it does not): taken while it lives.
+    int port() const { return port_; }
     // "http://127.0.0.1:PORT/rest/"
     std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/rest/"; }
 
