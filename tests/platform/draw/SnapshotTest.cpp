@@ -444,6 +444,8 @@ TEST_F(DrawTest, AListsOwnEdgeIsAScrollPositionAndEveryOtherCutIsListed) {
          false, {}, Rect(0, 25, 100, 15)},
         {"panel over a vertical list in a horizontal one", In::DownInAcross, Rect(40, 10, 60, 20), false, {},
          Rect(60, 0, 40, 40)},
+        {"bar over a horizontal list in a vertical one, that one scrolled", In::AcrossInDown, Rect(10, 10, 60, 20),
+         false, {}, Rect(0, 0, 100, 18)},
     };
     struct Rows : pf::TableViewDataSource {
         long numberOfRowsInSection(pf::TableView&, long) override { return 10; }
