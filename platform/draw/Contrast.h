@@ -31,6 +31,9 @@ struct DrawnText {
     Rect frame;
     bool overPicture = true;
     Rect ground{};
+    // The parts of its frame that views drawn after it paint over (a bar over the foot of a row
+    // half under it): not behind the text.
+    std::vector<Rect> over{};
 };
 
 // The visible texts (labels, text views) that nothing lies over and whose nearest paint below is
@@ -39,10 +42,13 @@ std::vector<DrawnText> textsOverPictures();
 
 // The contrast of a drawn text with what lies right around its strokes: the commonest colour a
 // few pixels off the pixels drawn in the text's colour (that of its first character) within its
-// frame. Strokes and what lies around them are read on the text's ground only: what lies beyond
-// it, such as the dimmed screen beside a sheet whose edge the frame meets, is not behind the text.
-// 0 when nothing around its strokes stands apart from them, -1 when no stroke of that colour is
-// seen.
+// frame, the text's own colour among them (a white label on a white box reads 1:1, whatever dark
+// rule lies near it) but for its glyphs: a pixel close to the text's colour that something apart
+// from it, or the end of its ground, bounds on both sides within a stroke's width (on some axis)
+// is part of a stroke. Strokes and what lies around them are read on the text's ground only: what
+// lies beyond it, such as the dimmed screen beside a sheet whose edge the frame meets, and what a
+// view drawn after the text lies over (`over`), are not behind the text. 0 when all around its
+// strokes is glyphs, -1 when no stroke of that colour is seen.
 double measuredContrast(const Bitmap& shot, const DrawnText& text, double scale);
 
 // What of the screen drawn in `shot` (at `scale` pixels a point) does not read: every visible text

@@ -443,7 +443,7 @@ TEST(DemoShell, AShotOfAScreenThatDoesNotReadOrReachFails) {
              bar->addSubview(tab);
              return bar;
          },
-         "cannot be told from what lies behind them:\n  Label \"约伴\" in #FFFFFF: 0.00:1"},
+         "cannot be told from what lies behind them:\n  Label \"约伴\" in #FFFFFF: 1.06:1"},
         {"a picture whose catalogue entry says neither what it shows nor that it is plain",
          [] { return std::make_shared<pf::ImageView>(std::make_shared<pf::Image>("plantedPicture", pf::Size{80, 60})); },
          "drawn with their catalogue names: give each entry of resources/images/catalog.json \"shows\": \"<the words "

@@ -444,6 +444,8 @@ TEST_F(DrawTest, AListsOwnEdgeIsAScrollPositionAndEveryOtherCutIsListed) {
          false, {}, Rect(0, 25, 100, 15)},
         {"panel over a vertical list in a horizontal one", In::DownInAcross, Rect(40, 10, 60, 20), false, {},
          Rect(60, 0, 40, 40)},
+        {"bar over a horizontal list in a vertical one, that one scrolled", In::AcrossInDown, Rect(10, 10, 60, 20),
+         false, {}, Rect(0, 0, 100, 18)},
     };
     struct Rows : pf::TableViewDataSource {
         long numberOfRowsInSection(pf::TableView&, long) override { return 10; }
@@ -1118,7 +1120,12 @@ TEST_F(DrawTest, TheContrastCheckReadsWhatIsDrawnNotWhatAListClipsAway) {
 // from what lies behind it: a white tab or button title on a light bar does not, a grey hint on
 // white and a white title on a red button do. What lies behind a text is its box within its frame:
 // a white label on a white sheet over a dimmed screen does not read wherever the sheet's edge lies,
-// at the label's top, its bottom or its side, or across it; the dim beyond it is not behind it.
+// at the label's top, its bottom or its side, or across it; the dim beyond it is not behind it. Nor
+// does a white label on white beside a dark rule: the white around its strokes is its ground, not the
+// rule. Pixels in the text's own colour that are not its ground: the dense strokes of a bold black
+// title (its glyphs), a light bar laid over the foot of a white label on red (over the text, not
+// behind it), and a grey hairline along the top of a box that a grey label is scrolled out of but for
+// a sliver (a line no wider than a stroke, ending at the box's edge).
 TEST_F(DrawTest, TheContrastCheckReadsEveryTextOverWhateverLiesBehindIt) {
     struct Case {
         const char* what;
@@ -1127,20 +1134,34 @@ TEST_F(DrawTest, TheContrastCheckReadsEveryTextOverWhateverLiesBehindIt) {
         bool readable;
         bool dimmed = false;                // the box a sheet over a dimmed screen
         Rect label = Rect(10, 10, 100, 30);  // the label's frame in the box, 320 × 49
+        bool ruled = false;                  // a dark rule a point thick across the box under the label
+        const char* bold = nullptr;          // in place of "约伴", this text in the bold system font
+        std::optional<Rect> laidOver = {};   // a light grey bar laid over the box after the label
+        bool hairline = false;               // the box clips, a grey hairline (black at 0.3) along its top
     };
+    const Color red = Color::rgb255(253, 55, 96);
     const Case cases[] = {
         {"a white tab title on a light bar", Color::white(), Color::rgb255(248, 248, 248), true, false},
         {"a white label on white", Color::white(), Color::white(), false, false},
         {"a pale grey on white", Color::rgb255(235, 235, 235), Color::white(), false, false},
         {"a grey hint on white", Color::rgb255(153, 153, 153), Color::white(), false, true},
         {"a light blue link on white", Color::rgb255(66, 193, 234), Color::white(), false, true},
-        {"a white title on a red button", Color::white(), Color::rgb255(253, 55, 96), true, true},
+        {"a white title on a red button", Color::white(), red, true, true},
         {"a dark title on a light bar", Color::rgb255(51, 51, 51), Color::rgb255(248, 248, 248), true, true},
         {"a white label on a sheet, at its top", Color::white(), Color::white(), false, false, true, Rect(10, 0, 100, 30)},
         {"a white label on a sheet, at its bottom", Color::white(), Color::white(), false, false, true, Rect(10, 19, 100, 30)},
         {"a white label on a sheet, at its left", Color::white(), Color::white(), false, false, true, Rect(0, 10, 100, 30)},
         {"a white label on a sheet, across its top", Color::white(), Color::white(), false, false, true, Rect(10, -12, 100, 30)},
         {"a dark label on a sheet, at its top", Color::rgb255(51, 51, 51), Color::white(), false, true, true, Rect(10, 0, 100, 30)},
+        {.what = "a white label on white beside a dark rule", .text = Color::white(), .behind = Color::white(),
+         .button = false, .readable = false, .ruled = true},
+        {.what = "a bold black title on white", .text = Color::black(), .behind = Color::white(), .button = false,
+         .readable = true, .bold = "提示"},
+        {.what = "a white label on red, its foot under a light bar laid over it", .text = Color::white(), .behind = red,
+         .button = false, .readable = true, .laidOver = Rect(0, 27, 320, 22)},
+        {.what = "a grey label scrolled up out of its box but for a sliver on the box's hairline",
+         .text = Color::rgb255(170, 170, 170), .behind = Color::rgb255(247, 247, 247), .button = false,
+         .readable = true, .label = Rect(10, -29, 100, 30), .hairline = true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1150,6 +1171,11 @@ TEST_F(DrawTest, TheContrastCheckReadsEveryTextOverWhateverLiesBehindIt) {
         window->makeKeyAndVisible();
         auto under = c.dimmed ? add(window, view(), Rect(0, 0, 320, 200), Color::rgb255(0, 0, 0, 0.6)) : window;
         auto bar = add(under, view(), Rect(0, 100, 320, 49), c.behind);
+        if (c.ruled) add(bar, view(), Rect(0, c.label.maxY(), 320, 1), Color::rgb255(51, 51, 51));
+        if (c.hairline) {
+            bar->clipsToBounds = true;
+            add(bar, view(), Rect(0, 0, 320, 0.5), Color::rgb255(0, 0, 0, 0.3));
+        }
         if (c.button) {
             auto tab = add(bar, pf::Button::create(), Rect(0, 0, 80, 49));
             tab->setTitle("约伴", pf::ControlState::Normal);
@@ -1157,9 +1183,11 @@ TEST_F(DrawTest, TheContrastCheckReadsEveryTextOverWhateverLiesBehindIt) {
             tab->layoutSubviews();
         } else {
             auto label = add(bar, std::make_shared<pf::Label>(), c.label);
-            label->setText("约伴");
+            label->setText(c.bold ? c.bold : "约伴");
             label->setTextColor(c.text);
+            if (c.bold) label->setFont(pf::Font::boldSystem(17));
         }
+        if (c.laidOver) add(bar, view(), *c.laidOver, Color::rgb255(248, 248, 248));
         const auto unreadable = pf::unreadableTexts(pf::drawView(*window, 2), 2);
         EXPECT_EQ(unreadable.empty(), c.readable) << (unreadable.empty() ? "" : unreadable[0]);
         window->hidden = true;
