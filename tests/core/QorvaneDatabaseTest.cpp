@@ -1,19 +1,15 @@
-#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
-#include <chrono>
-#include <cstdlib>
 #include <functional>
 #include <set>
-#include <thread>
 
 #include "ChecksFixture.h"
 #include "core/QorvaneDatabase.h"
 #include "platform/foundation/FileManager.h"
 #include "platform/foundation/Sandbox.h"
+#include "support/EndsAtOnce.h"
 
 namespace {
 
@@ -250,34 +246,6 @@ TEST_F(QorvaneDatabaseTest, ADamagedCopyIsReplacedByTheSeed) {
     EXPECT_EQ(db->getPicNameWithAlbumBg(), "mine");
 }
 
-namespace {
-
-// Runs `body` on a thread of its own; true when it ended within 10 seconds. Were it to wait at one of
-// `fifos` (SQLite opening it waits for a writer), writers come and go after that guard (against a
-// hang, not a measure) until it ends, so that the test ends and says so.
-bool endsAtOnce(const std::vector<std::string>& fifos, const std::function<void()>& body) {
-    std::atomic<bool> done{false};
-    std::thread running([&] {
-        body();
-        done = true;
-    });
-    const auto from = std::chrono::steady_clock::now();
-    const auto waited = [&] { return std::chrono::steady_clock::now() - from; };
-    while (!done && waited() < std::chrono::seconds(10)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    const bool atOnce = done;
-    while (!done && waited() < std::chrono::seconds(60)) {
-        for (const auto& fifo : fifos) {
-            if (const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); writer >= 0) ::close(writer);
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    if (!done) std::abort();  // still held: the test cannot end otherwise
-    running.join();
-    return atOnce;
-}
-
-}  // namespace
-
 // What appears at the copy's companions after the start (when the copy was checked) is not opened
 // either, where SQLite opens them: beside the copy, or beside the file a link at the copy's name
 // leads to. With a FIFO at the journal's name each operation fails at once (SQLite would open it to
@@ -302,7 +270,7 @@ TEST_F(QorvaneDatabaseTest, AFifoAtTheJournalFailsEachOperationAtOnceAndIsLeftWh
         ASSERT_EQ(::mkfifo(journal.c_str(), 0600), 0);
         std::string chosen = "unread", chosenAfter = "unread";
         bool installed = true;
-        EXPECT_TRUE(endsAtOnce({journal}, [&] {
+        EXPECT_TRUE(harness::endsAtOnce({journal}, [&] {
             chosen = db->getPicNameWithAlbumBg();
             pf::Sandbox::setHome(pf::Sandbox::home());  // the next start in the same home
             installed = QorvaneDatabase::installIfNeeded();

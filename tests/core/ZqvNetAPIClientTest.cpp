@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <future>
 
 #include "ClientFixture.h"
+#include "support/EndsAtOnce.h"
 #include "core/GlobalUtils+Device.h"
 #include "core/PCMNWE.h"
 #include "platform/controllers/Device.h"
@@ -553,15 +551,8 @@ void checkSettingsFiles(const std::vector<SettingsFileCase>& cases) {
             }
         }
         // The load has a deadline of its own: a reader that waited at a FIFO for a writer would
-        // otherwise hold the test until CTest's limit. One that waits is let go (the name opened
-        // for writing and closed again until the load returns), so that the test ends and says so.
-        auto loaded = std::async(std::launch::async, [&settings] { settings.load(); });
-        const bool inTime = loaded.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
-        EXPECT_TRUE(inTime) << "the settings were still being read after 5 s: the reader waited at " << path;
-        while (loaded.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
-            if (const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); fd >= 0) ::close(fd);
-        }
-        loaded.get();
+        // otherwise hold the test until CTest's limit.
+        EXPECT_TRUE(harness::endsAtOnce({path}, [&settings] { settings.load(); })) << "the reader waited at " << path;
         if (*c.problem) {
             EXPECT_EQ(settings.problem(), path + c.problem);
             EXPECT_EQ(settings.mainBase(), "");
